@@ -1,0 +1,28 @@
+// One configuration section, "Data/<name>.dat": trimmed "key = value" lines, '#' comment
+// lines, first value of a repeated key wins. Lookups convert on demand and never fail:
+// a missing key reads as empty text, 0 or 0.0.
+#pragma once
+#include <map>
+#include <string>
+
+class ConfigFile {
+public:
+    ConfigFile() = default;
+    explicit ConfigFile(const std::string& sectionName) { Load(sectionName); }
+
+    // Reads "Data/" + name + ".dat". False when the file cannot be opened (the section is
+    // then empty); true whatever the file holds.
+    bool Load(const std::string& sectionName);
+    // Same format, from an explicit path.
+    bool LoadFile(const std::string& path);
+
+    std::string GetString(const std::string& key) const;
+    int GetInt(const std::string& key) const;
+    float GetFloat(const std::string& key) const;
+
+    // All entries in byte-wise key order.
+    const std::map<std::string, std::string>& Entries() const { return entries; }
+
+private:
+    std::map<std::string, std::string> entries;
+};

@@ -1,0 +1,138 @@
+// The game object: starts every subsystem in order, runs one frame of logic per Update
+// and draws one per Render. Its play mode says what a frame does with the world; the
+// front end's state says which screen owns the display.
+#pragma once
+#include <string>
+#include "app/FrameClock.h"
+#include "app/Input.h"
+#include "frontend/FrontEnd.h"
+#include "platform/Platform.h"
+
+class Game {
+public:
+    enum Mode {
+        Idle = 0, Playing, StageIntro, Showcase, PlayerDown, Collapse, StageTally, BonusTally,
+        StageOver, GameOver, Paused
+    };
+
+    explicit Game(const Platform& platform);
+
+    void Init();
+    void Update();
+    void Render();
+    void Shutdown();
+
+    // Texts of the interstitial screen for the stage just finished.
+    void SetInterstitialTexts(std::string& upper, std::string& lower) const;
+
+    Platform platform;
+    FrameClock frameClock;
+    Input input;
+    FrontEnd frontEnd;
+
+    bool worldActive = false;
+    int tallyPhase = 0, tallyStep = 0, tallyChips = 0, tallyDelay = 0, tallyCounter = 0;
+    float tallyRamp = 0.0f;
+    int tallyColours[40] = {};
+    int longestChain = 0;
+    int clearFrames = 0;
+    int resultLevel = 0;
+    int enemiesLeft = 0;
+    int knockdowns = 0;
+    int baseHealth = 7;
+    int challengePenalty = 0;
+    int mode = Idle;
+    int modeTimer = 0;
+    int flashCounter = 0;
+    bool stageWon = false;
+    bool runActive = false;
+    bool challengeRun = false;
+    int scriptDelay = 40;
+    bool cheatStage = false;
+    bool healthCheatUsed = false;
+    int stageFrames = 0;
+    bool quit = false;
+    int colourAnimation = 0;
+    int spawnCooldown[10][10] = {};
+    int stage = 1;
+    int nextStage = 0;
+    int returnStage = 0;
+    int continueStage = 1;
+    int introTimer = 0;
+    int introCounter = 0;
+    bool introWaiting = true;
+    bool hintDone[8] = {};
+    bool goalReachable = false;
+    bool hintsOn = false;
+    int thunderTarget = 0;
+    int thunderCount = 0;
+    int hitTimer = 0;
+
+private:
+    void ResetFields();
+    void DebugHotKeys();
+    void RunMode();
+    void PlayStageFrame();
+    void RunStageIntro();
+    void UpdateCharactersAndWorld();
+    bool IntroConfirmPressed() const;
+
+    // Subsystem calls in their places in start-up, frame and shutdown. Each subsystem
+    // fills its own; until then a call does nothing.
+    void LoadPhysicsConstants();
+    void CreateWorld();
+    void StepWorld();
+    void StepCollapse();
+    void BlowArenaApart();
+    void DropDebugBodies();
+    int BoxesInUse() const;
+
+    void StartRenderer();
+    bool DeviceLost();
+    void UpdateColoursAndCamera();
+    void DebugBlendKeys();
+    void DebugInterpKey();
+    void BeginFrame();
+    void Begin3D();
+    void DrawWorld();
+    void DrawFlash();
+    void DrawHud();
+    void Begin2D();
+    void DrawModeOverlay();
+    void DrawDebugStatistics();
+    void EndFrame();
+    void UpdateEffects();
+    void ClearEffects();
+    void ReleaseRenderer();
+
+    void StartFonts();
+    void ShutdownFonts();
+
+    void StartSound();
+    void UpdateMusic();
+    void WindDownMusic();
+    void CloseSound();
+
+    void DrawFrontEndBackground();
+    void DrawFrontEndForeground();
+    void ShowPlayHint(int hint);
+    void HidePlayHint();
+    void LoadCredits();
+
+    void LoadCharacters();
+    void UpdateCharacters();
+
+    void StartStage();
+    void StepScript();
+    void CheckStageEnd();
+    void EndStage();
+    void RunTally();
+    void TickScoring();
+    void DebugHealthKeys();
+    int CurrentScore() const;
+
+public:
+    // Read by the entry point after every Update.
+    FrameStatistics statistics;
+    int BoxesForStatistics() const { return BoxesInUse(); }
+};

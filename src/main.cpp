@@ -1,0 +1,17 @@
+// Entry point of Vorpex Box: the real platform devices, the game, and the process frame.
+#include <ctime>
+#include "app/Application.h"
+#include "app/Game.h"
+#include "platform/GlGraphicsDevice.h"
+#include "platform/SdlClock.h"
+#include "platform/SdlKeyboard.h"
+#include "platform/SdlWindow.h"
+
+int main() {
+    SdlWindow window;
+    SdlKeyboard keyboard;
+    GlGraphicsDevice graphics;
+    SdlClock clock;
+    Game game(Platform{&window, &keyboard, &graphics, &clock});
+    return RunApplication(game, static_cast<unsigned int>(std::time(nullptr)));
+}

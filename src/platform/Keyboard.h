@@ -1,0 +1,15 @@
+// The keyboard as a 256-byte state table in DirectInput scan-code numbering, so that key
+// names in INPConfig and every fixed key code keep one meaning on every platform.
+#pragma once
+#include <cstdint>
+
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    // Takes the keyboard for the game. False when it cannot (no focus); a later Acquire may succeed.
+    virtual bool Acquire() = 0;
+    virtual void Unacquire() = 0;
+    // Fills state[code] with non-zero for every key held. False when the read failed and
+    // state was left untouched.
+    virtual bool ReadState(uint8_t state[256]) = 0;
+};

@@ -1,0 +1,14 @@
+// The platform devices handed to the game at start-up: real ones in main, headless ones in tests.
+#pragma once
+
+class Window;
+class Keyboard;
+class GraphicsDevice;
+class Clock;
+
+struct Platform {
+    Window* window = nullptr;
+    Keyboard* keyboard = nullptr;
+    GraphicsDevice* graphics = nullptr;
+    Clock* clock = nullptr;
+};

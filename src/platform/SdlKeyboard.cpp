@@ -1,0 +1,51 @@
+// Translates SDL 1.2 key symbols into the scan codes the game's key tables use. SDL keeps
+// its key state current whenever the window's event queue is pumped.
+#include "platform/SdlKeyboard.h"
+#include <SDL/SDL.h>
+#include <cstring>
+
+namespace {
+struct KeyMapping {
+    SDLKey sdlKey;
+    uint8_t scanCode;
+};
+
+constexpr KeyMapping kKeyMappings[] = {
+    {SDLK_ESCAPE, 1},     {SDLK_1, 2},          {SDLK_2, 3},          {SDLK_3, 4},
+    {SDLK_4, 5},          {SDLK_5, 6},          {SDLK_6, 7},          {SDLK_7, 8},
+    {SDLK_8, 9},          {SDLK_9, 10},         {SDLK_0, 11},         {SDLK_MINUS, 12},
+    {SDLK_EQUALS, 13},    {SDLK_BACKSPACE, 14}, {SDLK_TAB, 15},       {SDLK_q, 16},
+    {SDLK_w, 17},         {SDLK_e, 18},         {SDLK_r, 19},         {SDLK_t, 20},
+    {SDLK_y, 21},         {SDLK_u, 22},         {SDLK_i, 23},         {SDLK_o, 24},
+    {SDLK_p, 25},         {SDLK_LEFTBRACKET, 26}, {SDLK_RIGHTBRACKET, 27}, {SDLK_RETURN, 28},
+    {SDLK_LCTRL, 29},     {SDLK_a, 30},         {SDLK_s, 31},         {SDLK_d, 32},
+    {SDLK_f, 33},         {SDLK_g, 34},         {SDLK_h, 35},         {SDLK_j, 36},
+    {SDLK_k, 37},         {SDLK_l, 38},         {SDLK_SEMICOLON, 39}, {SDLK_QUOTE, 40},
+    {SDLK_BACKQUOTE, 41}, {SDLK_LSHIFT, 42},    {SDLK_BACKSLASH, 43}, {SDLK_z, 44},
+    {SDLK_x, 45},         {SDLK_c, 46},         {SDLK_v, 47},         {SDLK_b, 48},
+    {SDLK_n, 49},         {SDLK_m, 50},         {SDLK_COMMA, 51},     {SDLK_PERIOD, 52},
+    {SDLK_SLASH, 53},     {SDLK_RSHIFT, 54},    {SDLK_KP_MULTIPLY, 55}, {SDLK_LALT, 56},
+    {SDLK_SPACE, 57},     {SDLK_CAPSLOCK, 58},  {SDLK_F1, 59},        {SDLK_F2, 60},
+    {SDLK_F3, 61},        {SDLK_F4, 62},        {SDLK_F5, 63},        {SDLK_F6, 64},
+    {SDLK_F7, 65},        {SDLK_F8, 66},        {SDLK_F9, 67},        {SDLK_F10, 68},
+    {SDLK_NUMLOCK, 69},   {SDLK_SCROLLOCK, 70}, {SDLK_KP7, 71},       {SDLK_KP8, 72},
+    {SDLK_KP9, 73},       {SDLK_KP_MINUS, 74},  {SDLK_KP4, 75},       {SDLK_KP5, 76},
+    {SDLK_KP6, 77},       {SDLK_KP_PLUS, 78},   {SDLK_KP1, 79},       {SDLK_KP2, 80},
+    {SDLK_KP3, 81},       {SDLK_KP0, 82},       {SDLK_KP_PERIOD, 83}, {SDLK_F11, 87},
+    {SDLK_F12, 88},       {SDLK_KP_EQUALS, 141}, {SDLK_KP_ENTER, 156}, {SDLK_RCTRL, 157},
+    {SDLK_KP_DIVIDE, 181}, {SDLK_RALT, 184},    {SDLK_PAUSE, 197},    {SDLK_HOME, 199},
+    {SDLK_UP, 200},       {SDLK_PAGEUP, 201},   {SDLK_LEFT, 203},     {SDLK_RIGHT, 205},
+    {SDLK_END, 207},      {SDLK_DOWN, 208},     {SDLK_PAGEDOWN, 209}, {SDLK_INSERT, 210},
+    {SDLK_DELETE, 211},
+};
+}  // namespace
+
+bool SdlKeyboard::ReadState(uint8_t state[256]) {
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyState(&count);
+    if (!keys) return false;
+    std::memset(state, 0, 256);
+    for (const KeyMapping& mapping : kKeyMappings)
+        if (mapping.sdlKey < count && keys[mapping.sdlKey]) state[mapping.scanCode] = 0x80;
+    return true;
+}

@@ -1,0 +1,51 @@
+// SDL 1.2 window with an OpenGL context. One event is taken per call so that a burst of
+// events is worked off over several frames, as the main loop expects.
+#include "platform/SdlWindow.h"
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+
+SdlWindow::SdlWindow() { SDL_Init(0); }
+
+SdlWindow::~SdlWindow() { SDL_Quit(); }
+
+bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string& title,
+                       const std::string& iconPath) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        lastError = SDL_GetError();
+        return false;
+    }
+    SDL_WM_SetCaption(title.c_str(), title.c_str());
+    // The icon must be set before the video mode to take effect.
+    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+        SDL_WM_SetIcon(icon, nullptr);
+        SDL_FreeSurface(icon);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    Uint32 flags = SDL_OPENGL | (fullScreen ? SDL_FULLSCREEN : SDL_NOFRAME);
+    if (!SDL_SetVideoMode(width, height, 0, flags)) {
+        lastError = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+WindowEvent SdlWindow::PollEvent() {
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return WindowEvent::None;
+    switch (event.type) {
+    case SDL_QUIT:
+        return WindowEvent::Quit;
+    case SDL_ACTIVEEVENT:
+        if (event.active.state & SDL_APPACTIVE)
+            return event.active.gain ? WindowEvent::Activated : WindowEvent::Deactivated;
+        return WindowEvent::Other;
+    default:
+        return WindowEvent::Other;
+    }
+}
+
+void SdlWindow::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+bool SdlWindow::IsActive() const { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }

@@ -1,0 +1,26 @@
+// The game's window and its event queue. The real one is an SDL window with an OpenGL
+// context; the headless one has no window at all and lets tests post a quit.
+#pragma once
+#include <string>
+
+enum class WindowEvent {
+    None,         // the queue was empty
+    Quit,         // the window was closed or destroyed
+    Deactivated,  // iconified: the graphics device reports itself lost
+    Activated,    // restored: the graphics device may be reset
+    Other,
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    // Opens the window with its drawing context. False on failure, with LastError() saying why.
+    virtual bool Create(int width, int height, bool fullScreen, const std::string& title,
+                        const std::string& iconPath) = 0;
+    virtual std::string LastError() const = 0;
+    // Takes at most one event from the queue; None when it was empty.
+    virtual WindowEvent PollEvent() = 0;
+    virtual void HideCursor() = 0;
+    // False while the window is iconified.
+    virtual bool IsActive() const = 0;
+};

@@ -1,0 +1,167 @@
+// The whole game run headless from the shipped data: start-up, the process loop and exit,
+// and the play-mode transitions driven by scripted keys.
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include "app/Application.h"
+#include "app/Game.h"
+#include "app/KeyCodes.h"
+#include "app/Log.h"
+#include "platform/HeadlessPlatform.h"
+
+namespace {
+class HeadlessGame : public ::testing::Test {
+protected:
+    HeadlessPlatform devices;
+    Game game{devices.Devices()};
+
+    void Frame() {
+        game.Update();
+        game.Render();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // Presses a key for one frame and lets it go.
+    void Tap(int scanCode) {
+        devices.keyboard.Press(scanCode);
+        Frame();
+        devices.keyboard.Release(scanCode);
+    }
+    // From start-up through the stage-1 intro prompt into play.
+    void StartPlaying() {
+        game.Init();
+        Frames(120 + 15);
+        Tap(Key::Space);
+        while (game.mode == Game::StageIntro) Frame();
+    }
+};
+
+std::string ReadFile(const char* path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
+    for (int i = 0; i < 300; ++i) devices.window.Post(WindowEvent::Other);
+    devices.window.Post(WindowEvent::Quit);
+    EXPECT_EQ(RunApplication(game, 1234), 0);
+    EXPECT_TRUE(devices.window.cursorHidden);
+    EXPECT_EQ(devices.clock.now, 300u * 33u);  // 300 frames of exactly 33 ms each
+    EXPECT_EQ(game.statistics.fps, 30);
+    EXPECT_EQ(ReadFile("log.txt").rfind(BuildStamp() + "\n", 0), 0u);
+    // Every frame is begun and presented.
+    int presents = 0;
+    for (const std::string& call : devices.graphics.calls) presents += call == "Present";
+    EXPECT_EQ(presents, 300);
+}
+
+TEST_F(HeadlessGame, WindowFailureEndsStartUpWithStatusOne) {
+    devices.window.failCreate = true;
+    EXPECT_EQ(RunApplication(game, 1), 1);
+    std::string log = ReadFile("log.txt");
+    EXPECT_NE(log.find("Vorpex Box has encountered an error."), std::string::npos);
+    EXPECT_NE(log.find("no display"), std::string::npos);
+    EXPECT_TRUE(devices.graphics.calls.empty());  // the game never started
+}
+
+TEST_F(HeadlessGame, WithoutMenusTheStageOneIntroWaitsForAKeyThenPlays) {
+    game.Init();
+    EXPECT_EQ(game.frontEnd.state, InGame);
+    EXPECT_EQ(game.mode, Game::StageIntro);
+    EXPECT_TRUE(game.worldActive);
+    EXPECT_EQ(game.introTimer, 120);
+    Frames(120);
+    EXPECT_EQ(game.introTimer, 0);
+    Frames(40);  // the prompt rises to 15 and then waits
+    EXPECT_EQ(game.introCounter, 15);
+    EXPECT_EQ(game.mode, Game::StageIntro);
+    Tap(Key::Enter);
+    EXPECT_FALSE(game.introWaiting);
+    Frames(14);  // the prompt falls back from 15
+    EXPECT_EQ(game.mode, Game::StageIntro);
+    Frame();
+    EXPECT_EQ(game.mode, Game::Playing);
+    EXPECT_TRUE(game.introWaiting);
+}
+
+TEST_F(HeadlessGame, ExitKeyQuitsAfterRenderingTheFrame) {
+    StartPlaying();
+    devices.keyboard.Press(Key::Escape);
+    game.Update();
+    EXPECT_TRUE(game.quit);
+    EXPECT_EQ(game.mode, Game::Paused);
+    EXPECT_EQ(game.frontEnd.state, PauseMenu);
+    EXPECT_EQ(game.frontEnd.upperText, "Paused");
+    devices.graphics.calls.clear();
+    game.Render();
+    EXPECT_EQ(devices.graphics.calls.back(), "Present");
+}
+
+TEST_F(HeadlessGame, HoldingPauseFreezesPlayAndSpaceStepsOneFrame) {
+    StartPlaying();
+    Frames(50);  // past the script delay
+    const int frames = game.stageFrames;
+    devices.keyboard.Press(game.input.actionKeys[ActionPause]);
+    Frames(10);
+    EXPECT_EQ(game.stageFrames, frames);
+    Tap(Key::Space);
+    EXPECT_EQ(game.stageFrames, frames + 1);
+    Frames(3);
+    EXPECT_EQ(game.stageFrames, frames + 1);
+    devices.keyboard.ReleaseAll();
+    Frames(2);
+    EXPECT_EQ(game.stageFrames, frames + 3);
+}
+
+TEST_F(HeadlessGame, DefeatReachesGameOverAfterExactly150Frames) {
+    StartPlaying();
+    game.mode = Game::PlayerDown;
+    game.modeTimer = 75;
+    int frames = 0;
+    while (game.mode != Game::GameOver && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 150);
+    EXPECT_EQ(game.frontEnd.state, Interstitial);
+    EXPECT_EQ(game.frontEnd.upperText, "Game Over");
+}
+
+TEST_F(HeadlessGame, FlashCountsDownOneFramePerRender) {
+    StartPlaying();
+    game.flashCounter = 40;
+    Frames(39);
+    EXPECT_EQ(game.flashCounter, 1);
+    Frame();
+    EXPECT_EQ(game.flashCounter, 0);
+}
+
+TEST_F(HeadlessGame, LostDeviceSkipsTheUpdateButStillRenders) {
+    StartPlaying();
+    const int frames = game.stageFrames;
+    devices.graphics.state = DeviceState::Lost;
+    Frames(5);
+    EXPECT_EQ(game.stageFrames, frames);
+    devices.graphics.state = DeviceState::Ready;
+    Frame();
+    EXPECT_EQ(game.stageFrames, frames + 1);
+}
+
+TEST_F(HeadlessGame, DebugQuitKeyOnlyWithDebugHotKeys) {
+    StartPlaying();
+    devices.keyboard.Press(Key::F12);
+    Frames(2);
+    EXPECT_FALSE(game.quit);
+    game.input.useDebugHotKeys = true;
+    devices.keyboard.Release(Key::F12);
+    Frame();
+    devices.keyboard.Press(Key::F12);
+    Frame();       // seen by this frame's poll
+    EXPECT_FALSE(game.quit);
+    game.Update();  // the hot keys read the previous frame's keys
+    EXPECT_TRUE(game.quit);
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real game in a real window under the test display: it opens "Vorpex Box" at
+# 1024x768, takes keys, and with the menus off the exit key ends it with status 0
+# and a log that starts with the build stamp.
+set -u
+game_dir=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
+cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
+cd "$game_dir"
+"$VORPEX_BUILD_DIR/vorpexbox" &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Vorpex Box$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; exit 1; }
+geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
+[ "$geometry" = "1024x768" ] || { echo "window is $geometry"; exit 1; }
+
+# Stage 1 opens with a four-second intro; a held exit key dismisses its prompt and then quits.
+xdotool mousemove 512 384
+sleep 5
+xdotool keydown Escape
+sleep 2
+xdotool keyup Escape
+
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; exit 1; fi
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
+head -n 1 log.txt | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
+  || { echo "log does not start with the build stamp:"; head -n 1 log.txt; exit 1; }
+echo "window $geometry, exit status 0, log stamp: $(head -n 1 log.txt)"
