@@ -22,20 +22,20 @@ def band(low, high, weight):
 
 
 SCHEMES = {
-    # The main stages travel from Morning through Daylight and Sunset to Night.
+    # The main stages travel from Morning through Noon and Dusk to Night.
     "Morning": scheme("soft blue sky over a sandy box, warm sunny boxes",
                       (0.58, 0.78, 0.96), (0.98, 0.86, 0.64), (0.90, 0.72, 0.52), [
                           band((0.55, 0.16, 0.10), (0.65, 0.26, 0.16), 3),
                           band((0.60, 0.38, 0.06), (0.65, 0.50, 0.14), 3),
                           band((0.08, 0.38, 0.42), (0.14, 0.48, 0.52), 2),
                           band((0.58, 0.56, 0.48), (0.64, 0.62, 0.56), 1)]),
-    "Daylight": scheme("bright noon, grass-green box, toy-primary boxes",
+    "Noon": scheme("bright noon, grass-green box, toy-primary boxes",
                        (0.36, 0.68, 1.00), (0.62, 0.86, 0.44), (0.46, 0.72, 0.34), [
                            band((0.58, 0.08, 0.08), (0.65, 0.16, 0.12), 3),
                            band((0.10, 0.22, 0.58), (0.18, 0.32, 0.65), 3),
                            band((0.62, 0.52, 0.04), (0.65, 0.60, 0.12), 3),
                            band((0.52, 0.52, 0.54), (0.62, 0.62, 0.64), 1)]),
-    "Sunset": scheme("orange evening sky, rose box, plum and gold boxes",
+    "Dusk": scheme("orange evening sky, rose box, plum and gold boxes",
                      (1.00, 0.56, 0.34), (0.84, 0.48, 0.64), (0.66, 0.36, 0.58), [
                          band((0.34, 0.10, 0.42), (0.44, 0.18, 0.52), 3),
                          band((0.60, 0.16, 0.30), (0.65, 0.26, 0.40), 3),

@@ -176,21 +176,20 @@ def stage_label(title, subtitle, colour):
     return c.finish()
 
 
-BOMB_RAIN = ORANGE
-QUICK = BLUE
-CROWD = GREEN
-ENDURE = RED
+# Label colours by the kind of bonus stage, deeper for the harder ones.
+RAIN = [(255, 176, 40, 255), ORANGE, (232, 84, 30, 255)]
+QUICK = [(96, 176, 250, 255), BLUE, (44, 92, 212, 255)]
 
 LABELS = {
-    "BL_rain.png": ("Ka-Boom-Ba-Crash!", "bomb rain", BOMB_RAIN),
-    "BL_rain_med.png": ("Ka-Boom-Ba-Fodder-Crash!", "bombs and fodder", BOMB_RAIN),
-    "BL_rain_hard.png": ("Ka-Boom-Ba-Danger-Crash!", "bombs and danger", BOMB_RAIN),
+    "BL_rain.png": ("Ka-Boom-Ba-Crash!", "bomb rain", RAIN[0]),
+    "BL_rain_med.png": ("Ka-Boom-Ba-Fodder-Crash!", "bombs and fodder", RAIN[1]),
+    "BL_rain_hard.png": ("Ka-Boom-Ba-Danger-Crash!", "bombs and danger", RAIN[2]),
     "BL_bodders.png": ("Bomb-Head Brawl!", "65 bomb-heads", PURPLE),
-    "BL_fodders.png": ("Frenzy!", "defeat all you can in 30 s", CROWD),
-    "BL_qk_15.png": ("Quick Vorpex 15", "15 enemies in 15 seconds", QUICK),
-    "BL_qk_20.png": ("Quick Vorpex 20", "20 enemies in 20 seconds", QUICK),
-    "BL_qk_30.png": ("Quick Vorpex 30", "30 enemies in 30 seconds", QUICK),
-    "BL_endurance.png": ("Endurance Test", "stay alive as long as you can", ENDURE),
+    "BL_fodders.png": ("Frenzy!", "defeat all you can in 30 s", GREEN),
+    "BL_qk_15.png": ("Quick Vorpex 15", "15 enemies in 15 seconds", QUICK[0]),
+    "BL_qk_20.png": ("Quick Vorpex 20", "20 enemies in 20 seconds", QUICK[1]),
+    "BL_qk_30.png": ("Quick Vorpex 30", "30 enemies in 30 seconds", QUICK[2]),
+    "BL_endurance.png": ("Endurance Test", "stay alive as long as you can", RED),
 }
 
 BANNERS = {

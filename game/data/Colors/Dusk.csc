@@ -1,4 +1,4 @@
-Vorpex Box colour scheme Sunset: orange evening sky, rose box, plum and gold boxes.
+Vorpex Box colour scheme Dusk: orange evening sky, rose box, plum and gold boxes.
 
 Backdrop 1.000 0.560 0.340
 BigBox1 0.840 0.480 0.640

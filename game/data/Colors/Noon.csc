@@ -1,4 +1,4 @@
-Vorpex Box colour scheme Daylight: bright noon, grass-green box, toy-primary boxes.
+Vorpex Box colour scheme Noon: bright noon, grass-green box, toy-primary boxes.
 
 Backdrop 0.360 0.680 1.000
 BigBox1 0.620 0.860 0.440
