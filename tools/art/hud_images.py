@@ -62,12 +62,17 @@ def chain_banner():
 def health_pip():
     """A heart, pale so the game's green-to-red pip colour decides its tone."""
     c = Canvas(64, 64)
+
+    def shrink(points):
+        # The game draws pips 46 units wide but only 27 apart: a heart of about two
+        # thirds of the square keeps neighbours from hiding each other.
+        return [(32 + (x - 32) * 0.7, 33 + (y - 32) * 0.7) for x, y in points]
+
     heart = [(32, 58), (6, 30), (4, 18), (9, 9), (19, 5), (27, 8), (32, 14),
              (37, 8), (45, 5), (55, 9), (60, 18), (58, 30)]
-    c.polygon(heart, fill=(226, 226, 226, 255), outline=INK, width=5)
-    c.polygon([(32, 52), (11, 29), (10, 19), (14, 12), (20, 10), (27, 13), (32, 19)],
+    c.polygon(shrink(heart), fill=(226, 226, 226, 255), outline=INK, width=4)
+    c.polygon(shrink([(32, 52), (11, 29), (10, 19), (14, 12), (20, 10), (27, 13), (32, 19)]),
               fill=(255, 255, 255, 255))
-    c.ellipse(13, 13, 23, 21, fill=(255, 255, 255, 255))
     return c.finish()
 
 
@@ -124,6 +129,11 @@ def _gauge():
 def gauge_pieces():
     whole = _gauge()
     top = whole.crop((0, 0, GAUGE_WIDTH, GAUGE_TOP_HEIGHT))
+    # The pieces overlap by one row; leave it to the bottom piece so the see-through
+    # panel is not darkened twice along the seam.
+    seam = top.getchannel("A")
+    seam.paste(0, (0, GAUGE_TOP_HEIGHT - 1, GAUGE_WIDTH, GAUGE_TOP_HEIGHT))
+    top.putalpha(seam)
     bottom = whole.crop((0, GAUGE_HEIGHT - GAUGE_BOTTOM_HEIGHT, GAUGE_WIDTH, GAUGE_HEIGHT))
     return top, bottom
 

@@ -83,16 +83,17 @@ def goal_arrow():
 
 
 def bomb_wick():
-    """Billboard 5 units tall centred 1.5 above the bomb: the bomb's top sits 38 % down
-    from the picture's top, so the collar is there and the cord rises from it."""
+    """Billboard 5 units tall centred 1.5 above the bomb: the bomb's outline crosses it
+    a third of the way down, so the collar sits there and the cord rises from it."""
     c = Canvas(64, 64)
-    cord = [(32, 44), (31, 30), (34, 20), (41, 13), (44, 7)]
-    c.line(cord, fill=INK, width=8)
-    c.line(cord, fill=(150, 118, 84, 255), width=4)
-    c.line([(31, 30), (34, 20)], fill=(196, 166, 120, 255), width=1.5)
-    c.rounded(22, 22, 42, 30, 3, fill=(150, 156, 170, 255), outline=INK, width=2.5)
-    c.rounded(24, 23.5, 40, 25.5, 1, fill=(220, 224, 236, 255))
-    c.ellipse(40, 3, 48, 11, fill=(255, 150, 40, 255), outline=INK, width=2)
+    cord = [(32, 40), (31, 26), (34, 16), (41, 9), (45, 5)]
+    c.line(cord, fill=INK, width=10)
+    c.line(cord, fill=(168, 132, 92, 255), width=5.5)
+    c.line([(30.5, 27), (33, 17)], fill=(214, 184, 136, 255), width=1.5)
+    c.rounded(20, 15, 44, 24, 3, fill=(150, 156, 170, 255), outline=INK, width=3)
+    c.rounded(23, 16.5, 41, 18.5, 1, fill=(226, 230, 240, 255))
+    c.ellipse(40, 1, 50, 11, fill=(255, 150, 40, 255), outline=INK, width=2)
+    c.ellipse(43, 3.5, 47, 7.5, fill=(255, 236, 140, 255))
     return c.finish()
 
 
