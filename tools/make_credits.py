@@ -39,10 +39,11 @@ Every effect and all five songs
 synthesised by our own tools
 
 - Built With -
-SDL, SDL_image and SDL_ttf
-OpenGL
+SDL 1.2, SDL_image and SDL_ttf
+OpenGL and Mesa
 OpenAL Soft and libsndfile
 Ogg Vorbis
+CMake and GCC
 GoogleTest and Google Benchmark
 Python, Pillow and NumPy
 

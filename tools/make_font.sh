@@ -15,5 +15,5 @@ cp "$font" "$root/game/TREBUCBD.TTF"
     echo "fonts-dejavu-core package; only its file name was changed. Its licence follows."
     echo
     cat "$licence"
-} > "$root/game/TREBUCBD-LICENSE.txt"
-echo "TREBUCBD.TTF and TREBUCBD-LICENSE.txt written"
+} > "$root/game/TREBUCBD.LICENSE.txt"
+echo "TREBUCBD.TTF and TREBUCBD.LICENSE.txt written"

@@ -1,45 +1,77 @@
-// Vorpex Box sphere effect: two-tone cel shading of the body spheres.
-// One file holds both stages; the loader compiles it twice, putting
-// "#version 120" and then "#define VERTEX_SHADER" or "#define FRAGMENT_SHADER" in front.
-// World, View and Projection are the game's own row-vector matrices, uploaded as they are
-// stored (so they read as column-vector matrices here), with Direct3D's depth range 0..1.
+// Vorpex Box sphere effect: two-tone cel shading for loose spheres and the
+// round parts of characters, with a dark rim that joins the outline ring
+// (GLSL 1.20, vertex and fragment stage).
+//
+// What the program expects from the renderer:
+//  - One text file, two stages: the vertex shader follows the vertex
+//    marker line below, the fragment shader the fragment marker line; each
+//    stage starts with its own "#version 120".
+//  - "World", "View", "Projection" (mat4): the game's own row-major matrices
+//    for row vectors (point times matrix), uploaded unchanged, i.e. with
+//    transpose = GL_FALSE. GLSL reads that memory column by column, which
+//    turns each into its transpose, so Projection * View * World * p below is
+//    exactly the game's p x World x View x Projection.
+//  - "Projection" must be the same matrix the layer gives fixed-function
+//    drawing in the 3-D pass, including the layer's one fix of the 0..1
+//    depth range of the game's projections (folded into the matrix, or a
+//    0..1 clip-depth mode). The program adds no depth correction of its own,
+//    so it depth-tests correctly against the boxes drawn without it.
+//  - "View" is a rigid look-at matrix: the eye is the origin of view space.
+//  - "MatColor" (vec4): the body's colour; "DarkColor" (vec4): its shadow
+//    tone, the same colour at half brightness. Alpha comes from MatColor.
+//  - Vertex data through the fixed-function arrays: gl_Vertex (position),
+//    gl_Normal, gl_MultiTexCoord0. World is a translation with at most a
+//    uniform scale, so normals only need renormalising. No texture is read.
+// The scene's one light travels along (-0.5, -2, -0.5) in world space and
+// never moves, so it is a constant here. The tone edge sits where N.L = 0.1.
+
+// @vertex
+#version 120
 
 uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
-uniform vec4 MatColor;   // lit tone
-uniform vec4 DarkColor;  // shadow tone
 
 varying vec3 viewNormal;
-varying vec3 viewLight;
+varying vec3 viewPosition;
+varying vec3 viewTowardLight;
 
-#ifdef VERTEX_SHADER
+// Unit vector towards the light: -(-0.5, -2, -0.5) normalised.
+const vec3 towardLight = vec3(0.2357023, 0.9428090, 0.2357023);
+
 void main()
 {
-    // The scene's one light shines along (-0.5, -2, -0.5).
-    vec3 towardsLight = normalize(vec3(0.5, 2.0, 0.5));
-    vec4 viewPos = View * (World * gl_Vertex);
-    viewNormal = (View * (World * vec4(gl_Normal, 0.0))).xyz;
-    viewLight = (View * vec4(towardsLight, 0.0)).xyz;
-    gl_Position = Projection * viewPos;
-    // Direct3D clips depth to 0..w, OpenGL to -w..w.
-    gl_Position.z = gl_Position.z * 2.0 - gl_Position.w;
+    vec4 viewPoint = View * (World * gl_Vertex);
+    gl_Position = Projection * viewPoint;
+    viewPosition = viewPoint.xyz;
+    viewNormal = mat3(View) * (mat3(World) * gl_Normal);
+    viewTowardLight = mat3(View) * towardLight;
+    gl_TexCoord[0] = gl_MultiTexCoord0;
 }
-#endif
 
-#ifdef FRAGMENT_SHADER
+// @fragment
+#version 120
+
+uniform vec4 MatColor;
+uniform vec4 DarkColor;
+
+varying vec3 viewNormal;
+varying vec3 viewPosition;
+varying vec3 viewTowardLight;
+
+const float toneEdge = 0.1;
+
 void main()
 {
     vec3 n = normalize(viewNormal);
-    float facing = dot(n, normalize(viewLight));
-    float edge = fwidth(facing);
-    float lit = smoothstep(0.1 - edge, 0.1 + edge, facing);
-    float shine = smoothstep(0.88 - edge, 0.88 + edge, facing);
-    vec3 colour = mix(DarkColor.rgb, MatColor.rgb, lit);
-    colour = mix(colour, vec3(1.0), 0.3 * shine);
-    // A dark rim where the surface turns away from the eye thickens the outline ring.
-    float rim = smoothstep(0.22, 0.12, abs(n.z));
-    colour *= 1.0 - 0.6 * rim;
-    gl_FragColor = vec4(colour, MatColor.a);
+    float lit = dot(n, normalize(viewTowardLight));
+    // One screen pixel of blend keeps the tone edge crisp but not jagged.
+    float blur = max(fwidth(lit), 0.0001);
+    vec3 color = mix(DarkColor.rgb, MatColor.rgb, smoothstep(toneEdge - blur, toneEdge + blur, lit));
+
+    // Where the surface turns away from the eye it darkens, so the thin
+    // outline ring drawn around the sphere reads as a bold ink line.
+    float facing = dot(n, normalize(-viewPosition));
+    color *= 1.0 - 0.6 * smoothstep(0.28, 0.14, facing);
+    gl_FragColor = vec4(color, MatColor.a);
 }
-#endif
