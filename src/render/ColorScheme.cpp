@@ -1,0 +1,136 @@
+// Colour scheme and part colour files, read as streams of blank-separated words, and
+// the random colour picks that share the game's one generator.
+#include "render/ColorScheme.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+#include "app/ConfigFile.h"
+#include "common/Random.h"
+
+namespace {
+
+bool ReadRgb(std::istream& in, Rgba& colour) {
+    return static_cast<bool>(in >> colour.r) && static_cast<bool>(in >> colour.g) &&
+           static_cast<bool>(in >> colour.b);
+}
+
+bool ReadRgba(std::istream& in, Rgba& colour) {
+    return ReadRgb(in, colour) && static_cast<bool>(in >> colour.a);
+}
+
+bool ReadRange(std::istream& in, ColorRange& range) {
+    std::string label;
+    return ReadRgba(in, range.min) && static_cast<bool>(in >> label) && ReadRgba(in, range.max) &&
+           static_cast<bool>(in >> label) && static_cast<bool>(in >> range.weight);
+}
+
+void BuildPickList(ColorScheme& scheme) {
+    int64_t end = 0;
+    for (const ColorRange& range : scheme.ranges) {
+        // A negative weight still puts the range in once; 0 leaves it out.
+        end += range.weight > 0 ? range.weight : (range.weight < 0 ? 1 : 0);
+        scheme.pickEnds.push_back(end);
+    }
+}
+
+}  // namespace
+
+bool LoadScheme(ColorScheme& scheme, const std::string& name) {
+    return LoadSchemeFile(scheme, "data/Colors/" + name + ".csc");
+}
+
+bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
+    scheme.ranges.clear();
+    scheme.pickEnds.clear();
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string word;
+    bool readable = true;
+    while (readable && in >> word) {
+        if (word == "Backdrop") {
+            readable = ReadRgb(in, scheme.backdrop);
+        } else if (word == "BigBox1") {
+            readable = ReadRgb(in, scheme.bigBox1);
+        } else if (word == "BigBox2") {
+            readable = ReadRgb(in, scheme.bigBox2);
+        } else if (word == "Min") {
+            ColorRange range;
+            readable = ReadRange(in, range);
+            if (readable) scheme.ranges.push_back(range);
+        }
+    }
+    BuildPickList(scheme);
+    return true;
+}
+
+Rgba PickColor(const ColorScheme& scheme) {
+    const int64_t size = scheme.PickListSize();
+    if (size == 0) return Rgba{0.0f, 0.0f, 0.0f, 1.0f};
+    const float u = RandomUnit();
+    // Float rounding of a large list may land on its very end: keep the pick inside.
+    const int64_t entry = std::min(static_cast<int64_t>(u * static_cast<float>(size)), size - 1);
+    size_t range = 0;
+    while (range + 1 < scheme.pickEnds.size() && scheme.pickEnds[range] <= entry) ++range;
+    return RandomColorInRange(scheme.ranges[range]);
+}
+
+Rgba RandomColorInRange(const ColorRange& range) {
+    const float u1 = RandomUnit();
+    const float u2 = RandomUnit();
+    const float u3 = RandomUnit();
+    const float u4 = RandomUnit();
+    Rgba colour;
+    colour.a = range.min.a + u1 * (range.max.a - range.min.a);
+    colour.b = range.min.b + u2 * (range.max.b - range.min.b);
+    colour.g = range.min.g + u3 * (range.max.g - range.min.g);
+    colour.r = range.min.r + u4 * (range.max.r - range.min.r);
+    return colour;
+}
+
+SpecialColorTable LoadSpecialColors(const std::string& path) {
+    SpecialColorTable table;
+    std::ifstream in(path);
+    std::string name, separator;
+    while (in >> name) {
+        if (name[0] == '#') {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            continue;
+        }
+        Rgba colour;
+        if (!(in >> separator) || !ReadRgba(in, colour)) break;
+        table.emplace(name, colour);   // keeps the first record of a name
+    }
+    return table;
+}
+
+Rgba GetSpecialColor(const SpecialColorTable& table, const std::string& name) {
+    const auto found = table.find(name);
+    return found == table.end() ? Rgba{1.0f, 1.0f, 1.0f, 1.0f} : found->second;
+}
+
+bool StageColourSchemes(int stage, const ConfigFile& graphicsConfig, StageColours& colours) {
+    struct BonusStage { const char* schemes[4]; int animation; };
+    static const BonusStage kBonusStages[] = {
+        {{"Lava1", "Lava2", "Lava1", "Lava2"}, SlowSwing},          // 7
+        {{"Neon", "Neon", "Neon", "Neon"}, FastSwing},              // 8
+        {{"Checks", "Pastels", "Pastels", "Pastels"}, ByProgress},  // 9
+        {{"Sky", "Sky", "Sky", "Sky"}, SlowSwing},                  // 10
+        {{"Sepia", "Sepia", "Sepia", "Sepia"}, ByProgress},         // 11
+        {{"Disco", "Disco", "Disco", "Disco"}, Strobe},             // 12
+        {{"Noir", "Noir", "Noir", "Noir"}, ByProgress},             // 13
+        {{"Flame1", "Flame2", "Flame3", "Flame2"}, FastSwing},      // 14
+        {{"Dark", "House", "House", "House"}, Stormy},              // 15
+    };
+    if (stage < 0 || stage > 15) return false;
+    if (stage <= 6) {
+        for (int i = 0; i < 4; ++i) colours.schemes[i] = graphicsConfig.GetString("ColorScheme" + std::to_string(i + 1));
+        colours.colourAnimation = ByProgress;
+        return true;
+    }
+    const BonusStage& bonus = kBonusStages[stage - 7];
+    for (int i = 0; i < 4; ++i) colours.schemes[i] = bonus.schemes[i];
+    colours.colourAnimation = bonus.animation;
+    return true;
+}

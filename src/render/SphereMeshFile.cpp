@@ -1,0 +1,35 @@
+// Sphere mesh files: the count is checked against the file's real length before any
+// vertex is read, so a damaged file can neither overrun the buffer nor ask for gigabytes.
+#include "render/SphereMeshFile.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+uint32_t LittleEndianWord(const unsigned char* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+}  // namespace
+
+bool LoadSphereMeshFile(const std::string& path, SphereMeshData& mesh) {
+    mesh = SphereMeshData();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 4) return false;
+    const int32_t count = static_cast<int32_t>(LittleEndianWord(bytes.data()));
+    if (count < 0 || static_cast<uint64_t>(count) * kMeshBytesPerTriangle > bytes.size() - 4) return false;
+
+    const size_t floatCount = static_cast<size_t>(count) * kMeshBytesPerTriangle / 4;
+    mesh.vertices.resize(floatCount);
+    for (size_t i = 0; i < floatCount; ++i) {
+        const uint32_t word = LittleEndianWord(bytes.data() + 4 + 4 * i);
+        std::memcpy(&mesh.vertices[i], &word, sizeof word);
+    }
+    mesh.triangleCount = count;
+    return true;
+}

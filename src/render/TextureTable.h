@@ -1,0 +1,14 @@
+// The game's 47 texture slots: which picture file fills each one, and the square
+// power-of-two size a picture is stored in on the graphics device.
+#pragma once
+
+constexpr int kTextureSlotCount = 47;
+
+// Picture file of every slot, in slot (and load) order, relative to the game folder.
+extern const char* const kTextureFiles[kTextureSlotCount];
+
+// Side of the square texture that holds a width x height picture: the picture's own side
+// when it is a power-of-two square (whatever its size), otherwise the smallest of 2, 4,
+// ..., 512 that fits both sides. 0 when the picture is larger than 512 (or empty): such a
+// picture is not loaded.
+int TextureSide(int width, int height);
