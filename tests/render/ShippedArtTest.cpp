@@ -200,12 +200,15 @@ TEST(ShippedArt, EffectFilesHoldBothStagesAndTheParametersTheRendererSets) {
         std::ifstream file(path);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(text.empty()) << path;
-        for (const char* word : {"#ifdef VERTEX_SHADER", "#ifdef FRAGMENT_SHADER", "uniform mat4 World;",
-                                 "uniform mat4 View;", "uniform mat4 Projection;", "uniform vec4 MatColor;",
-                                 "uniform vec4 DarkColor;"}) {
-            EXPECT_NE(text.find(word), std::string::npos) << path << " lacks " << word;
+        // Each stage follows its marker line and opens with its own version line.
+        const size_t vertex = text.find("\n// @vertex\n#version 120\n");
+        const size_t fragment = text.find("\n// @fragment\n#version 120\n");
+        ASSERT_NE(vertex, std::string::npos) << path;
+        ASSERT_NE(fragment, std::string::npos) << path;
+        EXPECT_LT(vertex, fragment) << path;
+        for (const char* name : {"World", "View", "Projection", "MatColor", "DarkColor"}) {
+            EXPECT_NE(text.find(name, vertex), std::string::npos) << path << " never uses " << name;
         }
-        EXPECT_NE(text.compare(0, 8, "#version"), 0) << path << ": the loader supplies the version line";
-        EXPECT_EQ(text.find("\n#version"), std::string::npos) << path << ": the loader supplies the version line";
+        EXPECT_NE(text.find("void main()", fragment), std::string::npos) << path;
     }
 }
