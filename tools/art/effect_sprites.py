@@ -43,14 +43,17 @@ def smoke():
 
 
 def spark():
-    """A four-point star with a round hot core; the effect tints it yellow to orange."""
+    """An eight-point star, long rays on the axes and short ones between, round hot core;
+    the effect tints it yellow to orange."""
     size = 64
     x, y = grid(size)
     r = np.hypot(x, y)
     angle = np.arctan2(y, x)
-    star = np.abs(np.cos(2 * angle)) ** 6 * 0.95 + 0.28
-    rays = 1.0 - smoothstep(star * 0.85, star, r)
-    core = 1.0 - smoothstep(0.18, 0.3, r)
+    long_rays = np.abs(np.cos(2 * angle)) ** 8 * 0.95
+    short_rays = np.abs(np.sin(2 * angle)) ** 8 * 0.5
+    reach = np.maximum(long_rays, short_rays) + 0.22
+    rays = 1.0 - smoothstep(reach * 0.8, reach, r)
+    core = 1.0 - smoothstep(0.2, 0.32, r)
     alpha = np.maximum(rays, core)
     rgb = np.ones((size, size, 3))
     return from_array(np.dstack([rgb, alpha]))
@@ -136,6 +139,9 @@ IMAGES = {
     "smoke1.png": smoke,
     "spark1.png": spark,
 }
+# The two O's differ in their fill so the pair does not read as one picture twice.
+BOOM_FILLS = {"boom_o1.png": ((255, 246, 120, 255), YELLOW), "boom_o2.png": (YELLOW, ORANGE)}
 for _name, _letter, _tilt in BOOM:
-    IMAGES[_name] = (lambda letter=_letter, tilt=_tilt:
-                     boom_letter(letter, tilt, (255, 246, 120, 255), YELLOW if letter == "O" else ORANGE))
+    _top, _bottom = BOOM_FILLS.get(_name, ((255, 246, 120, 255), ORANGE))
+    IMAGES[_name] = (lambda letter=_letter, tilt=_tilt, top=_top, bottom=_bottom:
+                     boom_letter(letter, tilt, top, bottom))
