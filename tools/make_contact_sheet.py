@@ -1,43 +1,199 @@
 #!/usr/bin/python3
-"""Lays every picture of game/graphics/ on one neutral grey sheet, named and with its
-size, as docs/contact-sheet.png: the quick way to review the game's art at a glance.
+"""Writes docs/contact-sheet.png, the review sheet of the game's art.
+
+Every picture of game/graphics/ is laid on a neutral grey at its own size
+(the size it has on the 1024 x 768 screen for the 2-D pictures), named and
+measured. Pictures the game multiplies by a colour are shown again in
+sample colours, boxes as lit cubes. Two mock-ups put the tally and the
+status-bar pictures where the game draws them, and the colour schemes of
+game/data/Colors/ are shown as swatches.
 """
 import os
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
-CELL = 200
-LABEL = 30
-COLUMNS = 6
-BACKGROUND = (128, 128, 128, 255)
-PANEL = (112, 112, 116, 255)
+from check_data import PICTURES, SCHEME_NAMES, parse_scheme
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GRAPHICS = os.path.join(ROOT, "game", "graphics")
+COLORS = os.path.join(ROOT, "game", "data", "Colors")
+BACKGROUND = (120, 120, 126, 255)
+SHEET_WIDTH = 1600
+GAP = 16
+W, H = 1024, 768
+
+# Pictures the game tints, with sample colours to preview them in.
+TINTS = {
+    "health": [(32, 255, 0), (200, 128, 0), (255, 0, 0), (80, 80, 255)],
+    "dust1": [(190, 190, 190)],
+    "dust2": [(230, 230, 230)],
+    "smoke1": [(160, 160, 160)],
+    "spark1": [(255, 200, 0), (255, 128, 0)],
+    "sphereshade": [(230, 70, 60)],
+    "bigboxcel": [(120, 200, 235), (96, 176, 215)],
+}
+BOX_COLOURS = [(230, 70, 60), (70, 160, 240), (250, 210, 60), (120, 210, 90)]
+
+
+def label_font(size=13):
+    return ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", size,
+                              layout_engine=ImageFont.Layout.BASIC)
+
+
+def load(name):
+    return Image.open(os.path.join(GRAPHICS, name + ".png")).convert("RGBA")
+
+
+def tinted(image, colour, light=1.0):
+    shade = tuple(min(255, int(c * light)) for c in colour) + (255,)
+    return ImageChops.multiply(image, Image.new("RGBA", image.size, shade))
+
+
+def lit_cube(face, colour, size=72):
+    """A box as the game lights it: the top and the face towards the light at
+    full colour, the face turned away at the 78 % ambient level, each with
+    the outline texture, in an isometric view."""
+    face = face.resize((size, size), Image.LANCZOS)
+    h = size // 2
+    canvas = (size * 2, size * 2)
+    # Each face maps the texture square onto a parallelogram: AFFINE takes,
+    # for every output pixel, the texture point it shows.
+    faces = [
+        (0.78, (1.0, 0.0, 0.0, -0.5, 1.0, -h)),                     # left side
+        (1.0, (1.0, 0.0, -size, 0.5, 1.0, -2 * h - 0.5 * size)),    # right side
+        (1.0, (0.5, -1.0, h, 0.5, 1.0, -h)),                        # top
+    ]
+    out = Image.new("RGBA", canvas, (0, 0, 0, 0))
+    for light, mapping in faces:
+        out.alpha_composite(tinted(face, colour, light).transform(canvas, Image.AFFINE, mapping,
+                                                                  Image.BICUBIC))
+    return out
+
+
+def pictures():
+    items = []
+    for name in PICTURES:
+        image = load(name)
+        items.append(("%s %dx%d" % (name, image.width, image.height), image))
+        for colour in TINTS.get(name, []):
+            items.append(("  tint %02x%02x%02x" % colour, tinted(image, colour)))
+        if name == "boxcel":
+            items += [("  lit box %02x%02x%02x" % c, lit_cube(image, c)) for c in BOX_COLOURS]
+    return items
+
+
+class Screen:
+    """A 1024 x 768 mock-up of the 2-D screen, y up, pictures anchored at
+    their bottom-left corner as the game's sprites are."""
+
+    def __init__(self):
+        self.image = Image.new("RGBA", (W, H), (80, 140, 200, 255))
+
+    def put(self, picture, x, y, alpha=1.0, colour=None, size=None):
+        if size:
+            picture = picture.resize(size, Image.LANCZOS)
+        if colour:
+            picture = tinted(picture, colour)
+        if alpha < 1.0:
+            picture = picture.copy()
+            picture.putalpha(picture.getchannel("A").point(lambda v: int(v * alpha)))
+        self.image.alpha_composite(picture, (int(x), int(H - y - picture.height)))
+
+    def half(self):
+        return self.image.resize((W // 2, H // 2), Image.LANCZOS)
+
+
+def tally_mockup():
+    """The main-stage tally of stage 1 with 30 chips and its labels, the
+    first one lit as when earned."""
+    s = Screen()
+    top, bottom = load("gauge_top"), load("gauge_bottom")
+    x = (W - top.width) / 2
+    base = H - 75
+    lower = base - top.height - bottom.height
+    s.put(bottom, x, lower)
+    s.put(top, x, lower + bottom.height - 1)
+    edge = base
+    for i, name in enumerate(("BL_qk_15", "BL_rain", "BL_fodders")):
+        label = load(name)
+        edge = edge - label.height - 5 if i == 0 else edge - (label.height - 1)
+        s.put(label, x + 40, edge, 1.0 if i == 1 else 0.7)
+    chips = [load("boxpile%d" % (i + 1)) for i in range(5)]
+    for i in range(30):
+        s.put(chips[(i * 3) % 5], x + 32, lower - 8 + 15 * i)
+    heading = load("max_chain_large")
+    s.put(heading, (W - heading.width - 60) / 2, H * 0.1)
+    return s.half()
+
+
+def status_mockup():
+    """The in-game status pictures: a bonus banner, seven health pips shading
+    from green to red, and the stage clock."""
+    s = Screen()
+    banner = load("chain")
+    s.put(banner, (W - banner.width) / 2, H * 0.025)
+    heart = load("health")
+    n = 7
+    for i in range(n):
+        t = 1 - i / n
+        u = int(t * t * 128 + 127)
+        f = 0.6
+        cx = i * 27 + (W / 2 - n * 13.5) + 14
+        s.put(heart, cx - 23, 737 - 23, colour=(int(u * (1 - f)), int(u * f), 0), size=(46, 46))
+    clock = load("clock")
+    s.put(clock, W - (clock.width + 80 + 20), 5)
+    return s.half()
+
+
+def scheme_swatches():
+    rows = len(SCHEME_NAMES)
+    img = Image.new("RGBA", (SHEET_WIDTH - 2 * GAP, 26 * rows), BACKGROUND)
+    d = ImageDraw.Draw(img)
+    for row, name in enumerate(SCHEME_NAMES):
+        with open(os.path.join(COLORS, name + ".csc")) as f:
+            scheme = parse_scheme(f.read())
+        y = row * 26
+        d.text((0, y + 6), name, fill=(255, 255, 255, 255), font=label_font())
+        x = 110
+        for key in ("Backdrop", "BigBox1", "BigBox2"):
+            d.rectangle([x, y + 2, x + 40, y + 22], fill=tuple(int(v * 255) for v in scheme[key]))
+            x += 44
+        x += 20
+        for lo, hi, weight in scheme["ranges"]:
+            for _ in range(max(1, weight)):
+                for j, t in enumerate((0.0, 0.5, 1.0)):
+                    c = tuple(int(255 * (a + (b - a) * t)) for a, b in zip(lo[:3], hi[:3]))
+                    d.rectangle([x + j * 8, y + 2, x + j * 8 + 7, y + 22], fill=c)
+                x += 28
+            x += 8
+    return img
+
+
+def build():
+    items = pictures()
+    items.append(("stage tally mock-up, half size", tally_mockup()))
+    items.append(("status bar mock-up, half size", status_mockup()))
+    items.append(("colour schemes: backdrop, checkerboard, box ranges by weight", scheme_swatches()))
+    font = label_font()
+    placed, x, y, row_h = [], GAP, GAP, 0
+    for caption, image in items:
+        w = max(image.width, int(font.getlength(caption)))
+        if x + w > SHEET_WIDTH - GAP:
+            x, y, row_h = GAP, y + row_h + GAP, 0
+        placed.append((x, y, caption, image))
+        x += w + GAP
+        row_h = max(row_h, image.height + 20)
+    sheet = Image.new("RGBA", (SHEET_WIDTH, y + row_h + GAP), BACKGROUND)
+    d = ImageDraw.Draw(sheet)
+    for x, y, caption, image in placed:
+        sheet.alpha_composite(image, (x, y))
+        d.text((x, y + image.height + 4), caption, fill=(255, 255, 255, 255), font=font)
+    return sheet.convert("RGB")
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    folder = os.path.join(root, "game", "graphics")
-    names = sorted(os.listdir(folder), key=str.lower)
-    rows = (len(names) + COLUMNS - 1) // COLUMNS
-    sheet = Image.new("RGBA", (COLUMNS * CELL, rows * (CELL + LABEL)), BACKGROUND)
-    draw = ImageDraw.Draw(sheet)
-    font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 12)
-    for i, name in enumerate(names):
-        picture = Image.open(os.path.join(folder, name)).convert("RGBA")
-        x0, y0 = (i % COLUMNS) * CELL, (i // COLUMNS) * (CELL + LABEL)
-        draw.rectangle([x0 + 4, y0 + 4, x0 + CELL - 5, y0 + CELL + LABEL - 5], fill=PANEL)
-        scale = min(1.0, (CELL - 16) / max(picture.width, picture.height))
-        if scale < 1.0:
-            picture = picture.resize((max(1, int(picture.width * scale)), max(1, int(picture.height * scale))),
-                                     Image.LANCZOS)
-        elif max(picture.width, picture.height) <= 64:
-            factor = 2
-            picture = picture.resize((picture.width * factor, picture.height * factor), Image.NEAREST)
-        sheet.alpha_composite(picture, (x0 + (CELL - picture.width) // 2, y0 + (CELL - picture.height) // 2))
-        size = Image.open(os.path.join(folder, name)).size
-        draw.text((x0 + CELL // 2, y0 + CELL + 6), "%s  %dx%d" % (name, size[0], size[1]),
-                  font=font, fill=(255, 255, 255, 255), anchor="mt")
-    os.makedirs(os.path.join(root, "docs"), exist_ok=True)
-    sheet.convert("RGB").save(os.path.join(root, "docs", "contact-sheet.png"), optimize=True)
+    os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
+    build().save(os.path.join(ROOT, "docs", "contact-sheet.png"), optimize=True)
 
 
 if __name__ == "__main__":
