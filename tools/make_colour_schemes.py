@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the colour schemes (.csc) and the character part colours (SpecialColors.ccs)
-of game/data/Colors/ from the tables below.
+"""Writes the colour schemes (.csc) of game/data/Colors/ from the table below. (The part
+colours, SpecialColors.ccs, come from the character rigs: tools/characters/.)
 
 Boxes are lit by the scene light plus 78 % ambient, so their top faces come out about
 1.6 times brighter than the colour given: box ranges keep their channels at or below
@@ -124,18 +124,6 @@ SCHEMES = {
                         band((0.24, 0.56, 0.36), (0.32, 0.64, 0.44), 1)]),
 }
 
-# Body-part colours by character kind. Part n of a kind takes pattern[n % len(pattern)];
-# parts are numbered box slots first, then sphere slots (see the model files).
-PART_COUNT = 32
-KIND_PATTERNS = {
-    "PLAYER": [(0.16, 0.40, 0.92), (0.94, 0.94, 0.98), (0.16, 0.40, 0.92), (0.92, 0.16, 0.14)],
-    "FODDER": [(0.52, 0.80, 0.22), (0.34, 0.60, 0.14), (0.52, 0.80, 0.22), (0.96, 0.90, 0.40)],
-    "THUG": [(0.72, 0.20, 0.14), (0.32, 0.16, 0.12), (0.72, 0.20, 0.14), (0.90, 0.66, 0.44)],
-    "NINJA": [(0.16, 0.12, 0.24), (0.80, 0.10, 0.20), (0.16, 0.12, 0.24), (0.40, 0.36, 0.52)],
-    "WILDMAN": [(0.94, 0.54, 0.14), (0.52, 0.28, 0.10), (0.94, 0.54, 0.14), (0.98, 0.84, 0.52)],
-}
-
-
 def _floats(values):
     return " ".join("%.3f" % v for v in values)
 
@@ -150,16 +138,6 @@ def scheme_text(name, s):
     return "\n".join(lines) + "\n"
 
 
-def special_colours_text():
-    lines = ["# Vorpex Box character part colours: name, separator, red green blue alpha.",
-             "# Parts count box slots first, then sphere slots, from 0."]
-    for kind, pattern in KIND_PATTERNS.items():
-        lines.append("# %s" % kind.lower())
-        for part in range(PART_COUNT):
-            lines.append("%s_%d = %s 1" % (kind, part, _floats(pattern[part % len(pattern)])))
-    return "\n".join(lines) + "\n"
-
-
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = os.path.join(root, "game", "data", "Colors")
@@ -167,9 +145,7 @@ def main():
     for name, s in SCHEMES.items():
         with open(os.path.join(folder, name + ".csc"), "w") as f:
             f.write(scheme_text(name, s))
-    with open(os.path.join(folder, "SpecialColors.ccs"), "w") as f:
-        f.write(special_colours_text())
-    print("%d schemes and SpecialColors.ccs written" % len(SCHEMES))
+    print("%d schemes written" % len(SCHEMES))
 
 
 if __name__ == "__main__":

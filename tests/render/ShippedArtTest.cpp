@@ -154,11 +154,16 @@ TEST(ShippedArt, EverySchemeAStageAsksForLoadsWithUsableColours) {
 
 TEST(ShippedArt, EveryCharacterKindHasOpaquePartColours) {
     const SpecialColorTable table = LoadSpecialColors();
-    for (const char* kind : {"PLAYER", "FODDER", "THUG", "NINJA", "WILDMAN"}) {
-        for (int part = 0; part < 24; ++part) {
-            const std::string name = std::string(kind) + "_" + std::to_string(part);
-            ASSERT_EQ(table.count(name), 1u) << name;
-            EXPECT_EQ(table.at(name).a, 1.0f) << name;
+    for (const std::string kind : {"PLAYER_", "FODDER_", "THUG_", "NINJA_", "WILDMAN_"}) {
+        EXPECT_EQ(table.count(kind + "0"), 1u) << kind;
+    }
+    for (const auto& entry : table) {
+        SCOPED_TRACE(entry.first);
+        const Rgba& c = entry.second;
+        EXPECT_EQ(c.a, 1.0f);
+        for (float channel : {c.r, c.g, c.b}) {
+            EXPECT_GE(channel, 0.0f);
+            EXPECT_LE(channel, 1.0f);
         }
     }
 }
