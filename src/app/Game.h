@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Input.h"
 #include "frontend/FrontEnd.h"
+#include "physics/World.h"
 #include "platform/Platform.h"
 
 class Game {
@@ -29,6 +30,7 @@ public:
     FrameClock frameClock;
     Input input;
     FrontEnd frontEnd;
+    World world;
 
     bool worldActive = false;
     int tallyPhase = 0, tallyStep = 0, tallyChips = 0, tallyDelay = 0, tallyCounter = 0;

@@ -1,18 +1,38 @@
 // Where the game object calls into its subsystems. Grouped by subsystem so each can fill
 // its own calls; a call whose subsystem has not arrived yet does nothing.
 #include <cstdio>
+#include "app/ConfigFile.h"
 #include "app/DebugOverlay.h"
 #include "app/Game.h"
+#include "common/Random.h"
+#include "physics/PhysicsConfig.h"
 #include "platform/GraphicsDevice.h"
 
 // Physics world.
-void Game::LoadPhysicsConstants() {}
-void Game::CreateWorld() {}
-void Game::StepWorld() {}
-void Game::StepCollapse() {}
-void Game::BlowArenaApart() {}
-void Game::DropDebugBodies() {}
-int Game::BoxesInUse() const { return 0; }
+void Game::LoadPhysicsConstants() { LoadPhysicsConfig(ConfigFile("PHYConfig")); }
+void Game::CreateWorld() {
+    world.hooks.startFlash = [this] { flashCounter = 40; };
+    world.Init();
+    world.BuildArena();
+}
+void Game::StepWorld() { world.Step(); }
+void Game::StepCollapse() {
+    world.Step();
+    MoveTiles(world);
+}
+void Game::BlowArenaApart() { world.Explode(); }
+void Game::DropDebugBodies() {
+    if (input.ActionDown(ActionDbgDropCube))
+        for (int i = 0; i < 5; ++i) world.DropRandomBox();
+    if (input.ActionDown(ActionDbgDropSphere))
+        for (int i = 0; i < 2; ++i) world.DropRandomSphere();
+    if (input.ActionPressed(ActionDbgDisturb)) {
+        const float x = RandomUnit() * 60.0f - 30.0f;
+        const float z = RandomUnit() * 60.0f - 30.0f;
+        world.SpawnSphere(x, 40.0f, z, true);
+    }
+}
+int Game::BoxesInUse() const { return world.boxesInUse; }
 
 // Renderer, camera, colours and effects.
 void Game::StartRenderer() {}

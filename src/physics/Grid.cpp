@@ -1,0 +1,177 @@
+// Binning, the cell pass with its pair loops and bury check, and the pile's height map.
+#include "physics/Grid.h"
+#include <cmath>
+#include "physics/PhysicsConfig.h"
+#include "physics/World.h"
+
+namespace {
+constexpr int kCellReserve = 150;
+constexpr int kTileReserve = 5;
+
+// The (up to two) cells a centre coordinate touches on one axis; -1 means none.
+struct AxisSpan {
+    int lo, hi;
+};
+
+AxisSpan SpanOf(float v, bool horizontal) {
+    if (horizontal && v < -30.0f) return {-1, -1};
+    return {CellCoordinate(v - 1.0f), CellCoordinate(v + 1.0f)};
+}
+
+bool OutsideArena(const World& world, const Vec3& p, float edge) {
+    const float wallTop = 30.0f - 6.0f * world.missingWallRows;
+    return p.x < -edge || p.x > edge || p.z < -edge || p.z > edge || (p.y < -edge && p.y < wallTop);
+}
+
+// Calls visit(cell) for every distinct grid cell the body at p touches.
+template <typename Visit>
+void ForEachCellOf(World& world, const Vec3& p, Visit visit) {
+    const AxisSpan xs = SpanOf(p.x, true), ys = SpanOf(p.y, false), zs = SpanOf(p.z, true);
+    const int xCells[2] = {xs.lo, xs.hi}, yCells[2] = {ys.lo, ys.hi}, zCells[2] = {zs.lo, zs.hi};
+    const int xCount = xs.lo == xs.hi ? 1 : 2, yCount = ys.lo == ys.hi ? 1 : 2,
+              zCount = zs.lo == zs.hi ? 1 : 2;
+    for (int i = 0; i < xCount; ++i) {
+        const int x = xCells[i];
+        if (x < 0 || x >= kGridSize) continue;
+        for (int j = 0; j < yCount; ++j) {
+            const int y = yCells[j];
+            if (y < 0 || y >= kGridSize) continue;
+            for (int k = 0; k < zCount; ++k) {
+                const int z = zCells[k];
+                if (z < 0 || z >= kGridSize) continue;
+                visit(world.Cell(x, y, z));
+            }
+        }
+    }
+}
+
+void InsertBox(World& world, BoxBody& box) {
+    ForEachCellOf(world, box.pos, [&](GridCell& cell) {
+        cell.boxes.push_back(box.index);
+        if (cell.cellBuried) box.PutToRest();
+        if (box.asleep || box.buried)
+            cell.restingBoxes.push_back(box.index);
+        else
+            cell.quiet = false;
+    });
+}
+
+void InsertSphere(World& world, SphereBody& sphere) {
+    ForEachCellOf(world, sphere.pos, [&](GridCell& cell) {
+        cell.spheres.push_back(sphere.index);
+        if (cell.cellBuried)
+            sphere.PutToRest();
+        else if (!sphere.asleep)
+            cell.quiet = false;
+    });
+}
+
+// One body pair of a cell: the narrow phase, then waking by the strength of the contact.
+void TestPair(World& world, Body& a, Body& b, float wakePower) {
+    if (a.asleep && b.asleep) return;
+    if (!PairTest(world, a, b)) return;
+    const float power = std::fabs(a.vel.x) + std::fabs(a.vel.y) + std::fabs(a.vel.z) +
+                        std::fabs(b.vel.x) + std::fabs(b.vel.y) + std::fabs(b.vel.z);
+    if (b.model) a.quitCount = 0;
+    if (a.model) b.quitCount = 0;
+    if (power > wakePower) {
+        if (!a.buried && !b.model) a.asleep = false;
+        if (!b.buried && !a.model) b.asleep = false;
+    }
+}
+
+void PairLoops(World& world, GridCell& cell) {
+    const PhysicsConfig& config = physicsConfig;
+    const size_t boxCount = cell.boxes.size(), sphereCount = cell.spheres.size();
+    for (size_t i = 0; i < boxCount; ++i) {
+        BoxBody& box = world.boxPool[cell.boxes[i]];
+        for (size_t j = i + 1; j < boxCount; ++j)
+            TestPair(world, box, world.boxPool[cell.boxes[j]], config.MIN_POWER_BOX);
+        for (size_t k = 0; k < sphereCount; ++k)
+            TestPair(world, box, world.spherePool[cell.spheres[k]], config.MIN_POWER_SPHERE);
+        for (int t : cell.tiles)
+            if (TileBoxTest(world.tiles[t], box)) box.tileContacts.push_back(t);
+    }
+    for (size_t i = 0; i < sphereCount; ++i) {
+        SphereBody& sphere = world.spherePool[cell.spheres[i]];
+        for (size_t j = i + 1; j < sphereCount; ++j)
+            TestPair(world, sphere, world.spherePool[cell.spheres[j]], config.MIN_POWER_SPHERE);
+        for (int t : cell.tiles)
+            if (TileSphereTest(world.tiles[t], sphere)) sphere.tileContacts.push_back(t);
+    }
+}
+
+// A cell deep inside the pile (every neighbouring column more than two layers above it)
+// freezes: its boxes leave the live bodies, and the outer ones are baked for drawing.
+void BuryCheck(World& world, GridCell& cell, int x, int y, int z, std::vector<int>& baked) {
+    if (cell.cellBuried) return;
+    for (int nx = x - 1; nx <= x + 1; ++nx)
+        for (int nz = z - 1; nz <= z + 1; ++nz) {
+            if (nx < 0 || nx >= kGridSize || nz < 0 || nz >= kGridSize) continue;
+            if (world.columnHeight[nx][nz] <= y + 2) return;
+        }
+    const float open = 30.0f - world.buryMargin;
+    baked.clear();
+    for (int index : cell.boxes) {
+        BoxBody& box = world.boxPool[index];
+        if (box.buried) continue;
+        // A character part stays live, so it is not baked: it would leave a frozen copy.
+        if (!box.model && !(box.pos.x > -open && box.pos.x < open && box.pos.z > -open && box.pos.z < open))
+            baked.push_back(index);
+        box.PutToRest();
+    }
+    if (!baked.empty() && world.hooks.buryBoxes) world.hooks.buryBoxes(baked);
+    cell.cellBuried = true;
+}
+}  // namespace
+
+GridCell::GridCell() {
+    boxes.reserve(kCellReserve);
+    tiles.reserve(kTileReserve);
+    spheres.reserve(kCellReserve);
+    restingBoxes.reserve(kCellReserve);
+}
+
+void BinBodies(World& world) {
+    for (GridCell& cell : world.grid) {
+        cell.boxes.clear();
+        cell.spheres.clear();
+        cell.restingBoxes.clear();
+        cell.quiet = true;
+    }
+    for (BoxBody& box : world.boxPool) {
+        if (box.index == -1 || !box.collidable) continue;
+        if (box.asleep && OutsideArena(world, box.pos, 30.5f)) {
+            world.FreeBox(box.index);
+            continue;
+        }
+        InsertBox(world, box);
+    }
+    for (SphereBody& sphere : world.spherePool) {
+        if (sphere.index == -1 || !sphere.collidable) continue;
+        if (sphere.asleep && OutsideArena(world, sphere.pos, 30.7f)) {
+            world.FreeSphere(sphere.index);
+            continue;
+        }
+        InsertSphere(world, sphere);
+    }
+}
+
+void CellPass(World& world) {
+    for (int x = 0; x < kGridSize; ++x)
+        for (int y = 0; y < kGridSize; ++y)
+            for (int z = 0; z < kGridSize; ++z) {
+                GridCell& cell = world.Cell(x, y, z);
+                if (!cell.quiet && !cell.cellBuried) PairLoops(world, cell);
+                BuryCheck(world, cell, x, y, z, world.buryScratch);
+            }
+}
+
+void UpdateColumnHeights(World& world) {
+    for (int x = 0; x < kGridSize; ++x)
+        for (int z = 0; z < kGridSize; ++z) {
+            int count = 0;
+            while (count < kGridSize && !world.Cell(x, count, z).restingBoxes.empty()) ++count;
+            world.columnHeight[x][z] = count > 0 ? count - 1 : 0;
+        }
+}

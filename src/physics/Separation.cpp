@@ -1,0 +1,120 @@
+// The bisection searches that move bodies out of each other and out of arena tiles.
+#include <cmath>
+#include "physics/PhysicsConfig.h"
+#include "physics/Resolution.h"
+#include "physics/World.h"
+
+namespace {
+constexpr float kBoxSphereReach = 5.76f;
+constexpr float kSphereReach = 7.84f;
+
+// Probes back and forth along each moving body's step, halving the steps, and keeps the
+// last position found free. Body k moves by steps[k]; overlap() tests the current positions.
+template <int N, typename Overlap>
+void Bisect(Body* const (&bodies)[N], Vec3 (&steps)[N], Overlap overlap) {
+    Vec3 safe[N];
+    for (int k = 0; k < N; ++k) safe[k] = bodies[k]->prevPos;
+    bool inside = true;
+    for (int probe = 1; probe < physicsConfig.ITERATION_GIVE_UP; ++probe) {
+        for (int k = 0; k < N; ++k) {
+            if (inside)
+                bodies[k]->pos -= steps[k];
+            else
+                bodies[k]->pos += steps[k];
+        }
+        inside = overlap();
+        if (!inside)
+            for (int k = 0; k < N; ++k) safe[k] = bodies[k]->pos;
+        for (int k = 0; k < N; ++k) steps[k] *= 0.5f;
+    }
+    for (int k = 0; k < N; ++k) bodies[k]->pos = safe[k];
+}
+
+bool InTileCube(const Vec3& c) {
+    return c.x >= -3.0f && c.x <= 3.0f && c.y >= -3.0f && c.y <= 3.0f && c.z >= -3.0f && c.z <= 3.0f;
+}
+
+bool BoxInTile(const BoxBody& box, const Vec3& centre, const ArenaTile& tile) {
+    const Vec3 offset = centre - tile.tilePos;
+    for (const Vec3& corner : box.cornerOffsets)
+        if (InTileCube(offset + corner)) return true;
+    return false;
+}
+
+bool InUnitBox(const Vec3& q) {
+    return q.x >= -1.0f && q.x <= 1.0f && q.y >= -1.0f && q.y <= 1.0f && q.z >= -1.0f && q.z <= 1.0f;
+}
+
+// A corner of y (centred at yCentre) inside x (centred at xCentre), in x's box coordinates.
+bool AnyCornerInside(const BoxBody& y, const Vec3& yCentre, const BoxBody& x, const Vec3& xCentre) {
+    const Vec3 offset = yCentre - xCentre;
+    for (const Vec3& corner : y.cornerOffsets)
+        if (InUnitBox(TransformDirection(offset + corner, x.inverseRotation))) return true;
+    return false;
+}
+
+bool BoxesOverlap(const BoxBody& a, const Vec3& aCentre, const BoxBody& b, const Vec3& bCentre) {
+    return AnyCornerInside(a, aCentre, b, bCentre) || AnyCornerInside(b, bCentre, a, aCentre);
+}
+
+bool CornerInSphere(const BoxBody& box, const Vec3& boxCentre, const Vec3& sphereCentre, float radius) {
+    const Vec3 offset = boxCentre - sphereCentre;
+    const float reach = radius * radius;
+    for (const Vec3& corner : box.cornerOffsets)
+        if (LengthSquared(offset + corner) < reach) return true;
+    return false;
+}
+}  // namespace
+
+void SeparateBoxFromTile(BoxBody& box, const ArenaTile& tile) {
+    Body* const bodies[1] = {&box};
+    Vec3 steps[1] = {box.disp * 0.5f};
+    if (BoxInTile(box, box.prevPos, tile)) steps[0] = -tile.Normal();
+    Bisect(bodies, steps, [&] { return BoxInTile(box, box.pos, tile); });
+}
+
+void SeparateSphereFromTile(SphereBody& sphere, const ArenaTile& tile) {
+    Body* const bodies[1] = {&sphere};
+    Vec3 steps[1] = {};
+    if (SphereTouchesTile(tile, sphere)) steps[0] = -tile.Normal();
+    Bisect(bodies, steps, [&] { return SphereTouchesTile(tile, sphere); });
+}
+
+void SeparateBoxes(BoxBody& a, BoxBody& b) {
+    Body* const bodies[2] = {&a, &b};
+    Vec3 steps[2];
+    if (!a.attached && !b.attached) {
+        steps[0] = a.disp * 0.5f;
+        steps[1] = b.disp * 0.5f;
+    } else {
+        steps[0] = (a.asleep && b.attached) ? Vec3() : b.pos - a.pos;
+        steps[1] = (b.asleep && a.attached) ? Vec3() : a.pos - b.pos;
+    }
+    if (BoxesOverlap(a, a.prevPos, b, b.prevPos)) {
+        if (!a.asleep) steps[0] = b.pos - a.pos;
+        if (!b.asleep) steps[1] = a.pos - b.pos;
+    }
+    Bisect(bodies, steps, [&] { return BoxesOverlap(a, a.pos, b, b.pos); });
+}
+
+void SeparateBoxAndSphere(BoxBody& box, SphereBody& sphere) {
+    Body* const bodies[2] = {&box, &sphere};
+    Vec3 steps[2] = {box.disp * 0.5f, sphere.disp * 0.5f};
+    if (CornerInSphere(box, box.prevPos, sphere.prevPos, sphere.radius) ||
+        LengthSquared(sphere.pos - box.pos) <= kBoxSphereReach) {
+        if (!box.asleep) steps[0] = sphere.pos - box.pos;
+        if (!sphere.asleep) steps[1] = box.pos - sphere.pos;
+    }
+    Bisect(bodies, steps, [&] {
+        return CornerInSphere(box, box.pos, sphere.pos, sphere.radius) ||
+               LengthSquared(sphere.pos - box.pos) <= kBoxSphereReach;
+    });
+}
+
+void SeparateSpheres(SphereBody& a, SphereBody& b) {
+    Body* const bodies[2] = {&a, &b};
+    const Vec3 towardB = Normalize(b.pos - a.pos);
+    Vec3 steps[2] = {a.asleep ? Vec3() : towardB * kSphereReach,
+                     b.asleep ? Vec3() : towardB * -kSphereReach};
+    Bisect(bodies, steps, [&] { return LengthSquared(a.pos - b.pos) <= kSphereReach; });
+}
