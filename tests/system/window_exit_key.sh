@@ -10,15 +10,18 @@ cd "$game_dir"
 "$VORPEX_BUILD_DIR/vorpexbox" &
 pid=$!
 
+# SDL also names its small icon window after the game, so look for the 1024x768 one.
 window=""
 for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^Vorpex Box$' 2>/dev/null | head -n 1)
+  for candidate in $(xdotool search --name '^Vorpex Box$' 2>/dev/null); do
+    if xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
+      window=$candidate
+    fi
+  done
   [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { echo "no window appeared"; exit 1; }
-geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
-[ "$geometry" = "1024x768" ] || { echo "window is $geometry"; exit 1; }
+[ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
 
 # Stage 1 opens with a four-second intro; a held exit key dismisses its prompt and then quits.
 xdotool mousemove 512 384
@@ -37,4 +40,4 @@ status=$?
 [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
 head -n 1 log.txt | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
   || { echo "log does not start with the build stamp:"; head -n 1 log.txt; exit 1; }
-echo "window $geometry, exit status 0, log stamp: $(head -n 1 log.txt)"
+echo "window 1024x768, exit status 0, log stamp: $(head -n 1 log.txt)"
