@@ -11,11 +11,11 @@
 //    transpose = GL_FALSE. GLSL reads that memory column by column, which
 //    turns each into its transpose, so Projection * View * World * p below is
 //    exactly the game's p x World x View x Projection.
-//  - "Projection" must be the same matrix the layer gives fixed-function
-//    drawing in the 3-D pass, including the layer's one fix of the 0..1
-//    depth range of the game's projections (folded into the matrix, or a
-//    0..1 clip-depth mode). The program adds no depth correction of its own,
-//    so it depth-tests correctly against the boxes drawn without it.
+//  - "Projection" is the game's own projection as the game set it, mapping
+//    depth to 0..w as Direct3D does. The program widens that to OpenGL's
+//    -w..w itself, the same widening the layer applies once to the matrix it
+//    gives fixed-function drawing, so both depth-test against each other.
+//    The layer must therefore hand this uniform the unwidened matrix.
 //  - "View" is a rigid look-at matrix: the eye is the origin of view space.
 //  - "MatColor" (vec4): the body's colour; "DarkColor" (vec4): its shadow
 //    tone, the same colour at half brightness. Alpha comes from MatColor.
@@ -43,6 +43,7 @@ void main()
 {
     vec4 viewPoint = View * (World * gl_Vertex);
     gl_Position = Projection * viewPoint;
+    gl_Position.z = gl_Position.z * 2.0 - gl_Position.w;
     viewPosition = viewPoint.xyz;
     viewNormal = mat3(View) * (mat3(World) * gl_Normal);
     viewTowardLight = mat3(View) * towardLight;
