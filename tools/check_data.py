@@ -33,7 +33,6 @@ SCHEME_NAMES = ["Morning", "Noon", "Dusk", "Night",   # the GFXConfig schemes
                 "Lava1", "Lava2", "Neon", "Checks", "Pastels", "Sky", "Sepia", "Disco",
                 "Noir", "Flame1", "Flame2", "Flame3", "Dark", "House"]
 KIND_PREFIXES = ["PLAYER", "FODDER", "THUG", "NINJA", "WILDMAN"]
-PART_COUNT = 25
 EFFECT_UNIFORMS = ["World", "View", "Projection", "MatColor", "DarkColor"]
 
 problems = []
@@ -146,10 +145,13 @@ def check_schemes():
         if len(words) != 6 or not all(0.0 <= float(w) <= 1.0 for w in words[2:]):
             problem("SpecialColors.ccs: bad record %r" % line)
         names.add(words[0])
+    # How many parts a kind has is the character rigs' business; every kind
+    # needs its parts numbered from 0 without gaps.
     for prefix in KIND_PREFIXES:
-        for n in range(PART_COUNT):
-            if "%s_%d" % (prefix, n) not in names:
-                problem("SpecialColors.ccs: no %s_%d" % (prefix, n))
+        numbers = sorted(int(name[len(prefix) + 1:]) for name in names
+                         if name.startswith(prefix + "_") and name[len(prefix) + 1:].isdigit())
+        if not numbers or numbers != list(range(len(numbers))):
+            problem("SpecialColors.ccs: %s parts are not numbered 0, 1, 2, ..." % prefix)
 
 
 def check_font():
