@@ -2,9 +2,16 @@
 "Vorpex Box" title logo shown second, and a small cube for the window.
 
 Logos are drawn on a clear background (the game shows them over black) and stay
-within 512 pixels, the largest picture the texture loader takes.
+within 512 pixels, the largest picture the texture loader takes. Each is centred on
+a clear 512 square, the texture it becomes, so it sits in the middle of the screen
+whether the front end centres the picture or its texture.
 """
-from .canvas import BLUE, CREAM, INK, ORANGE, RED, WHITE, YELLOW, Canvas, letter_font, plain_font
+from PIL import Image
+
+from .canvas import (BLUE, CREAM, INK, ORANGE, RED, WHITE, YELLOW, Canvas, bleed_transparent,
+                     letter_font, plain_font)
+
+LOGO_SIDE = 512
 
 
 def _shade(colour, factor):
@@ -62,6 +69,12 @@ def title_logo():
     return c.finish()
 
 
+def _on_square(picture):
+    square = Image.new("RGBA", (LOGO_SIDE, LOGO_SIDE), (0, 0, 0, 0))
+    square.paste(picture, ((LOGO_SIDE - picture.width) // 2, (LOGO_SIDE - picture.height) // 2))
+    return bleed_transparent(square)
+
+
 def _intersect(a, b):
     from PIL import ImageChops
     return ImageChops.multiply(a.split()[3], b.split()[3])
@@ -75,7 +88,7 @@ def window_icon():
 
 
 IMAGES = {
-    "KQ_Logo.png": studio_logo,
-    "new_logo.png": title_logo,
+    "KQ_Logo.png": lambda: _on_square(studio_logo()),
+    "new_logo.png": lambda: _on_square(title_logo()),
     "IDI_ICON1.png": window_icon,
 }
