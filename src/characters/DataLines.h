@@ -1,0 +1,39 @@
+// The line reader shared by the model and animation files: comment and blank lines are
+// skipped, and each data line yields one integer, flag, float or vector from its start.
+// Over-long lines are reported rather than split, so a damaged file cannot shift its data.
+#pragma once
+#include <cstdio>
+#include <string>
+#include "common/Vec3.h"
+
+class DataLineReader {
+public:
+    enum Status { Ok, EndOfFile, LineTooLong };
+
+    // Reads from an open file it does not own.
+    explicit DataLineReader(std::FILE* file) : file(file) {}
+
+    // Next line that is neither empty nor starts with '#'; the line end is not part of it.
+    // A line of 256 characters or more stops the reader with LineTooLong.
+    Status ReadDataLine(std::string& line);
+
+    // The same, converted; false at the end of the file or on an over-long line.
+    bool ReadInt(int& value);
+    bool ReadFlag(bool& value);
+    bool ReadFloat(float& value);
+    bool ReadVector(Vec3& value);
+
+    Status LastStatus() const { return status; }
+
+private:
+    std::FILE* file;
+    Status status = Ok;
+};
+
+// The integer at the start of the text (blanks, optional sign, digits); 0 when none.
+int ParseIntLine(const char* text);
+// The decimal number at the start of the text (optional sign, fraction and exponent); 0 when none.
+float ParseFloatLine(const char* text);
+// Cuts the line at every single space: piece 0 goes to x, piece 1 to y, every later piece to z.
+// A component that gets no piece keeps its value; an empty piece counts as 0.
+void ParseVectorLine(const std::string& line, Vec3& value);

@@ -1,0 +1,102 @@
+// Model files: a title, the origin, the joints, the box and sphere slots, and then the
+// link blocks of every box and every sphere slot, read with the shared data-line rules.
+#include "characters/Model.h"
+#include <cstdio>
+#include <memory>
+#include "characters/DataLines.h"
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool ReadSlots(DataLineReader& reader, int shape, std::vector<BodySlot>& slots) {
+    int count = 0;
+    if (!reader.ReadInt(count)) return false;
+    for (int i = 0; i < count; ++i) {
+        BodySlot slot;
+        slot.shape = shape;
+        if (!reader.ReadVector(slot.offset) || !reader.ReadFlag(slot.animated) ||
+            !reader.ReadInt(slot.joint))
+            return false;
+        slots.push_back(slot);
+    }
+    return true;
+}
+
+// The file lists a link's stiffness, damping and rest in that order.
+bool ReadLinks(DataLineReader& reader, BodySlot& slot) {
+    int count = 0;
+    if (!reader.ReadInt(count)) return false;
+    for (int i = 0; i < count; ++i) {
+        Link link;
+        if (!reader.ReadFloat(link.stiffness) || !reader.ReadFloat(link.damping) ||
+            !reader.ReadFloat(link.rest) || !reader.ReadFlag(link.otherIsSphere) ||
+            !reader.ReadInt(link.otherIndex))
+            return false;
+        slot.links.push_back(link);
+    }
+    return true;
+}
+
+bool ReadModel(DataLineReader& reader, Model& model) {
+    std::string title;
+    if (reader.ReadDataLine(title) != DataLineReader::Ok) return false;
+    if (!reader.ReadVector(model.origin)) return false;
+    int jointCount = 0;
+    if (!reader.ReadInt(jointCount)) return false;
+    for (int i = 0; i < jointCount; ++i) {
+        Joint joint;
+        if (!reader.ReadVector(joint.local)) return false;
+        model.joints.push_back(joint);
+    }
+    if (!ReadSlots(reader, 0, model.boxes) || !ReadSlots(reader, 1, model.spheres)) return false;
+    for (BodySlot& slot : model.boxes)
+        if (!ReadLinks(reader, slot)) return false;
+    for (BodySlot& slot : model.spheres)
+        if (!ReadLinks(reader, slot)) return false;
+    model.jointCount = static_cast<int>(model.joints.size());
+    model.boxCount = static_cast<int>(model.boxes.size());
+    model.sphereCount = static_cast<int>(model.spheres.size());
+    return true;
+}
+}  // namespace
+
+const Joint* Model::JointAt(int number) const {
+    if (number < 0 || number >= static_cast<int>(joints.size())) return nullptr;
+    return &joints[number];
+}
+
+const BodySlot* Model::LinkTarget(const Link& link) const {
+    const std::vector<BodySlot>& slots = link.otherIsSphere ? spheres : boxes;
+    if (link.otherIndex < 0 || link.otherIndex >= static_cast<int>(slots.size())) return nullptr;
+    return &slots[link.otherIndex];
+}
+
+bool LoadModel(Model& model, const std::string& path) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+    if (!file) return false;
+    DataLineReader reader(file.get());
+    Model loaded;
+    if (!ReadModel(reader, loaded)) return false;
+    model = std::move(loaded);
+    return true;
+}
+
+int ModelTable::Load() {
+    struct Entry {
+        ModelKind kind;
+        const char* path;
+    };
+    static const Entry order[] = {
+        {PlayerModel, "models//playermodel.vxm"}, {ThugModel, "models//thugmodel.vxm"},
+        {FodderModel, "models//foddermodel.vxm"}, {NinjaModel, "models//ninjamodel.vxm"},
+        {WildmanModel, "models//wildmanmodel.vxm"},
+    };
+    int loaded = 0;
+    for (const Entry& entry : order) {
+        if (!LoadModel(models[entry.kind], entry.path)) break;
+        ++loaded;
+    }
+    return loaded;
+}
