@@ -5,10 +5,11 @@ Every picture of game/graphics/ is laid on a neutral grey at its own size
 (the size it has on the 1024 x 768 screen for the 2-D pictures), named and
 measured. Pictures the game multiplies by a colour are shown again in
 sample colours, boxes as lit cubes. Two mock-ups put the tally and the
-status-bar pictures where the game draws them, and the colour schemes of
-game/data/Colors/ are shown as swatches.
+status-bar pictures where the game draws them, and every colour scheme of
+game/data/Colors/ is shown as a corner of the arena and as swatches.
 """
 import os
+import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFont
 
@@ -32,7 +33,7 @@ TINTS = {
     "sphereshade": [(230, 70, 60)],
     "bigboxcel": [(120, 200, 235), (96, 176, 215)],
 }
-BOX_COLOURS = [(230, 70, 60), (70, 160, 240), (250, 210, 60), (120, 210, 90)]
+BOX_COLOURS = [(150, 45, 35), (40, 95, 150), (160, 130, 30), (70, 130, 50)]
 
 
 def label_font(size=13):
@@ -49,25 +50,35 @@ def tinted(image, colour, light=1.0):
     return ImageChops.multiply(image, Image.new("RGBA", image.size, shade))
 
 
-def lit_cube(face, colour, size=72):
-    """A box as the game lights it: the top and the face towards the light at
-    full colour, the face turned away at the 78 % ambient level, each with
-    the outline texture, in an isometric view."""
+# How bright the game's light makes each face of a box: the colour times the
+# 78 % ambient plus the light's N.L, clamped: the top (N.L 0.94), the side
+# turned a little towards the light (0.24) and the side turned away (0).
+BOX_LIGHT = (0.784 + 0.943, 0.784 + 0.236, 0.784)
+TILE_LIGHT = (1.0, None, None)      # arena tiles are drawn full-bright
+
+
+def iso_faces(face, colour, size, light=BOX_LIGHT):
+    """A box in an isometric view, each face its texture tinted by the colour
+    at that face's brightness; a brightness of None leaves the face out."""
     face = face.resize((size, size), Image.LANCZOS)
     h = size // 2
     canvas = (size * 2, size * 2)
     # Each face maps the texture square onto a parallelogram: AFFINE takes,
     # for every output pixel, the texture point it shows.
-    faces = [
-        (0.78, (1.0, 0.0, 0.0, -0.5, 1.0, -h)),                     # left side
-        (1.0, (1.0, 0.0, -size, 0.5, 1.0, -2 * h - 0.5 * size)),    # right side
-        (1.0, (0.5, -1.0, h, 0.5, 1.0, -h)),                        # top
-    ]
+    top, lit_side, dark_side = light
+    faces = [(dark_side, (1.0, 0.0, 0.0, -0.5, 1.0, -h)),
+             (lit_side, (1.0, 0.0, -size, 0.5, 1.0, -2 * h - 0.5 * size)),
+             (top, (0.5, -1.0, h, 0.5, 1.0, -h))]
     out = Image.new("RGBA", canvas, (0, 0, 0, 0))
-    for light, mapping in faces:
-        out.alpha_composite(tinted(face, colour, light).transform(canvas, Image.AFFINE, mapping,
-                                                                  Image.BICUBIC))
+    for brightness, mapping in faces:
+        if brightness is not None:
+            out.alpha_composite(tinted(face, colour, brightness).transform(
+                canvas, Image.AFFINE, mapping, Image.BICUBIC))
     return out
+
+
+def lit_cube(face, colour):
+    return iso_faces(face, colour, 72)
 
 
 def pictures():
@@ -169,10 +180,43 @@ def scheme_swatches():
     return img
 
 
+def pick_colour(scheme, rng):
+    """A box colour drawn the way the game draws one: a range by weight, then
+    a point inside it."""
+    ranges = [r for r in scheme["ranges"] for _ in range(max(0, r[2]) or (1 if r[2] < 0 else 0))]
+    lo, hi, _ = ranges[int(rng.random() * len(ranges))]
+    return tuple(int(255 * (a + rng.random() * (b - a))) for a, b in zip(lo[:3], hi[:3]))
+
+
+def arena_preview(name, tile_face, box_face):
+    """A corner of the arena in one scheme: backdrop, the checkerboard floor of
+    full-bright tiles and a few lit boxes in the scheme's colours."""
+    with open(os.path.join(COLORS, name + ".csc")) as f:
+        scheme = parse_scheme(f.read())
+    rgb = lambda key: tuple(int(v * 255) for v in scheme[key])  # noqa: E731
+    out = Image.new("RGBA", (230, 150), rgb("Backdrop") + (255,))
+    tile = 26
+    tiles = {k: iso_faces(tile_face, rgb(k), tile, TILE_LIGHT) for k in ("BigBox1", "BigBox2")}
+    for i in range(6):
+        for j in range(6):
+            key = "BigBox2" if (i + j) % 2 == 0 else "BigBox1"
+            out.alpha_composite(tiles[key], (115 - tile + (i - j) * tile, 40 + (i + j) * tile // 2))
+    rng = random.Random(name)
+    spots = sorted(((rng.randrange(6), rng.randrange(6)) for _ in range(7)), key=sum)
+    for i, j in spots:
+        cube = iso_faces(box_face, pick_colour(scheme, rng), 16)
+        out.alpha_composite(cube, (115 - 16 + (i - j) * tile, 40 + (i + j) * tile // 2 - 8))
+    ImageDraw.Draw(out).text((6, 4), name, fill=(255, 255, 255, 255), font=label_font(12),
+                             stroke_width=2, stroke_fill=(0, 0, 0, 255))
+    return out
+
+
 def build():
     items = pictures()
     items.append(("stage tally mock-up, half size", tally_mockup()))
     items.append(("status bar mock-up, half size", status_mockup()))
+    tile_face, box_face = load("bigboxcel"), load("boxcel")
+    items += [("", arena_preview(name, tile_face, box_face)) for name in SCHEME_NAMES]
     items.append(("colour schemes: backdrop, checkerboard, box ranges by weight", scheme_swatches()))
     font = label_font()
     placed, x, y, row_h = [], GAP, GAP, 0
