@@ -1,0 +1,160 @@
+// Effects table, song selection and the turntable wind-down. Everything here runs on the
+// main thread from the game update; the device does its own mixing.
+#include "audio/SoundSystem.h"
+#include <algorithm>
+#include "app/Log.h"
+#include "common/Random.h"
+
+namespace {
+struct EffectFile {
+    const char* fileName;
+    int id;
+};
+
+// Load order matters: it is the order of an id's variants.
+constexpr EffectFile kEffectFiles[] = {
+    {"AttackHit1.wav", Effect::Hit},
+    {"AttackHit2.wav", Effect::Hit},
+    {"AttackHit3.wav", Effect::Hit},
+    {"PlayerPunchL1.wav", Effect::PunchLeft},
+    {"PlayerPunchR1.wav", Effect::PunchRight},
+    {"PlayerBackhandR1.wav", Effect::Backhand},
+    {"PlayerSpinThrow1.wav", Effect::Throw},
+    {"PlayerSpinKick1.wav", Effect::SpinKick},
+    {"PlayerRoundhouseKick1.wav", Effect::Roundhouse},
+    {"PlayerDash.wav", Effect::Dash},
+    {"ThugPunch1.wav", Effect::ThugPunch},
+    {"BoxExplode.wav", Effect::BoxExplode},
+    {"Explodey.wav", Effect::BombExplode},
+    {"Bowling.wav", Effect::Bowling},
+    {"mad_bomber.wav", Effect::MadBomber},
+    {"kungfu.wav", Effect::KungFu},
+    {"whirlwind.wav", Effect::Whirlwind},
+    {"menuswish.wav", Effect::MenuSwish},
+    {"hallelujah_crowd.wav", Effect::Crowd},
+    {"chain_click.wav", Effect::ChainClick},
+    {"cha_ching.wav", Effect::ChaChing},
+    {"thunder1.wav", Effect::Thunder},
+    {"thunder2.wav", Effect::Thunder},
+};
+
+const std::string kEffectFolder = "Sound/Effects/";
+const std::string kMusicFolder = "Sound/Music/";
+}  // namespace
+
+SoundSystem::SoundSystem(SoundDevice* device) : device(device) {
+    musicVolume = ConfigFile("SNDConfig").GetInt("MusicVolume");
+    playlist.Load("MusicPlaylist");
+}
+
+void SoundSystem::StartSound() {
+    channel = -1;
+    baseFrequency = frequency = frequencyStep = 0;
+    stopping = false;
+    ready = device && device->Init(kMixRate, kChannels, 0);
+    LoadEffects();
+}
+
+void SoundSystem::LoadEffects() {
+    for (const EffectFile& effect : kEffectFiles) LoadEffect(effect.fileName, effect.id);
+}
+
+void SoundSystem::LoadEffect(const std::string& fileName, int id) {
+    std::vector<SoundSample*>& variants = samples[id];
+    if (!device) return;
+    if (SoundSample* sample = device->LoadSample(kFreeSlot, kEffectFolder + fileName))
+        variants.push_back(sample);
+}
+
+void SoundSystem::PlayEffect(int id) {
+    if (!ready) {
+        WriteLog("Invalid sound loaded");
+        return;
+    }
+    auto found = samples.find(id);
+    if (found == samples.end() || found->second.empty()) return;
+    const std::vector<SoundSample*>& variants = found->second;
+    device->PlaySound(kFreeSlot, variants[RandomInt() % variants.size()]);
+}
+
+bool SoundSystem::PlaySong(const std::string& songName) {
+    if (musicVolume == 0) {
+        stream = nullptr;
+        return false;
+    }
+    const std::string fileName = playlist.GetString(songName);
+    if (fileName == currentFile) return false;
+    currentFile = fileName;
+    if (stream) {
+        device->StopStream(stream);
+        device->CloseStream(stream);
+        stream = nullptr;
+        // The old channel may be handed to an effect now; never steer it again.
+        channel = -1;
+    }
+    if (ready) stream = device->OpenStream(kMusicFolder + fileName, kLoopNormal);
+    return true;
+}
+
+void SoundSystem::StartSong() {
+    if (!stream || musicVolume == 0) return;
+    channel = device->PlayStream(kFreeSlot, stream);
+    baseFrequency = frequency = device->GetFrequency(channel);
+    frequencyStep = baseFrequency / kWindSteps;
+}
+
+void SoundSystem::ChangeSong(const std::string& songName) {
+    if (PlaySong(songName)) StartSong();
+}
+
+bool SoundSystem::MusicControllable() const {
+    return stream && musicVolume != 0 && channel != -1;
+}
+
+void SoundSystem::ToggleMusic() {
+    if (MusicControllable()) stopping = !device->GetPaused(channel);
+}
+
+void SoundSystem::RestartMusic() {
+    if (!MusicControllable()) return;
+    device->SetStreamPosition(stream, 0);
+    frequency = baseFrequency;
+    device->SetFrequency(channel, frequency);
+    device->SetPaused(channel, false);
+    stopping = false;
+}
+
+void SoundSystem::UpdateMusic() {
+    // Without a song there is no channel of ours to steer.
+    if (!MusicControllable()) return;
+    if (stopping) {
+        if (frequency <= kRestFrequency) return;
+        frequency -= frequencyStep;
+        if (frequency <= kRestFrequency) {
+            frequency = kRestFrequency;
+            device->SetPaused(channel, true);
+        }
+        device->SetFrequency(channel, frequency);
+        return;
+    }
+    if (frequency >= baseFrequency) return;
+    if (device->GetPaused(channel)) device->SetPaused(channel, false);
+    frequency = std::min(frequency + frequencyStep, baseFrequency);
+    device->SetFrequency(channel, frequency);
+}
+
+void SoundSystem::StartWindDown() {
+    if (!stopping) ToggleMusic();
+}
+
+void SoundSystem::StartWindUp() {
+    if (stopping) ToggleMusic();
+}
+
+void SoundSystem::Close() {
+    if (device) device->Close();
+    ready = false;
+    stream = nullptr;
+    channel = -1;
+    samples.clear();
+}

@@ -1,0 +1,90 @@
+// The game's one sound system: effects asked for by id (one of several recorded variants is
+// picked at random) and one looping song at a time, chosen by name through the playlist.
+// Music has no volume, only on or off; instead of fading it winds down like a turntable.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "app/ConfigFile.h"
+#include "platform/SoundDevice.h"
+
+// Effect ids other subsystems ask for. Ids without files (3, 10, 11, 22) play nothing.
+namespace Effect {
+constexpr int Hit = 0;
+constexpr int PunchLeft = 1;
+constexpr int PunchRight = 2;
+constexpr int Backhand = 4;
+constexpr int Throw = 5;
+constexpr int SpinKick = 6;
+constexpr int Roundhouse = 7;
+constexpr int Dash = 8;
+constexpr int ThugPunch = 9;
+constexpr int BoxExplode = 12;
+constexpr int BombExplode = 13;
+constexpr int Bowling = 14;
+constexpr int MadBomber = 15;
+constexpr int KungFu = 16;
+constexpr int Whirlwind = 17;
+constexpr int MenuSwish = 18;
+constexpr int Crowd = 19;
+constexpr int ChainClick = 20;
+constexpr int ChaChing = 21;
+constexpr int Thunder = 23;
+}  // namespace Effect
+
+class SoundSystem {
+public:
+    // Reads SNDConfig and the MusicPlaylist section; touches no device yet. A null device
+    // gives a system that never starts.
+    explicit SoundSystem(SoundDevice* device);
+
+    // Starts the device at 44100 Hz with 32 channels and loads every effect; when the device
+    // does not start, the system stays silent and effects only log.
+    void StartSound();
+    void LoadEffects();
+    // Adds one variant to an id; a file that does not load is skipped without a word.
+    void LoadEffect(const std::string& fileName, int id);
+    // Fire and forget. Draws exactly one RandomInt whenever the id has a variant to play.
+    void PlayEffect(int id);
+
+    // Opens the named song but does not start it. False when music is off or the song is the
+    // one already selected (by file name), which then plays on undisturbed.
+    bool PlaySong(const std::string& songName);
+    void StartSong();
+    // The usual pair: start the song only when PlaySong picked a new one.
+    void ChangeSong(const std::string& songName);
+    // A playing song starts to wind down; one at rest starts to wind up.
+    void ToggleMusic();
+    // Straight back to playing from the beginning at full speed.
+    void RestartMusic();
+    // Once per game update: one step of a wind-down or wind-up.
+    void UpdateMusic();
+    // Winds the song down unless it is already on its way down (pause, defeat, lost window).
+    void StartWindDown();
+    // Winds a song that was wound down back up (window restored).
+    void StartWindUp();
+    // Stops everything and releases the device's samples and streams.
+    void Close();
+
+    static constexpr int kMixRate = 44100;
+    static constexpr int kChannels = 32;
+    static constexpr int kWindSteps = 22;
+    static constexpr int kRestFrequency = 100;
+
+    bool ready = false;
+    int musicVolume = 0;
+    SoundStream* stream = nullptr;
+    int channel = -1;
+    int baseFrequency = 0;
+    int frequency = 0;
+    int frequencyStep = 0;
+    bool stopping = false;
+    ConfigFile playlist;
+    std::string currentFile;
+    std::map<int, std::vector<SoundSample*>> samples;
+
+private:
+    bool MusicControllable() const;
+
+    SoundDevice* device;
+};

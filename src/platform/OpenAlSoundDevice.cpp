@@ -1,0 +1,263 @@
+// OpenAL Soft behind the sound-device operations. All state sits behind one lock because
+// the feeder thread touches the streams while the game calls in from the main thread.
+#include "platform/OpenAlSoundDevice.h"
+#include <sndfile.h>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+constexpr auto kFeedInterval = std::chrono::milliseconds(10);
+
+bool Playing(ALuint source) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+// Reads a whole file as 16-bit frames; false when it is missing, unreadable or empty.
+bool DecodeWhole(const std::string& path, std::vector<short>& data, SF_INFO& info) {
+    info = SF_INFO{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return false;
+    bool usable = info.channels >= 1 && info.channels <= 2 && info.frames > 0;
+    if (usable) {
+        data.resize(static_cast<size_t>(info.frames) * info.channels);
+        sf_count_t got = sf_readf_short(file, data.data(), info.frames);
+        data.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+        usable = !data.empty();
+    }
+    sf_close(file);
+    return usable;
+}
+}  // namespace
+
+bool OpenAlSoundDevice::Init(int mixRate, int maxChannels, unsigned) {
+    Close();
+    device = alcOpenDevice(nullptr);
+    if (!device) return false;
+    const ALCint attributes[] = {ALC_FREQUENCY, mixRate, ALC_MONO_SOURCES, maxChannels,
+                                 ALC_STEREO_SOURCES, maxChannels, 0};
+    context = alcCreateContext(device, attributes);
+    if (!context || !alcMakeContextCurrent(context)) {
+        Close();
+        return false;
+    }
+    alGetError();
+    for (int i = 0; i < maxChannels; ++i) {
+        Channel channel;
+        alGenSources(1, &channel.source);
+        if (alGetError() != AL_NO_ERROR) break;
+        // Effects are not placed in space: every source sits on the listener.
+        alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(channel.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        channels.push_back(channel);
+    }
+    if (channels.empty()) {
+        Close();
+        return false;
+    }
+    feeding = true;
+    feeder = std::thread([this] {
+        while (feeding) {
+            FeedStreams();
+            std::this_thread::sleep_for(kFeedInterval);
+        }
+    });
+    return true;
+}
+
+void OpenAlSoundDevice::Close() {
+    feeding = false;
+    if (feeder.joinable()) feeder.join();
+    std::lock_guard<std::mutex> guard(lock);
+    streams.clear();
+    for (Channel& channel : channels) {
+        alSourceStop(channel.source);
+        alSourcei(channel.source, AL_BUFFER, 0);
+        alDeleteSources(1, &channel.source);
+    }
+    channels.clear();
+    for (auto& sample : samples) alDeleteBuffers(1, &sample->buffer);
+    samples.clear();
+    if (context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        context = nullptr;
+    }
+    if (device) {
+        alcCloseDevice(device);
+        device = nullptr;
+    }
+}
+
+SoundSample* OpenAlSoundDevice::LoadSample(int slot, const std::string& path) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (!context || slot != kFreeSlot) return nullptr;
+    std::vector<short> data;
+    SF_INFO info;
+    if (!DecodeWhole(path, data, info)) return nullptr;
+    auto sample = std::make_unique<Sample>();
+    sample->rate = info.samplerate;
+    alGetError();
+    alGenBuffers(1, &sample->buffer);
+    alBufferData(sample->buffer, info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 data.data(), static_cast<ALsizei>(data.size() * sizeof(short)), info.samplerate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &sample->buffer);
+        return nullptr;
+    }
+    samples.push_back(std::move(sample));
+    return samples.back().get();
+}
+
+bool OpenAlSoundDevice::Busy(const Channel& channel) const {
+    return channel.stream || channel.paused || Playing(channel.source);
+}
+
+int OpenAlSoundDevice::PickChannel(int channel) {
+    if (channel == kFreeSlot) {
+        for (size_t i = 0; i < channels.size(); ++i)
+            if (!Busy(channels[i])) return static_cast<int>(i);
+        return -1;
+    }
+    Channel* chosen = Find(channel);
+    if (!chosen) return -1;
+    if (chosen->stream) chosen->stream->Detach();
+    chosen->stream = nullptr;
+    alSourceStop(chosen->source);
+    return channel;
+}
+
+void OpenAlSoundDevice::Prepare(int index, int rate) {
+    Channel& channel = channels[index];
+    channel.rate = channel.frequency = rate;
+    channel.paused = false;
+    alSourcef(channel.source, AL_PITCH, 1.0f);
+}
+
+int OpenAlSoundDevice::PlaySound(int channel, SoundSample* sample) {
+    std::lock_guard<std::mutex> guard(lock);
+    auto known = std::find_if(samples.begin(), samples.end(),
+                              [sample](const auto& owned) { return owned.get() == sample; });
+    if (known == samples.end()) return -1;
+    int index = PickChannel(channel);
+    if (index < 0) return -1;
+    Prepare(index, (*known)->rate);
+    alSourcei(channels[index].source, AL_BUFFER, static_cast<ALint>((*known)->buffer));
+    alSourcePlay(channels[index].source);
+    return index;
+}
+
+SoundStream* OpenAlSoundDevice::OpenStream(const std::string& path, unsigned mode) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (!context) return nullptr;
+    OpenAlStream* stream = OpenAlStream::Open(path, (mode & kLoopNormal) != 0);
+    if (stream) streams.emplace_back(stream);
+    return stream;
+}
+
+OpenAlStream* OpenAlSoundDevice::Owned(SoundStream* stream) {
+    for (auto& owned : streams)
+        if (owned.get() == stream) return owned.get();
+    return nullptr;
+}
+
+OpenAlSoundDevice::Channel* OpenAlSoundDevice::Find(int channel) {
+    if (channel < 0 || channel >= static_cast<int>(channels.size())) return nullptr;
+    return &channels[channel];
+}
+
+OpenAlSoundDevice::Channel* OpenAlSoundDevice::ChannelOf(SoundStream* stream) {
+    for (Channel& channel : channels)
+        if (stream && channel.stream == stream) return &channel;
+    return nullptr;
+}
+
+int OpenAlSoundDevice::PlayStream(int channel, SoundStream* stream) {
+    std::lock_guard<std::mutex> guard(lock);
+    OpenAlStream* owned = Owned(stream);
+    if (!owned) return -1;
+    if (Channel* previous = ChannelOf(stream)) {
+        owned->Detach();
+        previous->stream = nullptr;
+    }
+    int index = PickChannel(channel);
+    if (index < 0) return -1;
+    Prepare(index, owned->SampleRate());
+    channels[index].stream = owned;
+    owned->Attach(channels[index].source, false);
+    return index;
+}
+
+bool OpenAlSoundDevice::StopStream(SoundStream* stream) {
+    std::lock_guard<std::mutex> guard(lock);
+    OpenAlStream* owned = Owned(stream);
+    if (!owned) return false;
+    owned->Detach();
+    if (Channel* channel = ChannelOf(stream)) {
+        channel->stream = nullptr;
+        channel->paused = false;
+    }
+    return true;
+}
+
+bool OpenAlSoundDevice::CloseStream(SoundStream* stream) {
+    if (!StopStream(stream)) return false;
+    std::lock_guard<std::mutex> guard(lock);
+    streams.erase(std::remove_if(streams.begin(), streams.end(),
+                                 [stream](const auto& owned) { return owned.get() == stream; }),
+                  streams.end());
+    return true;
+}
+
+bool OpenAlSoundDevice::SetStreamPosition(SoundStream* stream, unsigned position) {
+    std::lock_guard<std::mutex> guard(lock);
+    OpenAlStream* owned = Owned(stream);
+    if (!owned) return false;
+    Channel* channel = ChannelOf(stream);
+    owned->Seek(position, channel && channel->paused);
+    return true;
+}
+
+int OpenAlSoundDevice::GetFrequency(int channel) {
+    std::lock_guard<std::mutex> guard(lock);
+    Channel* found = Find(channel);
+    return found ? found->frequency : 0;
+}
+
+bool OpenAlSoundDevice::SetFrequency(int channel, int hz) {
+    std::lock_guard<std::mutex> guard(lock);
+    Channel* found = Find(channel);
+    if (!found || found->rate <= 0) return false;
+    found->frequency = std::max(hz, 0);
+    alSourcef(found->source, AL_PITCH, static_cast<float>(found->frequency) / found->rate);
+    return true;
+}
+
+bool OpenAlSoundDevice::GetPaused(int channel) {
+    std::lock_guard<std::mutex> guard(lock);
+    Channel* found = Find(channel);
+    return found && found->paused;
+}
+
+bool OpenAlSoundDevice::SetPaused(int channel, bool paused) {
+    std::lock_guard<std::mutex> guard(lock);
+    Channel* found = Find(channel);
+    if (!found) return false;
+    if (found->paused == paused) return true;
+    found->paused = paused;
+    ALint state = 0;
+    alGetSourcei(found->source, AL_SOURCE_STATE, &state);
+    if (paused) {
+        alSourcePause(found->source);
+    } else if (state == AL_PAUSED || (found->stream && state != AL_PLAYING)) {
+        alSourcePlay(found->source);
+    }
+    return true;
+}
+
+void OpenAlSoundDevice::FeedStreams() {
+    std::lock_guard<std::mutex> guard(lock);
+    for (Channel& channel : channels)
+        if (channel.stream && !channel.paused) channel.stream->Refill();
+}

@@ -1,0 +1,64 @@
+// The real sound device: OpenAL Soft mixes, libsndfile decodes. Each channel is one OpenAL
+// source; samples are whole buffers; music streams are refilled by a small feeder thread so
+// that a slow frame never starves the song.
+#pragma once
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include "platform/OpenAlStream.h"
+#include "platform/SoundDevice.h"
+
+class OpenAlSoundDevice : public SoundDevice {
+public:
+    ~OpenAlSoundDevice() override { Close(); }
+
+    bool Init(int mixRate, int maxChannels, unsigned flags) override;
+    void Close() override;
+    // Only free slots are offered: a particular slot number is refused with null.
+    SoundSample* LoadSample(int slot, const std::string& path) override;
+    int PlaySound(int channel, SoundSample* sample) override;
+    SoundStream* OpenStream(const std::string& path, unsigned mode) override;
+    int PlayStream(int channel, SoundStream* stream) override;
+    bool StopStream(SoundStream* stream) override;
+    bool CloseStream(SoundStream* stream) override;
+    bool SetStreamPosition(SoundStream* stream, unsigned position) override;
+    int GetFrequency(int channel) override;
+    bool SetFrequency(int channel, int hz) override;
+    bool GetPaused(int channel) override;
+    bool SetPaused(int channel, bool paused) override;
+
+private:
+    struct Sample : SoundSample {
+        ALuint buffer = 0;
+        int rate = 0;
+    };
+    struct Channel {
+        ALuint source = 0;
+        int rate = 0;       // the playing sound's own rate: pitch 1
+        int frequency = 0;  // what the game last asked for
+        bool paused = false;
+        OpenAlStream* stream = nullptr;
+    };
+
+    // A channel to play on: the one asked for, or any that is silent. -1 when none.
+    int PickChannel(int channel);
+    bool Busy(const Channel& channel) const;
+    void Prepare(int index, int rate);
+    Channel* Find(int channel);
+    Channel* ChannelOf(SoundStream* stream);
+    OpenAlStream* Owned(SoundStream* stream);
+    void FeedStreams();
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::vector<Channel> channels;
+    std::vector<std::unique_ptr<Sample>> samples;
+    std::vector<std::unique_ptr<OpenAlStream>> streams;
+    std::mutex lock;
+    std::thread feeder;
+    std::atomic<bool> feeding{false};
+};

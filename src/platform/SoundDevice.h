@@ -1,0 +1,52 @@
+// The sound library the game talks to: samples loaded into slots and played once on a free
+// channel, looping music streams, and per-channel playback rate and pause. The real device
+// mixes through OpenAL Soft; the headless one only records what it was asked to do.
+#pragma once
+#include <string>
+
+// Opaque handles; each device derives its own records from these. Null means none.
+struct SoundSample {
+    virtual ~SoundSample() = default;
+};
+struct SoundStream {
+    virtual ~SoundStream() = default;
+};
+
+// Ask for any free slot or channel instead of a particular one.
+constexpr int kFreeSlot = -1;
+// Stream mode: loop from the start to the end of the file, for ever.
+constexpr unsigned kLoopNormal = 2;
+
+class SoundDevice {
+public:
+    virtual ~SoundDevice() = default;
+
+    // Starts output. False leaves the device unusable; every later call then fails harmlessly.
+    virtual bool Init(int mixRate, int maxChannels, unsigned flags) = 0;
+    // Stops all sound and releases every sample and stream; handles become invalid.
+    virtual void Close() = 0;
+
+    // Decodes a whole file into memory (slot kFreeSlot: any free one). Null when the file
+    // is missing or unreadable.
+    virtual SoundSample* LoadSample(int slot, const std::string& path) = 0;
+    // Plays the sample once; returns its channel, or -1 when nothing could play.
+    virtual int PlaySound(int channel, SoundSample* sample) = 0;
+
+    // Opens a file for streaming without playing it; mode kLoopNormal loops it, 0 plays it
+    // once. Null when it cannot be decoded.
+    virtual SoundStream* OpenStream(const std::string& path, unsigned mode) = 0;
+    // Starts the stream; returns its channel, or -1.
+    virtual int PlayStream(int channel, SoundStream* stream) = 0;
+    virtual bool StopStream(SoundStream* stream) = 0;
+    // Stops (if needed) and frees the stream; the handle is gone afterwards.
+    virtual bool CloseStream(SoundStream* stream) = 0;
+    // Moves playback to a frame position; 0 starts the song over.
+    virtual bool SetStreamPosition(SoundStream* stream, unsigned position) = 0;
+
+    // Playback rate in Hz: the sound's own rate times its pitch. 0 for an unused channel.
+    virtual int GetFrequency(int channel) = 0;
+    // Pitch and speed follow together, like a turntable.
+    virtual bool SetFrequency(int channel, int hz) = 0;
+    virtual bool GetPaused(int channel) = 0;
+    virtual bool SetPaused(int channel, bool paused) = 0;
+};
