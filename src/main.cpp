@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Game.h"
 #include "platform/GlGraphicsDevice.h"
+#include "platform/OpenAlSoundDevice.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlKeyboard.h"
 #include "platform/SdlWindow.h"
@@ -12,6 +13,7 @@ int main() {
     SdlKeyboard keyboard;
     GlGraphicsDevice graphics;
     SdlClock clock;
-    Game game(Platform{&window, &keyboard, &graphics, &clock});
+    OpenAlSoundDevice sound;
+    Game game(Platform{&window, &keyboard, &graphics, &clock, &sound});
     return RunApplication(game, static_cast<unsigned int>(std::time(nullptr)));
 }

@@ -4,7 +4,7 @@
 #include "app/KeyCodes.h"
 #include "common/Random.h"
 
-Game::Game(const Platform& devices) : platform(devices) {}
+Game::Game(const Platform& devices) : platform(devices), sound(devices.sound) {}
 
 void Game::ResetFields() {
     worldActive = false;

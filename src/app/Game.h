@@ -5,6 +5,7 @@
 #include <string>
 #include "app/FrameClock.h"
 #include "app/Input.h"
+#include "audio/SoundSystem.h"
 #include "frontend/FrontEnd.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
@@ -31,6 +32,8 @@ public:
     Input input;
     FrontEnd frontEnd;
     World world;
+    // Effects and music; any subsystem with the game at hand asks for sounds through it.
+    SoundSystem sound;
 
     bool worldActive = false;
     int tallyPhase = 0, tallyStep = 0, tallyChips = 0, tallyDelay = 0, tallyCounter = 0;

@@ -66,10 +66,10 @@ void Game::StartFonts() {}
 void Game::ShutdownFonts() {}
 
 // Sound and music.
-void Game::StartSound() {}
-void Game::UpdateMusic() {}
-void Game::WindDownMusic() {}
-void Game::CloseSound() {}
+void Game::StartSound() { sound.StartSound(); }
+void Game::UpdateMusic() { sound.UpdateMusic(); }
+void Game::WindDownMusic() { sound.StartWindDown(); }
+void Game::CloseSound() { sound.Close(); }
 
 // Front end.
 void Game::DrawFrontEndBackground() {}

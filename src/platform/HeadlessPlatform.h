@@ -6,6 +6,7 @@
 #include <vector>
 #include "platform/Clock.h"
 #include "platform/GraphicsDevice.h"
+#include "platform/HeadlessSoundDevice.h"
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
@@ -72,6 +73,7 @@ struct HeadlessPlatform {
     ScriptedKeyboard keyboard;
     RecordingGraphicsDevice graphics;
     ManualClock clock;
+    RecordingSoundDevice sound;
 
-    Platform Devices() { return Platform{&window, &keyboard, &graphics, &clock}; }
+    Platform Devices() { return Platform{&window, &keyboard, &graphics, &clock, &sound}; }
 };

@@ -1,6 +1,6 @@
 // The recording sound device: channel bookkeeping without any mixing.
 #include "platform/HeadlessSoundDevice.h"
-#include <fstream>
+#include <filesystem>
 
 bool RecordingSoundDevice::Init(int mixRate, int maxChannels, unsigned flags) {
     calls.push_back("Init " + std::to_string(mixRate) + " " + std::to_string(maxChannels) + " " +
@@ -18,7 +18,8 @@ void RecordingSoundDevice::Close() {
 }
 
 RecordingSoundDevice::Recorded* RecordingSoundDevice::Keep(const std::string& path) {
-    if (!ready || !std::ifstream(path)) return nullptr;
+    std::error_code error;
+    if (!ready || !std::filesystem::is_regular_file(path, error)) return nullptr;
     handles.push_back(std::make_unique<Recorded>());
     handles.back()->path = path;
     return handles.back().get();

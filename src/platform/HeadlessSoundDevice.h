@@ -11,7 +11,7 @@ class RecordingSoundDevice : public SoundDevice {
 public:
     bool Init(int mixRate, int maxChannels, unsigned flags) override;
     void Close() override;
-    // Succeeds when the file can be opened for reading, like a real decoder on a good file.
+    // Succeeds when the file exists, like a real decoder on a good file.
     SoundSample* LoadSample(int slot, const std::string& path) override;
     int PlaySound(int channel, SoundSample* sample) override;
     SoundStream* OpenStream(const std::string& path, unsigned mode) override;

@@ -13,23 +13,26 @@ bool Playing(ALuint source) {
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_PAUSED;
 }
+}  // namespace
 
-// Reads a whole file as 16-bit frames; false when it is missing, unreadable or empty.
-bool DecodeWhole(const std::string& path, std::vector<short>& data, SF_INFO& info) {
-    info = SF_INFO{};
+bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
+    SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) return false;
-    bool usable = info.channels >= 1 && info.channels <= 2 && info.frames > 0;
-    if (usable) {
-        data.resize(static_cast<size_t>(info.frames) * info.channels);
-        sf_count_t got = sf_readf_short(file, data.data(), info.frames);
-        data.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
-        usable = !data.empty();
+    sound = DecodedSound{};
+    if (info.channels >= 1 && info.channels <= 2) {
+        sound.channels = info.channels;
+        sound.rate = info.samplerate;
+        // Read in pieces until the decoder says it is done: some formats only estimate
+        // their length up front.
+        std::vector<short> piece(4096 * info.channels);
+        sf_count_t got;
+        while ((got = sf_readf_short(file, piece.data(), 4096)) > 0)
+            sound.samples.insert(sound.samples.end(), piece.begin(), piece.begin() + got * info.channels);
     }
     sf_close(file);
-    return usable;
+    return !sound.samples.empty();
 }
-}  // namespace
 
 bool OpenAlSoundDevice::Init(int mixRate, int maxChannels, unsigned) {
     Close();
@@ -93,15 +96,15 @@ void OpenAlSoundDevice::Close() {
 SoundSample* OpenAlSoundDevice::LoadSample(int slot, const std::string& path) {
     std::lock_guard<std::mutex> guard(lock);
     if (!context || slot != kFreeSlot) return nullptr;
-    std::vector<short> data;
-    SF_INFO info;
-    if (!DecodeWhole(path, data, info)) return nullptr;
+    DecodedSound sound;
+    if (!DecodeSoundFile(path, sound)) return nullptr;
     auto sample = std::make_unique<Sample>();
-    sample->rate = info.samplerate;
+    sample->rate = sound.rate;
     alGetError();
     alGenBuffers(1, &sample->buffer);
-    alBufferData(sample->buffer, info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 data.data(), static_cast<ALsizei>(data.size() * sizeof(short)), info.samplerate);
+    alBufferData(sample->buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(short)),
+                 sound.rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &sample->buffer);
         return nullptr;

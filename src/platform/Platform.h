@@ -5,10 +5,12 @@ class Window;
 class Keyboard;
 class GraphicsDevice;
 class Clock;
+class SoundDevice;
 
 struct Platform {
     Window* window = nullptr;
     Keyboard* keyboard = nullptr;
     GraphicsDevice* graphics = nullptr;
     Clock* clock = nullptr;
+    SoundDevice* sound = nullptr;
 };

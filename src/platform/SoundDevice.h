@@ -3,6 +3,7 @@
 // mixes through OpenAL Soft; the headless one only records what it was asked to do.
 #pragma once
 #include <string>
+#include <vector>
 
 // Opaque handles; each device derives its own records from these. Null means none.
 struct SoundSample {
@@ -16,6 +17,17 @@ struct SoundStream {
 constexpr int kFreeSlot = -1;
 // Stream mode: loop from the start to the end of the file, for ever.
 constexpr unsigned kLoopNormal = 2;
+
+// A whole sound file decoded to interleaved 16-bit frames.
+struct DecodedSound {
+    int channels = 0;
+    int rate = 0;
+    std::vector<short> samples;
+    long Frames() const { return channels ? static_cast<long>(samples.size()) / channels : 0; }
+};
+// Reads any mono or stereo file the real device can play (WAV, OGG Vorbis, ...). False when
+// it is missing, unreadable or empty.
+bool DecodeSoundFile(const std::string& path, DecodedSound& sound);
 
 class SoundDevice {
 public:
