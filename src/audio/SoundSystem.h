@@ -9,7 +9,7 @@
 #include "platform/SoundDevice.h"
 
 // Effect ids other subsystems ask for. Ids without files (3, 10, 11, 22) play nothing.
-namespace Effect {
+namespace SoundEffect {
 constexpr int Hit = 0;
 constexpr int PunchLeft = 1;
 constexpr int PunchRight = 2;
@@ -30,7 +30,7 @@ constexpr int Crowd = 19;
 constexpr int ChainClick = 20;
 constexpr int ChaChing = 21;
 constexpr int Thunder = 23;
-}  // namespace Effect
+}  // namespace SoundEffect
 
 class SoundSystem {
 public:

@@ -114,7 +114,7 @@ TEST_F(MusicOutput, MusicOffOpensNoStreamWhileEffectsStillPlay) {
     EXPECT_FALSE(music.PlaySong("Level2Song"));
     music.StartSong();
     EXPECT_EQ(music.stream, nullptr);
-    music.PlayEffect(Effect::Hit);
+    music.PlayEffect(SoundEffect::Hit);
     Wait(0.5);
     const std::vector<float> out = Heard();
     EXPECT_GT(ToneLevel(out, 1000, 0.05, 0.25), 0.1f);

@@ -77,8 +77,8 @@ TEST(SoundEffects, StartLoadsEveryShippedEffectInTableOrder) {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(loads[i], "LoadSample -1 Sound/Effects/" + expected[i]);
     // Every shipped file loaded: three hit variants, two thunder claps, one of each other.
-    EXPECT_EQ(sound.samples.at(Effect::Hit).size(), 3u);
-    EXPECT_EQ(sound.samples.at(Effect::Thunder).size(), 2u);
+    EXPECT_EQ(sound.samples.at(SoundEffect::Hit).size(), 3u);
+    EXPECT_EQ(sound.samples.at(SoundEffect::Thunder).size(), 2u);
     for (int id : {1, 2, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
         EXPECT_EQ(sound.samples.at(id).size(), 1u) << "id " << id;
 }
@@ -92,9 +92,9 @@ TEST(SoundEffects, EachPlayDrawsOneRandomNumberThatPicksTheVariant) {
         std::vector<std::string> variants;  // empty: the id has no files
     };
     const Case cases[] = {
-        {Effect::Hit, {"AttackHit1.wav", "AttackHit2.wav", "AttackHit3.wav"}},
-        {Effect::Thunder, {"thunder1.wav", "thunder2.wav"}},
-        {Effect::Dash, {"PlayerDash.wav"}},
+        {SoundEffect::Hit, {"AttackHit1.wav", "AttackHit2.wav", "AttackHit3.wav"}},
+        {SoundEffect::Thunder, {"thunder1.wav", "thunder2.wav"}},
+        {SoundEffect::Dash, {"PlayerDash.wav"}},
         {3, {}}, {10, {}}, {11, {}}, {22, {}}, {99, {}},
     };
     for (const Case& c : cases) {
@@ -126,12 +126,12 @@ TEST(SoundEffects, MissingFilesAreSkippedAndLeaveFewerVariants) {
     RecordingSoundDevice device;
     SoundSystem sound(&device);
     sound.StartSound();
-    EXPECT_EQ(sound.samples.at(Effect::Hit).size(), 1u);
-    EXPECT_TRUE(sound.samples.at(Effect::Thunder).empty());
+    EXPECT_EQ(sound.samples.at(SoundEffect::Hit).size(), 1u);
+    EXPECT_TRUE(sound.samples.at(SoundEffect::Thunder).empty());
 
     device.calls.clear();
-    sound.PlayEffect(Effect::Hit);
-    sound.PlayEffect(Effect::Thunder);
+    sound.PlayEffect(SoundEffect::Hit);
+    sound.PlayEffect(SoundEffect::Thunder);
     EXPECT_EQ(device.calls, std::vector<std::string>{"PlaySound Sound/Effects/AttackHit2.wav"});
 }
 
@@ -147,8 +147,8 @@ TEST(SoundEffects, WithoutAStartedLibraryEveryRequestOnlyLogs) {
         sound.StartSound();
         EXPECT_FALSE(sound.ready);
         SeedRandom(5);
-        sound.PlayEffect(Effect::Hit);
-        sound.PlayEffect(Effect::Dash);
+        sound.PlayEffect(SoundEffect::Hit);
+        sound.PlayEffect(SoundEffect::Dash);
         sound.PlayEffect(3);
         sound.PlaySong("Level1Song");
         sound.StartSong();
@@ -211,7 +211,7 @@ TEST_F(SongFolder, MusicVolumeZeroOpensNoStreamButEffectsPlay) {
     silent.StartSong();
     silent.ToggleMusic();
     silent.UpdateMusic();
-    silent.PlayEffect(Effect::Dash);
+    silent.PlayEffect(SoundEffect::Dash);
     EXPECT_EQ(device.Count("OpenStream"), 0);
     EXPECT_EQ(device.Count("PlayStream"), 0);
     EXPECT_EQ(device.Count("PlaySound Sound/Effects/PlayerDash.wav"), 1);
@@ -281,7 +281,7 @@ TEST_F(SongFolder, CloseReleasesTheDeviceAndForgetsItsHandles) {
     EXPECT_FALSE(sound.ready);
     EXPECT_EQ(sound.stream, nullptr);
     EXPECT_TRUE(sound.samples.empty());
-    sound.PlayEffect(Effect::Hit);
+    sound.PlayEffect(SoundEffect::Hit);
     sound.UpdateMusic();
     EXPECT_EQ(device.calls.size(), 1u);
 }
