@@ -226,7 +226,9 @@ def crowd():
         for detune in (-0.006, 0.0, 0.006):
             f = midi_to_hz(note) * (1 + detune) * (1 + 0.004 * np.sin(2 * np.pi * 5 * t + note))
             choir += additive(f, n, saw_amps(30), 1200 + 600 * (note % 2))
-    choir *= adsr(n, 0.15, 1.0) * (t < 2.0)
+    held = samples(2.2)
+    choir[:held] *= adsr(held, 0.15, 0.8)
+    choir[held:] = 0.0
     return voices * 0.25 + claps * 0.6 + choir * 0.015
 
 
