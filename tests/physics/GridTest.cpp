@@ -1,0 +1,228 @@
+// The collision grid: binning at the arena edges, which pairs are tested and woken, what a
+// contact records, the tile tests, the bury check and the height map.
+#include <algorithm>
+#include "PhysicsFixture.h"
+
+namespace {
+class Grid : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        BuildWorld();
+    }
+    // Cells whose box (or sphere) list holds the body.
+    std::vector<int> CellsHolding(int kind, int index) {
+        std::vector<int> cells;
+        for (int c = 0; c < kCellCount; ++c) {
+            const auto& list = kind == Body::Box ? world.grid[c].boxes : world.grid[c].spheres;
+            if (std::count(list.begin(), list.end(), index) > 0) cells.push_back(c);
+        }
+        return cells;
+    }
+    void Pass() {
+        BinBodies(world);
+        CellPass(world);
+    }
+};
+
+TEST_F(Grid, BinningFollowsTheArenaEdges) {
+    struct Case {
+        const char* what;
+        bool sphere, asleep;
+        Vec3 p;
+        std::vector<int> cells;  // empty and freed: the body went back to its pool
+        bool freed;
+    };
+    const Case cases[] = {
+        {"box on the floor: bottom layer only", false, false, {3, -29, 3}, {CellNumber(5, 0, 5)}, false},
+        {"box across cell borders", false, false, {0, -29, 3}, {CellNumber(4, 0, 5), CellNumber(5, 0, 5)}, false},
+        {"centre just past the -x wall touches nothing", false, false, {-30.2f, 0, 3}, {}, false},
+        {"sleeping box past the +x wall is freed", false, true, {30.6f, 0, 3}, {}, true},
+        {"awake box past the wall is kept", false, false, {30.6f, 0, 3}, {CellNumber(9, 4, 5), CellNumber(9, 5, 5)}, false},
+        {"sleeping sphere within its wider margin stays", true, true, {30.6f, -29, 3}, {CellNumber(9, 0, 5)}, false},
+        {"sleeping sphere past its margin is freed", true, true, {30.8f, -29, 3}, {}, true},
+        {"sleeping box under the floor is freed", false, true, {3, -31, 3}, {}, true},
+        {"centre a little under the floor still enters the bottom layer", false, false, {3, -30.4f, 3}, {CellNumber(5, 0, 5)}, false},
+    };
+    for (const Case& c : cases) {
+        const int kind = c.sphere ? Body::Sphere : Body::Box;
+        const int index = c.sphere ? PlaceSphere(c.p) : PlaceBox(c.p);
+        world.BodyOf(kind, index).asleep = c.asleep;
+        BinBodies(world);
+        EXPECT_EQ(CellsHolding(kind, index), c.cells) << c.what;
+        EXPECT_EQ(world.BodyOf(kind, index).index == -1, c.freed) << c.what;
+        if (!c.freed) (c.sphere ? world.FreeSphere(index) : world.FreeBox(index));
+    }
+}
+
+TEST_F(Grid, BodiesEnteringABuriedCellAreFrozenAndMakeItRest) {
+    world.Cell(5, 0, 5).cellBuried = true;
+    const int b = PlaceBox({3, -29, 3});
+    const int s = PlaceSphere({4, -29, 4});
+    Pass();
+    EXPECT_TRUE(Box(b).buried && Box(b).asleep);
+    EXPECT_TRUE(Sphere(s).buried && Sphere(s).asleep);
+    EXPECT_EQ(world.Cell(5, 0, 5).restingBoxes, std::vector<int>{b});
+    EXPECT_TRUE(world.Cell(5, 0, 5).quiet);
+}
+
+// Two boxes overlapping a little along x inside the single cell (5, 5, 5).
+TEST_F(Grid, OnlyPairsWithAnAwakeBodyAreTestedAndStrongContactsWakeSleepers) {
+    struct Case {
+        const char* what;
+        bool aAsleep, bAsleep, bBuried;
+        float aSpeed;
+        bool contact, bAwakeAfter;
+    };
+    const Case cases[] = {
+        {"two sleepers are skipped", true, true, false, 0, false, false},
+        {"a strong contact wakes the sleeper", false, true, false, 700, true, true},
+        {"a weak one lets it sleep", false, true, false, 500, true, false},
+        {"a buried box never wakes", false, true, true, 5000, true, false},
+    };
+    for (const Case& c : cases) {
+        const int a = PlaceBox({3, 3, 3});
+        const int b = PlaceBox({4.8f, 3, 3});
+        Box(a).asleep = c.aAsleep;
+        Box(b).asleep = c.bAsleep;
+        Box(b).buried = c.bBuried;
+        Box(a).vel = Vec3(0, -c.aSpeed, 0);
+        Pass();
+        EXPECT_EQ(Box(a).boxContacts.size(), c.contact ? 1u : 0u) << c.what;
+        EXPECT_EQ(!Box(b).asleep, c.bAwakeAfter) << c.what;
+        world.FreeBox(a);
+        world.FreeBox(b);
+    }
+}
+
+TEST_F(Grid, APairSharingTwoCellsIsRecordedAndHandsVelocityOverTwice) {
+    // Both boxes straddle the y border between layers 4 and 5.
+    const int a = PlaceBox({3, 0, 3});
+    const int b = PlaceBox({4.8f, 0, 3});
+    Box(a).vel = Vec3(1000, 0, 0);
+    Box(a).disp = Vec3(0.5f, 0, 0);
+    Pass();
+    EXPECT_EQ(Box(a).boxContacts, (std::vector<int>{b, b}));
+    EXPECT_EQ(Box(b).boxContacts, (std::vector<int>{a, a}));
+    // A was pushed back along -x, so its x velocity goes over: 0.5 × 1000 in each cell.
+    EXPECT_FLOAT_EQ(Box(b).impulse.x, 1000.0f);
+    EXPECT_EQ(Box(a).impulse, Vec3());
+    EXPECT_LT(Box(a).push.x, 0.0f);
+    EXPECT_GT(Box(b).push.x, 0.0f);
+}
+
+TEST_F(Grid, AFallingBoxIsPushedOutThroughTheFaceItCameIn) {
+    const int top = PlaceBox({0, 1.9f, 0});
+    const int bottom = PlaceBox({0, 0, 0});
+    Box(top).disp = Vec3(0, -0.5f, 0);
+    EXPECT_TRUE(PairTest(world, Box(top), Box(bottom)));
+    EXPECT_EQ(Box(top).push, Vec3(0, 4, 0));
+    EXPECT_EQ(Box(bottom).push, Vec3(0, -4, 0));
+    EXPECT_EQ(Box(top).contactFlags & 0xff, 0b11001100);  // its four lower corners
+    EXPECT_EQ(Box(bottom).contactFlags & 0xff, 0b00110011);
+}
+
+TEST_F(Grid, OneSidedContactsPushTheOtherBodyTheOppositeWay) {
+    // A box at rest does not look for its corners in a sphere; the sphere finds the box.
+    const int b = PlaceBox({0, 0, 0});
+    const int s = PlaceSphere({2, 0, 0});
+    EXPECT_TRUE(PairTest(world, Box(b), Sphere(s)));
+    EXPECT_EQ(Sphere(s).push, Vec3(2, 0, 0));
+    EXPECT_EQ(Box(b).push, Vec3(-2, 0, 0));
+    EXPECT_EQ(Box(b).contactFlags, kTouched);
+    EXPECT_EQ(Box(b).sphereContacts, std::vector<int>{s});
+    EXPECT_EQ(Sphere(s).boxContacts, std::vector<int>{b});
+    // Out of reach: nothing at all is recorded.
+    const int far = PlaceSphere({0, 3.1f, 0});
+    EXPECT_FALSE(PairTest(world, Box(b), Sphere(far)));
+    EXPECT_TRUE(Sphere(far).boxContacts.empty());
+}
+
+TEST_F(Grid, TileTestsIncludeTheLowerFaceAndExcludeTheUpper) {
+    ArenaTile floor;
+    floor.side = ArenaTile::Floor;
+    floor.tilePos = Vec3(3, -33, 3);
+    BoxBody resting;
+    resting.pos = Vec3(3, -29, 3);  // lower corners exactly on the tile's top face
+    EXPECT_FALSE(TileBoxTest(floor, resting));
+    BoxBody under;
+    under.pos = Vec3(3, -37, 3);  // upper corners exactly on the tile's bottom face
+    EXPECT_TRUE(TileBoxTest(floor, under));
+    EXPECT_EQ(under.contactFlags, 0b00110011);
+    EXPECT_EQ(under.push, Vec3(0, 1, 0));
+
+    // Spheres meet only the tile's inner face plane, wherever they are along it.
+    struct Case {
+        int side;
+        Vec3 tile, sphere;
+        bool touches;
+    };
+    const Case cases[] = {
+        {ArenaTile::Floor, {3, -33, 3}, {100, -33, -100}, true},
+        {ArenaTile::Floor, {3, -33, 3}, {3, -28.5f, 3}, false},
+        {ArenaTile::WallLowX, {-33, 3, 3}, {-28.7f, 50, 50}, true},
+        {ArenaTile::WallHighX, {33, 3, 3}, {28.5f, 3, 3}, false},
+        {ArenaTile::WallLowZ, {3, 3, -33}, {3, 3, -29}, true},
+        {ArenaTile::WallHighZ, {3, 3, 33}, {3, 3, 28.7f}, true},
+        {7, {3, 3, 33}, {3, 3, 33}, false},
+    };
+    for (const Case& c : cases) {
+        ArenaTile tile;
+        tile.side = c.side;
+        tile.tilePos = c.tile;
+        SphereBody sphere;
+        sphere.pos = c.sphere;
+        EXPECT_EQ(TileSphereTest(tile, sphere), c.touches) << "side " << c.side;
+        EXPECT_EQ(sphere.push, c.touches ? tile.Normal() : Vec3()) << "side " << c.side;
+    }
+}
+
+TEST_F(Grid, ACellIsBuriedWhenEveryExistingNeighbourColumnIsHighEnough) {
+    std::vector<std::vector<int>> baked;
+    world.hooks.buryBoxes = [&](const std::vector<int>& boxes) { baked.push_back(boxes); };
+    // Cell (0, 0, 1) at the -x edge has six existing neighbour columns.
+    auto raise = [&](int height) {
+        for (int x = 0; x <= 1; ++x)
+            for (int z = 0; z <= 2; ++z) world.columnHeight[x][z] = height;
+    };
+    const int edge = PlaceBox({-28, -29, -21});
+    Box(edge).asleep = true;
+    raise(2);
+    Pass();
+    EXPECT_FALSE(world.Cell(0, 0, 1).cellBuried);
+    raise(3);
+    world.columnHeight[1][2] = 2;
+    Pass();
+    EXPECT_FALSE(world.Cell(0, 0, 1).cellBuried);
+    raise(3);
+    Pass();
+    EXPECT_TRUE(world.Cell(0, 0, 1).cellBuried);
+    EXPECT_TRUE(Box(edge).buried);
+    EXPECT_FALSE(world.Cell(0, 1, 1).cellBuried);
+    EXPECT_EQ(baked, (std::vector<std::vector<int>>{{edge}}));
+
+    // Near the centre a frozen box is left out of the baked boxes but still frozen.
+    for (int x = 4; x <= 6; ++x)
+        for (int z = 4; z <= 6; ++z) world.columnHeight[x][z] = 5;
+    const int inner = PlaceBox({3, -29, 3});
+    Pass();
+    EXPECT_TRUE(Box(inner).buried);
+    EXPECT_EQ(baked.size(), 1u);
+}
+
+TEST_F(Grid, ColumnHeightsCountRestingLayersFromTheFloor) {
+    auto fill = [&](int x, int z, std::vector<int> layers) {
+        for (int y : layers) world.Cell(x, y, z).restingBoxes.push_back(0);
+    };
+    fill(0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    fill(1, 0, {0, 2, 3});
+    fill(2, 0, {1, 2});
+    fill(3, 0, {0, 1});
+    UpdateColumnHeights(world);
+    EXPECT_EQ(world.columnHeight[0][0], 9);
+    EXPECT_EQ(world.columnHeight[1][0], 0);
+    EXPECT_EQ(world.columnHeight[2][0], 0);
+    EXPECT_EQ(world.columnHeight[3][0], 1);
+    EXPECT_EQ(world.columnHeight[9][9], 0);
+}
+}  // namespace
