@@ -161,8 +161,8 @@ def bowling():
     t = timeline(2.0)
     roll = spectral_filter(noise(len(t), 330), 40, 300) * (0.5 + 0.5 * np.sin(2 * np.pi * 14 * t))
     roll *= np.clip(t / 0.5, 0, 1) * (t < 0.75)
-    out = roll * 1.5
-    place(out, thump(0.5, 150, 70, 0.02, 0.1), 0.75)
+    out = roll * 4.0
+    place(out, thump(0.5, 150, 70, 0.02, 0.1) * 2.0, 0.75)
     rng = np.random.default_rng(331)
     for i in range(10):
         at = 0.76 + rng.random() * 0.35
