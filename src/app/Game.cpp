@@ -4,10 +4,11 @@
 #include "app/KeyCodes.h"
 #include "common/Random.h"
 
-Game::Game(const Platform& devices) : platform(devices), sound(devices.sound) {}
+Game::Game(const Platform& devices) : platform(devices), sound(devices.sound) { ConnectRules(); }
 
 void Game::ResetFields() {
     worldActive = false;
+    stats = PlayerStats{};
     tallyPhase = tallyStep = tallyChips = tallyDelay = tallyCounter = 0;
     tallyRamp = 0.0f;
     std::fill(std::begin(tallyColours), std::end(tallyColours), 0);
@@ -33,6 +34,7 @@ void Game::ResetFields() {
     thunderTarget = RandomInt() % 151 + 60;
     thunderCount = 0;
     hitTimer = 0;
+    script.Reset();
 }
 
 void Game::Init() {

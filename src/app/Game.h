@@ -2,6 +2,7 @@
 // and draws one per Render. Its play mode says what a frame does with the world; the
 // front end's state says which screen owns the display.
 #pragma once
+#include <memory>
 #include <string>
 #include "app/FrameClock.h"
 #include "app/Input.h"
@@ -9,6 +10,9 @@
 #include "frontend/FrontEnd.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
+#include "rules/PlayerStats.h"
+#include "rules/StageScript.h"
+#include "rules/StageWorld.h"
 
 class Game {
 public:
@@ -36,6 +40,7 @@ public:
     SoundSystem sound;
 
     bool worldActive = false;
+    PlayerStats stats;
     int tallyPhase = 0, tallyStep = 0, tallyChips = 0, tallyDelay = 0, tallyCounter = 0;
     float tallyRamp = 0.0f;
     int tallyColours[40] = {};
@@ -72,6 +77,9 @@ public:
     int thunderTarget = 0;
     int thunderCount = 0;
     int hitTimer = 0;
+    StageScript script;
+    // What the stage rules act on; tests may put a fake in its place.
+    std::unique_ptr<StageWorld> stageWorld;
 
 private:
     void ResetFields();
@@ -127,6 +135,7 @@ private:
     void LoadCharacters();
     void UpdateCharacters();
 
+    void ConnectRules();
     void StartStage();
     void StepScript();
     void CheckStageEnd();

@@ -4,9 +4,15 @@
 #include "app/ConfigFile.h"
 #include "app/DebugOverlay.h"
 #include "app/Game.h"
+#include "app/KeyCodes.h"
 #include "common/Random.h"
 #include "physics/PhysicsConfig.h"
 #include "platform/GraphicsDevice.h"
+#include "rules/GameStageWorld.h"
+#include "rules/ScriptRunner.h"
+#include "rules/StageTable.h"
+#include "rules/Stages.h"
+#include "rules/Tally.h"
 
 // Physics world.
 void Game::LoadPhysicsConstants() { LoadPhysicsConfig(ConfigFile("PHYConfig")); }
@@ -83,26 +89,34 @@ void Game::LoadCharacters() {}
 void Game::UpdateCharacters() {}
 
 // Stage rules and scoring.
-void Game::StartStage() {}
-void Game::StepScript() {}
-void Game::CheckStageEnd() {}
-void Game::EndStage() {}
-void Game::RunTally() {}
-void Game::TickScoring() {}
-void Game::DebugHealthKeys() {}
-int Game::CurrentScore() const { return 0; }
+void Game::ConnectRules() { stageWorld = std::make_unique<GameStageWorld>(*this); }
+void Game::StartStage() { ::StartStage(*this); }
+void Game::StepScript() { RunScriptStep(script, spawnCooldown, *stageWorld); }
+void Game::CheckStageEnd() { ::CheckStageEnd(*this); }
+void Game::EndStage() { ::EndStage(*this); }
+void Game::RunTally() {
+    if (mode == StageTally)
+        RunStageTally(*this);
+    else
+        RunBonusTally(*this);
+}
+void Game::TickScoring() {
+    if (stats.TickStats(longestChain)) hintDone[7] = true;  // the chain hint has been earned
+    const int sound = stats.TickBonusQueue();
+    if (sound >= 0) stageWorld->PlayEffect(sound);
+}
+void Game::DebugHealthKeys() {
+    if (input.KeyPressed(Key::O)) stats.health.Add(-stats.health.step);
+    if (input.KeyPressed(Key::P)) {
+        stats.health.Add(stats.health.step);
+        healthCheatUsed = true;
+    }
+}
+int Game::CurrentScore() const { return stats.score; }
 
 void Game::SetInterstitialTexts(std::string& upper, std::string& lower) const {
-    static const char* const kStageTitles[] = {"Cheat Mode", "Stage Two", "Stage Three"};
     char score[32];
     std::snprintf(score, sizeof score, "Score: %d", CurrentScore());
     lower = score;
-    if (!stageWon)
-        upper = "Game Over";
-    else if (nextStage >= 1 && nextStage <= 3)
-        upper = kStageTitles[nextStage - 1];
-    else if (nextStage >= 4 && nextStage <= 6)
-        upper = "Challenge Mode!";
-    else
-        upper = "Bonus Stage!";
+    upper = InterstitialTitle(stageWon, nextStage);
 }

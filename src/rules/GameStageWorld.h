@@ -1,0 +1,30 @@
+// The stage rules' view of the running game: the arena, the cast, effects and sound as the
+// game object owns them.
+#pragma once
+#include "rules/StageWorld.h"
+
+class Game;
+
+class GameStageWorld : public StageWorld {
+public:
+    explicit GameStageWorld(Game& owner) : game(owner) {}
+
+    void PlayEffect(int id) override;
+    void PlayStageSong(const char* song) override;
+    void WindDownMusic() override;
+    void LoadStageColours(int stage) override;
+    void RebuildArena(int missingWallRows) override;
+    void DropBomb(const Vec3& at) override;
+    int ColumnHeight(int cellX, int cellZ) const override;
+    int LiveEnemies() const override;
+    void SpawnEnemy(int spawnCode, const Vec3& entry, const Vec3& target) override;
+    void AddWallMark(const Vec3& at, int wallCode) override;
+    void PlayerDropsHeld() override;
+    void KnockAllEnemies() override;
+    void RemoveAllEnemies() override;
+    void PlayerToStageEnd() override;
+    void PlayerToNeutral() override;
+
+private:
+    Game& game;
+};

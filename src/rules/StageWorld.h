@@ -1,0 +1,35 @@
+// What the stage rules ask of the subsystems around them: the arena and its pile, the cast
+// of fighters, effects and sound. The game supplies the real one; tests supply a fake that
+// records what was asked.
+#pragma once
+#include "common/Vec3.h"
+
+class StageWorld {
+public:
+    virtual ~StageWorld() = default;
+
+    virtual void PlayEffect(int id) = 0;
+    // Selects the stage's song and starts it unless it is the one already playing.
+    virtual void PlayStageSong(const char* song) = 0;
+    virtual void WindDownMusic() = 0;
+    virtual void LoadStageColours(int stage) = 0;
+
+    // Builds the arena with that many wall rows left out, clears the world of the last
+    // stage and puts the player back in it.
+    virtual void RebuildArena(int missingWallRows) = 0;
+    virtual void DropBomb(const Vec3& at) = 0;
+    // Layers of boxes piled in a floor cell.
+    virtual int ColumnHeight(int cellX, int cellZ) const = 0;
+
+    // Enemies still standing after the last character update.
+    virtual int LiveEnemies() const = 0;
+    // An enemy of the spawn code comes in through the wall at entry, heading for target.
+    virtual void SpawnEnemy(int spawnCode, const Vec3& entry, const Vec3& target) = 0;
+    virtual void AddWallMark(const Vec3& at, int wallCode) = 0;
+    // The player lets go of what it holds; each held enemy is knocked down briefly.
+    virtual void PlayerDropsHeld() = 0;
+    virtual void KnockAllEnemies() = 0;
+    virtual void RemoveAllEnemies() = 0;
+    virtual void PlayerToStageEnd() = 0;
+    virtual void PlayerToNeutral() = 0;
+};
