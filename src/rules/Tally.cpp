@@ -81,9 +81,11 @@ void TallyTime(Game& game, bool key) {
     if (game.tallyCounter < 30) {
         ++game.tallyCounter;
     } else if (game.tallyCounter == 30) {
-        game.stageWorld->PlayEffect(kChipSound);
-        AddChips(game, 1);
-        game.clearFrames += 300;
+        if (game.clearFrames <= par) {
+            game.stageWorld->PlayEffect(kChipSound);
+            AddChips(game, 1);
+            game.clearFrames += 300;
+        }
         if (game.clearFrames > par) {
             game.clearFrames = par;
             game.tallyCounter = 31;
