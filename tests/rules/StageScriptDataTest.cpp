@@ -42,7 +42,7 @@ TEST(StageScripts, EveryStageHasAScriptWhoseWavesFitTheWalls) {
         for (const ScriptEvent& event : script.events) {
             EXPECT_GE(event.argument, 0) << stage;
             // Seven slots a wall: a larger wave could make enemies wait for a free opening.
-            if (event.kind >= SpawnFodder) EXPECT_LE(event.argument, 7) << stage;
+            if (event.kind >= SpawnFodder) { EXPECT_LE(event.argument, 7) << stage; }
         }
     }
 }
@@ -76,7 +76,7 @@ TEST(StageScripts, QuickKillsAndTheBrawlAreWonOnlyByDefeatingEveryEnemy) {
         const Played fought = Play(stage, 3000, true);
         EXPECT_EQ(fought.enemies, setup.enemiesLeft) << stage;
         EXPECT_GT(fought.framesToComplete, 0) << stage;
-        if (setup.timeLimit > 0) EXPECT_LT(fought.framesToComplete, setup.timeLimit / 3) << stage;
+        if (setup.timeLimit > 0) { EXPECT_LT(fought.framesToComplete, setup.timeLimit / 3) << stage; }
         const Played idle = Play(stage, 3000, false);
         EXPECT_EQ(idle.framesToComplete, -1) << stage;
     }

@@ -97,7 +97,7 @@ TEST_F(Tally, ChipColoursNeverRepeatFromOneChipToTheNext) {
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {
         seen.insert(game.tallyColours[i]);
-        if (i > 0) EXPECT_NE(game.tallyColours[i], game.tallyColours[i - 1]) << i;
+        if (i > 0) { EXPECT_NE(game.tallyColours[i], game.tallyColours[i - 1]) << i; }
     }
     EXPECT_EQ(*seen.begin(), 0);
     EXPECT_EQ(*seen.rbegin(), 4);
@@ -123,7 +123,7 @@ TEST_F(Tally, ABonusTallyPaysTheResultOnAKeyThenOpensTheInterstitial) {
             Key(Key::Enter, frames == 100);
             game.input.Poll();
             RunBonusTally(game);
-            if (frames == 99) EXPECT_EQ(game.stats.score, 1000) << "paid before the key";
+            if (frames == 99) { EXPECT_EQ(game.stats.score, 1000) << "paid before the key"; }
         }
         EXPECT_EQ(game.stats.score, 1000 + c.payout) << c.stage;
         EXPECT_EQ(game.mode, Game::StageOver);
