@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
   libgl-dev libgl1-mesa-dri libpng-dev
   libopenal-dev libsndfile1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth xdotool
 )
 
