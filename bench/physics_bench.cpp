@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,6 +73,30 @@ Scene BigScene() {
 
 using Clock = std::chrono::steady_clock;
 
+// A fingerprint of every body's place and motion: a faster step must leave it unchanged.
+uint64_t StateHash(const World& world) {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const BoxBody& box : world.boxPool) {
+        mix(&box.index, sizeof box.index);
+        mix(&box.pos, sizeof box.pos);
+        mix(&box.vel, sizeof box.vel);
+        mix(&box.orientation, sizeof box.orientation);
+        mix(&box.asleep, sizeof box.asleep);
+        mix(&box.buried, sizeof box.buried);
+    }
+    for (const SphereBody& sphere : world.spherePool) {
+        mix(&sphere.index, sizeof sphere.index);
+        mix(&sphere.pos, sizeof sphere.pos);
+        mix(&sphere.vel, sizeof sphere.vel);
+        mix(&sphere.asleep, sizeof sphere.asleep);
+    }
+    return hash;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
@@ -101,8 +126,8 @@ std::vector<double> RunOurs(const Scene& scene) {
     int awake = 0;
     for (const BoxBody& box : world.boxPool) awake += box.index != -1 && !box.asleep;
     for (const SphereBody& sphere : world.spherePool) awake += sphere.index != -1 && !sphere.asleep;
-    std::fprintf(stderr, "  ours %s: %d boxes, %d spheres, %d awake at the end\n", scene.name,
-                 world.boxesInUse, world.spheresInUse, awake);
+    std::fprintf(stderr, "  ours %s: %d boxes, %d spheres, %d awake at the end, state %016llx\n", scene.name,
+                 world.boxesInUse, world.spheresInUse, awake, static_cast<unsigned long long>(StateHash(world)));
     return steps;
 }
 

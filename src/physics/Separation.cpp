@@ -41,19 +41,29 @@ bool BoxInTile(const BoxBody& box, const Vec3& centre, const ArenaTile& tile) {
     return false;
 }
 
-bool InUnitBox(const Vec3& q) {
-    return q.x >= -1.0f && q.x <= 1.0f && q.y >= -1.0f && q.y <= 1.0f && q.z >= -1.0f && q.z <= 1.0f;
-}
-
 // A corner of y (centred at yCentre) inside x (centred at xCentre), in x's box coordinates.
 bool AnyCornerInside(const BoxBody& y, const Vec3& yCentre, const BoxBody& x, const Vec3& xCentre) {
     const Vec3 offset = yCentre - xCentre;
-    for (const Vec3& corner : y.cornerOffsets)
-        if (InUnitBox(TransformDirection(offset + corner, x.inverseRotation))) return true;
+    const Matrix4& m = x.inverseRotation;
+    for (const Vec3& corner : y.cornerOffsets) {
+        const Vec3 p = offset + corner;
+        // One axis at a time, so most corners are rejected after a single row.
+        const float qx = p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0];
+        if (qx < -1.0f || qx > 1.0f) continue;
+        const float qy = p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1];
+        if (qy < -1.0f || qy > 1.0f) continue;
+        const float qz = p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2];
+        if (qz >= -1.0f && qz <= 1.0f) return true;
+    }
     return false;
 }
 
+// Box centres further apart than this cannot overlap: each corner lies within √3 of its
+// centre (a little more for the slightly unnormalised orientations the dead band allows).
+constexpr float kBoxesApart = 16.0f;
+
 bool BoxesOverlap(const BoxBody& a, const Vec3& aCentre, const BoxBody& b, const Vec3& bCentre) {
+    if (LengthSquared(aCentre - bCentre) > kBoxesApart) return false;
     return AnyCornerInside(a, aCentre, b, bCentre) || AnyCornerInside(b, bCentre, a, aCentre);
 }
 
