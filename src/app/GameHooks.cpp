@@ -18,6 +18,7 @@
 void Game::LoadPhysicsConstants() { LoadPhysicsConfig(ConfigFile("PHYConfig")); }
 void Game::CreateWorld() {
     world.hooks.startFlash = [this] { flashCounter = 40; };
+    world.hooks.playSound = [this](int id) { sound.PlayEffect(id); };
     world.Init();
     world.BuildArena();
 }
