@@ -66,6 +66,22 @@ void InsertSphere(World& world, SphereBody& sphere) {
     });
 }
 
+// Enters every collidable body of a pool, freeing sleepers found beyond edge outside the arena.
+template <typename BodyType, typename Insert>
+void BinPool(World& world, std::vector<BodyType>& pool, float edge, Insert insert) {
+    for (BodyType& body : pool) {
+        if (body.index == -1 || !body.collidable) continue;
+        if (body.asleep && OutsideArena(world, body.pos, edge)) {
+            if (body.kind == Body::Box)
+                world.FreeBox(body.index);
+            else
+                world.FreeSphere(body.index);
+            continue;
+        }
+        insert(world, body);
+    }
+}
+
 // One body pair of a cell: the narrow phase, then waking by the strength of the contact.
 void TestPair(World& world, Body& a, Body& b, float wakePower) {
     if (a.asleep && b.asleep) return;
@@ -139,22 +155,8 @@ void BinBodies(World& world) {
         cell.restingBoxes.clear();
         cell.quiet = true;
     }
-    for (BoxBody& box : world.boxPool) {
-        if (box.index == -1 || !box.collidable) continue;
-        if (box.asleep && OutsideArena(world, box.pos, 30.5f)) {
-            world.FreeBox(box.index);
-            continue;
-        }
-        InsertBox(world, box);
-    }
-    for (SphereBody& sphere : world.spherePool) {
-        if (sphere.index == -1 || !sphere.collidable) continue;
-        if (sphere.asleep && OutsideArena(world, sphere.pos, 30.7f)) {
-            world.FreeSphere(sphere.index);
-            continue;
-        }
-        InsertSphere(world, sphere);
-    }
+    BinPool(world, world.boxPool, 30.5f, InsertBox);
+    BinPool(world, world.spherePool, 30.7f, InsertSphere);
 }
 
 void CellPass(World& world) {

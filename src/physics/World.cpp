@@ -19,6 +19,20 @@ void ReserveContacts(Body& body) {
     body.tileContacts.reserve(kTileContactReserve);
 }
 
+// The front of the free list becomes a copy of the template, in use.
+template <typename BodyType>
+int TakeFreeRecord(std::vector<BodyType>& pool, std::deque<int>& freeList, const BodyType& templateBody,
+                   int& inUse) {
+    const int index = freeList.front();
+    freeList.pop_front();
+    BodyType& body = pool[index];
+    body = templateBody;
+    body.index = index;
+    ReserveContacts(body);
+    ++inUse;
+    return index;
+}
+
 void ClearContacts(Body& body) {
     body.boxContacts.clear();
     body.sphereContacts.clear();
@@ -150,27 +164,13 @@ int World::AllocateBox(BoxBody& templateBox) {
     ++boxesAssigned[palette];
     templateBox.paletteIndex = palette;
 
-    const int index = freeBoxes.front();
-    freeBoxes.pop_front();
-    BoxBody& box = boxPool[index];
-    box = templateBox;
-    box.index = index;
-    ReserveContacts(box);
-    ++boxesInUse;
-    return index;
+    return TakeFreeRecord(boxPool, freeBoxes, templateBox, boxesInUse);
 }
 
 int World::AllocateSphere(SphereBody& templateSphere) {
     if (hooks.sphereColors) hooks.sphereColors(templateSphere.phaseColors);
     if (freeSpheres.empty()) return -1;
-    const int index = freeSpheres.front();
-    freeSpheres.pop_front();
-    SphereBody& sphere = spherePool[index];
-    sphere = templateSphere;
-    sphere.index = index;
-    ReserveContacts(sphere);
-    ++spheresInUse;
-    return index;
+    return TakeFreeRecord(spherePool, freeSpheres, templateSphere, spheresInUse);
 }
 
 void World::FreeBox(int index) {
