@@ -3,9 +3,11 @@
 #include "rules/GameStageWorld.h"
 #include "app/Game.h"
 
-void GameStageWorld::PlayEffect(int) {}
-void GameStageWorld::PlayStageSong(const char*) {}
-void GameStageWorld::WindDownMusic() {}
+void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
+// The song starts over only when its file differs from the one playing, so bonus stages in a
+// row keep theirs running.
+void GameStageWorld::PlayStageSong(const char* song) { game.sound.ChangeSong(song); }
+void GameStageWorld::WindDownMusic() { game.sound.StartWindDown(); }
 void GameStageWorld::LoadStageColours(int) {}
 void GameStageWorld::RebuildArena(int) {}
 void GameStageWorld::DropBomb(const Vec3&) {}

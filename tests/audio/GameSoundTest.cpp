@@ -1,12 +1,20 @@
 // The game's calls into the sound system, headless from the shipped data: start-up starts
-// the device and loads the effects, every update turns the music, the pause key winds the
-// song down to rest, and shutdown closes the device.
+// the device, loads the effects and starts stage 1's song; stages switch songs only when the
+// file changes; the pause key winds the song down to rest; shutdown closes the device.
 #include <gtest/gtest.h>
+#include "app/ConfigFile.h"
 #include "app/Game.h"
 #include "app/KeyCodes.h"
 #include "platform/HeadlessPlatform.h"
+#include "rules/Stages.h"
 
-TEST(GameSound, StartUpdatePauseAndShutdownReachTheSoundSystem) {
+namespace {
+std::string SongPath(const char* songName) {
+    return "Sound/Music/" + ConfigFile("MusicPlaylist").GetString(songName);
+}
+}  // namespace
+
+TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
     HeadlessPlatform devices;
     Game game{devices.Devices()};
     game.Init();
@@ -14,11 +22,16 @@ TEST(GameSound, StartUpdatePauseAndShutdownReachTheSoundSystem) {
     EXPECT_EQ(devices.sound.Count("LoadSample"), 23);
     EXPECT_TRUE(game.sound.ready);
     EXPECT_NE(game.sound.musicVolume, 0) << "the shipped settings switch music on";
+    EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("Level1Song")), 1);
+    ASSERT_NE(game.sound.channel, -1);
 
-    game.sound.ChangeSong("Level1Song");
+    GoToStage(game, 7);
+    GoToStage(game, 8);
+    EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("CreditSong")), 1)
+        << "two bonus stages in a row share one unbroken song";
+    GoToStage(game, 1);
+    EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("Level1Song")), 2);
     const int channel = game.sound.channel;
-    ASSERT_NE(channel, -1);
-    EXPECT_EQ(devices.sound.Count("OpenStream Sound/Music/"), 1);
 
     game.mode = Game::Playing;
     devices.keyboard.Press(Key::Escape);
