@@ -7,6 +7,8 @@
 namespace {
 constexpr int kCellReserve = 150;
 constexpr int kTileReserve = 5;
+// No pair of bodies touches with centres further apart than this (squared).
+constexpr float kBoxReach = 9.0f;
 
 // The (up to two) cells a centre coordinate touches on one axis; -1 means none.
 struct AxisSpan {
@@ -84,6 +86,9 @@ void BinPool(World& world, std::vector<BodyType>& pool, float edge, Insert inser
 
 // One body pair of a cell: the narrow phase, then waking by the strength of the contact.
 void TestPair(World& world, Body& a, Body& b, float wakePower) {
+    // Far pairs are by far the most common; rejecting them on positions alone spares a look
+    // at the rest of both records. PairTest makes the same check first, so nothing changes.
+    if (LengthSquared(a.pos - b.pos) > kBoxReach) return;
     if (a.asleep && b.asleep) return;
     if (!PairTest(world, a, b)) return;
     const float power = std::fabs(a.vel.x) + std::fabs(a.vel.y) + std::fabs(a.vel.z) +
