@@ -61,6 +61,10 @@ varying vec3 viewPosition;
 varying vec3 viewTowardLight;
 
 const float toneEdge = 0.1;
+// The outline's ink starts where the surface is turned this far from the eye
+// (cosine), about the outer tenth of the sphere's radius on screen.
+const float rimEdge = 0.4;
+const vec3 inkColor = vec3(0.110, 0.086, 0.157);
 const float glintEdge = 0.55;
 const vec3 glintColor = vec3(1.0, 1.0, 0.92);
 
@@ -72,7 +76,9 @@ void main()
     float lit = dot(n, towardLightNow);
     float blur = max(fwidth(lit), 0.0001);
     vec3 color = mix(DarkColor.rgb, MatColor.rgb, smoothstep(toneEdge - blur, toneEdge + blur, lit));
-    color *= 1.0 - 0.6 * smoothstep(0.28, 0.14, dot(n, towardEye));
+    float facing = dot(n, towardEye);
+    float rimBlur = max(fwidth(facing), 0.0001);
+    color = mix(color, inkColor, 1.0 - smoothstep(rimEdge - rimBlur, rimEdge + rimBlur, facing));
 
     // A cartoon highlight: the half-way vector between light and eye, cut
     // to a hard-edged spot instead of a soft specular fall-off.

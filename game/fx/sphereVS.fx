@@ -61,6 +61,10 @@ varying vec3 viewPosition;
 varying vec3 viewTowardLight;
 
 const float toneEdge = 0.1;
+// The outline's ink starts where the surface is turned this far from the eye
+// (cosine), about the outer tenth of the sphere's radius on screen.
+const float rimEdge = 0.4;
+const vec3 inkColor = vec3(0.110, 0.086, 0.157);
 
 void main()
 {
@@ -70,9 +74,11 @@ void main()
     float blur = max(fwidth(lit), 0.0001);
     vec3 color = mix(DarkColor.rgb, MatColor.rgb, smoothstep(toneEdge - blur, toneEdge + blur, lit));
 
-    // Where the surface turns away from the eye it darkens, so the thin
-    // outline ring drawn around the sphere reads as a bold ink line.
+    // Where the surface turns away from the eye it takes the outline's ink,
+    // so the thin outline ring drawn around the sphere reads as a line as
+    // bold as the boxes' edges.
     float facing = dot(n, normalize(-viewPosition));
-    color *= 1.0 - 0.6 * smoothstep(0.28, 0.14, facing);
+    float rimBlur = max(fwidth(facing), 0.0001);
+    color = mix(color, inkColor, 1.0 - smoothstep(rimEdge - rimBlur, rimEdge + rimBlur, facing));
     gl_FragColor = vec4(color, MatColor.a);
 }
