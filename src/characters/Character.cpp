@@ -1,0 +1,51 @@
+// The character record: copying a spawn template, resetting, choosing an animation.
+#include "characters/Character.h"
+#include "characters/Animation.h"
+#include "characters/Cast.h"
+
+Character::Character(const Character& o)
+    : position(o.position), velocity(o.velocity), lockedFacing(o.lockedFacing), facing(o.facing),
+      targetFacing(o.targetFacing), yawOffset(o.yawOffset), orientation(o.orientation),
+      orientationMatrix(o.orientationMatrix), kind(o.kind), downTimer(o.downTimer),
+      thrownTimer(o.thrownTimer), animationDone(o.animationDone), grabContact(o.grabContact),
+      active(o.active), hitTaken(o.hitTaken), model(o.model), animation(o.animation),
+      grabTarget(o.grabTarget), heldLeft(o.heldLeft), heldRight(o.heldRight), hasMoved(o.hasMoved),
+      spawnDelay(o.spawnDelay), cameraWeight(o.cameraWeight), cast(o.cast) {}
+
+bool Character::IsPlayer() const { return cast && this == &cast->player; }
+
+void InitCharacter(Character& c) {
+    c.position = c.velocity = Vec3();
+    c.lockedFacing = c.facing = c.targetFacing = c.yawOffset = 0.0f;
+    c.orientation = Quaternion();
+    c.orientationMatrix = Matrix4::Identity();
+    c.model = Model();
+    c.kind = 0;
+    c.downTimer = c.thrownTimer = 0;
+    c.animationDone = c.grabContact = c.active = c.hitTaken = c.hasMoved = false;
+    c.animation = nullptr;
+    c.controller.reset();
+    c.grabTarget = c.heldLeft = c.heldRight = nullptr;
+    c.spawnDelay = 0;
+    c.cameraWeight = 1;
+}
+
+void SetAnimation(Character& character, int number) {
+    if (number < 0 || number >= AnimationCount || !character.cast) return;
+    character.animation = &character.cast->animations.animations[number];
+    character.model.currentKey = 0;
+    character.model.frame = -1;
+    character.animationDone = false;
+    character.grabContact = false;
+}
+
+int KnockDownFramesOfKind(int kind) {
+    switch (kind) {
+    case KindPlayer: return 52;
+    case KindFodder: return 30;
+    case KindThug: return 50;
+    case KindNinja:
+    case KindWildman: return 40;
+    default: return 2;
+    }
+}

@@ -1,0 +1,203 @@
+// The actions shared by the player and the enemies.
+#include "characters/CharacterActions.h"
+#include <algorithm>
+#include <cmath>
+#include "characters/Cast.h"
+#include "characters/PlayerController.h"
+#include "common/Angles.h"
+#include "common/Random.h"
+#include "physics/CharacterBodies.h"
+#include "physics/World.h"
+
+namespace {
+constexpr float Spacing = 8.0f;
+constexpr float FieldLimit = 24.0f;
+constexpr float EscapeLine = 21.0f;
+constexpr int BombFuseWhenKnocked = 52;
+
+float ClampToField(float v) { return std::clamp(v, -FieldLimit, FieldLimit); }
+
+// Pushes `mover` out to exactly 8 units from `other` when it came closer; `other` keeps its
+// place but is held inside the field.
+void KeepApart(Character& mover, Character& other) {
+    const float dx = other.position.x - mover.position.x;
+    const float dz = other.position.z - mover.position.z;
+    const float distanceSquared = dx * dx + dz * dz;
+    if (distanceSquared >= Spacing * Spacing) return;
+    float nx = 0.0f, nz = 0.0f;
+    if (distanceSquared > 0.0f) {
+        const float d = std::sqrt(distanceSquared);
+        nx = dx / d;
+        nz = dz / d;
+    } else {
+        // Two characters on one spot: part them along the mover's heading.
+        FacingVector2D(mover, nx, nz);
+    }
+    mover.position.x = other.position.x - Spacing * nx;
+    mover.position.z = other.position.z - Spacing * nz;
+    other.position.x = ClampToField(mover.position.x + Spacing * nx);
+    other.position.z = ClampToField(mover.position.z + Spacing * nz);
+}
+
+bool IsAttacking(const Character& character) {
+    return character.controller && character.controller->state == PlayerController::Attacking;
+}
+
+void SetHeading(Character& character, float heading) {
+    character.facing = character.targetFacing = heading;
+    character.orientation = Quaternion(std::cos(heading / 2.0f), 0.0f, std::sin(heading / 2.0f), 0.0f);
+    character.orientationMatrix = RotationMatrix(character.orientation);
+}
+
+void LightBomb(Character& character) {
+    Cast& cast = *character.cast;
+    Body* head = SphereSlotBody(cast.world, character.model, 0);
+    if (!head) return;
+    auto& bomb = static_cast<SphereBody&>(*head);
+    if (!bomb.isBomb || character.downTimer != 0) return;
+    if (!cast.hooks.inPlay || !cast.hooks.inPlay()) return;
+    bomb.fuse = BombFuseWhenKnocked;
+    const WorldHooks& effects = cast.world.hooks;
+    if (bomb.fuseEffect && effects.finishFuseSpark) effects.finishFuseSpark(bomb.fuseEffect);
+    bomb.fuseEffect = nullptr;
+    const Vec3 view = cast.hooks.cameraView ? cast.hooks.cameraView() : Vec3(0.0f, 0.0f, 1.0f);
+    if (effects.createFuseSpark)
+        bomb.fuseEffect = effects.createFuseSpark(bomb.pos + Vec3(0.0f, 4.0f, 0.0f) - view * 0.6f);
+}
+}  // namespace
+
+void MoveCharacter(Character& character, float dx, float dy, float dz) {
+    Cast& cast = *character.cast;
+    character.position += Vec3(dx, dy, dz);
+    character.hasMoved = true;
+    Character& player = cast.player;
+    if (&character != &player && player.downTimer == 0) KeepApart(character, player);
+    for (auto& other : cast.characters)
+        if (other.get() != &character && other->downTimer <= 0) KeepApart(character, *other);
+
+    if (&character == &player && !IsAttacking(character)) {
+        const float wallTop = static_cast<float>((10 - cast.world.missingWallRows) * 6 - 32);
+        const Vec3& p = character.position;
+        const bool besideWall = p.x < -EscapeLine || p.x > EscapeLine || p.z < -EscapeLine || p.z > EscapeLine;
+        if (p.y > wallTop && besideWall && cast.hooks.stageWon) cast.hooks.stageWon();
+    }
+    character.position.x = ClampToField(character.position.x);
+    character.position.z = ClampToField(character.position.z);
+}
+
+void FacingVector2D(const Character& character, float& x, float& z) {
+    const float degrees = character.facing * RadiansToDegrees;
+    x = TableCos(degrees);
+    z = TableSin(degrees);
+}
+
+Vec3 FacingVector(const Character& character) {
+    const float degrees = (character.facing + character.yawOffset) * RadiansToDegrees;
+    return Vec3(TableCos(degrees), 0.0f, TableSin(degrees));
+}
+
+int RelativeSide(const Character& character, const Vec3& point) {
+    const Vec3 forward = FacingVector(character);
+    float fx = forward.x, fz = forward.z;
+    const float fl = std::sqrt(fx * fx + fz * fz);
+    if (fl > 0.0f) fx /= fl, fz /= fl;
+    float dx = point.x - character.position.x, dz = point.z - character.position.z;
+    const float dl = std::sqrt(dx * dx + dz * dz);
+    if (dl > 0.0f) dx /= dl, dz /= dl;
+    const float ahead = dx * fx + dz * fz;
+    const float left = dx * -fz + dz * fx;
+    int bits = 0;
+    if (ahead > 0.0f) bits |= InFront;
+    if (ahead < 0.0f) bits |= Behind;
+    if (left > 0.0f) bits |= OnLeft;
+    if (left < 0.0f) bits |= OnRight;
+    return bits;
+}
+
+float HeadingOf(float x, float z) {
+    const float length = std::sqrt(x * x + z * z);
+    if (length == 0.0f) return 0.0f;
+    const float theta = std::acos(std::clamp(x / length, -1.0f, 1.0f));
+    return z < 0.0f ? TwoPi - theta : theta;
+}
+
+void FaceDirection(Character& character, Vec3& d) {
+    d = Normalize(d);
+    // The heading comes from the ground-plane part alone, so a target above or below is
+    // still faced squarely.
+    if (d.x == 0.0f && d.z == 0.0f) return;
+    SetHeading(character, HeadingOf(d.x, d.z));
+}
+
+void FacePoint(Character& character, const Vec3& point) {
+    Vec3 d = point - character.position;
+    if (d.IsZero()) return;
+    FaceDirection(character, d);
+}
+
+void DropHeld(Character& holder) {
+    Cast& cast = *holder.cast;
+    for (Character* held : {holder.heldLeft, holder.heldRight}) {
+        if (!held) continue;
+        ClearSkeletonLinks(cast.world, held->model);
+        KnockDown(*held, 4, Vec3(), false);
+        if (holder.heldLeft == holder.heldRight) break;  // a thug holds one fodder in both hands
+    }
+    holder.heldLeft = holder.heldRight = nullptr;
+}
+
+void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin) {
+    Cast& cast = *character.cast;
+    if (character.kind == KindThug && character.heldLeft && character.heldRight) DropHeld(character);
+    if (&character != &cast.player && character.downTimer == 0 && cast.hooks.enemyKnockedDown)
+        cast.hooks.enemyKnockedDown();
+    LightBomb(character);
+    character.downTimer = frames;
+    KnockSkeleton(cast.world, v, character.model, keepSpin);
+}
+
+bool HurtPlayer(Character& player) {
+    Cast& cast = *player.cast;
+    if (!cast.hooks.inGame || !cast.hooks.inGame()) return false;
+    DropHeld(player);
+    const bool healthGone = cast.hooks.damagePlayer ? cast.hooks.damagePlayer() : false;
+    player.yawOffset = 0.0f;
+    player.grabTarget = nullptr;
+    if (auto* controller = dynamic_cast<PlayerController*>(player.controller.get())) {
+        controller->StartStanding(player);
+        controller->recentHits.clear();
+    }
+    return healthGone;
+}
+
+Character* FindNearest(Cast& cast, const Character& from, int kindMask) {
+    Character* nearest = nullptr;
+    float best = 0.0f;
+    for (auto& other : cast.characters) {
+        if (other.get() == &from || other->downTimer != 0 || !(other->kind & kindMask)) continue;
+        const float d = Length(other->position - from.position);
+        if (!nearest || d < best) {
+            nearest = other.get();
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+void ScatterCharacter(Character& character) {
+    ForEachSkeletonBody(character.cast->world, character.model, [](Body& body) {
+        const Vec3 r = RandomDirection();
+        body.asleep = false;
+        body.vel += Vec3(r.x * 2000.0f, std::fabs(r.y) * 4000.0f, r.z * 2000.0f);
+    });
+}
+
+void TranslateCharacter(Character& character, const Vec3& offset) {
+    character.position -= offset;
+    character.model.origin -= offset;
+    // The safe position moves along, or the jump would read as a frame's motion.
+    ForEachSkeletonBody(character.cast->world, character.model, [&offset](Body& body) {
+        body.pos -= offset;
+        body.prevPos -= offset;
+    });
+}

@@ -1,0 +1,41 @@
+// What every fighter can do or have done to it: move with the others kept at arm's length,
+// turn, be knocked down, be let go, hurt the player, and find the nearest of a kind.
+#pragma once
+#include "characters/Character.h"
+#include "common/Vec3.h"
+
+class Cast;
+
+// Moves the character and pushes apart anyone standing closer than 8 units; keeps everyone
+// inside x, z in [-24, 24]; the player standing high enough beside a wall wins the stage.
+void MoveCharacter(Character& character, float dx, float dy, float dz);
+
+// Forward on the ground: (cos facing, sin facing) as x and z.
+void FacingVector2D(const Character& character, float& x, float& z);
+// Forward including the spin of the current move.
+Vec3 FacingVector(const Character& character);
+
+enum SideBits { InFront = 1, Behind = 2, OnLeft = 4, OnRight = 8 };
+// Where a point lies seen from the character, as SideBits.
+int RelativeSide(const Character& character, const Vec3& point);
+
+// Turns at once to face along d (normalised in place); FacePoint ignores a point it stands on.
+void FaceDirection(Character& character, Vec3& d);
+void FacePoint(Character& character, const Vec3& point);
+// The heading (in [0, 2pi)) of a horizontal direction.
+float HeadingOf(float x, float z);
+
+// Puts the character down for `frames` frames, its bodies knocked loose with velocity v.
+void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin);
+// Lets go of a held character: its grab springs go and it drops for 4 frames.
+void DropHeld(Character& holder);
+// One hit on the player while the game is on screen; true when its health has run out.
+bool HurtPlayer(Character& player);
+
+// The nearest listed standing character of a kind in the mask, other than `from`; null when none.
+Character* FindNearest(Cast& cast, const Character& from, int kindMask);
+
+// Flings the character's bodies outward and up (front-end screens).
+void ScatterCharacter(Character& character);
+// Moves the character and its bodies by -offset.
+void TranslateCharacter(Character& character, const Vec3& offset);
