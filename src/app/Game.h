@@ -6,6 +6,10 @@
 #include <string>
 #include "app/FrameClock.h"
 #include "app/Input.h"
+#include "characters/Animation.h"
+#include "characters/Cast.h"
+#include "characters/CastPhysicsHooks.h"
+#include "characters/Model.h"
 #include "audio/SoundSystem.h"
 #include "frontend/FrontEnd.h"
 #include "physics/World.h"
@@ -36,6 +40,11 @@ public:
     Input input;
     FrontEnd frontEnd;
     World world;
+    // The character kinds' skeletons and moves, and everyone in the arena.
+    ModelTable models;
+    AnimationTable animations;
+    Cast cast{world, models, animations};
+    CastPhysicsHooks castPhysics{cast};
     // Effects and music; any subsystem with the game at hand asks for sounds through it.
     SoundSystem sound;
 
@@ -134,6 +143,9 @@ private:
 
     void LoadCharacters();
     void UpdateCharacters();
+    void ConnectCharacterHooks();
+    // The player is assembled anew at the start of every stage.
+    void PlacePlayer();
 
     void ConnectRules();
     void StartStage();

@@ -7,6 +7,7 @@
 #include "app/KeyCodes.h"
 #include "common/Random.h"
 #include "physics/PhysicsConfig.h"
+#include "render/ColorScheme.h"
 #include "platform/GraphicsDevice.h"
 #include "rules/GameStageWorld.h"
 #include "rules/ScriptRunner.h"
@@ -86,8 +87,39 @@ void Game::HidePlayHint() {}
 void Game::LoadCredits() {}
 
 // Characters.
-void Game::LoadCharacters() {}
-void Game::UpdateCharacters() {}
+void Game::LoadCharacters() {
+    animations.Load();
+    models.Load();
+    cast.input = &input;
+    world.characters = &castPhysics;
+    ConnectCharacterHooks();
+}
+void Game::UpdateCharacters() { UpdateCast(cast); }
+void Game::ConnectCharacterHooks() {
+    CastHooks& hooks = cast.hooks;
+    hooks.playSound = [this](int id) { sound.PlayEffect(id); };
+    hooks.stageWon = [this] {
+        if (mode == Playing) EndStage();
+    };
+    hooks.enemyKnockedDown = [this] {
+        ++knockdowns;
+        if (enemiesLeft > 0) --enemiesLeft;
+    };
+    hooks.inGame = [this] { return frontEnd.state == InGame; };
+    hooks.inPlay = [this] { return mode == Playing; };
+    hooks.hintDone = [this](int hint) {
+        if (hint >= 0 && hint < 8) hintDone[hint] = true;
+    };
+    hooks.hintsOn = [this] { hintsOn = true; };
+    hooks.partColor = [colors = LoadSpecialColors()](const std::string& part, float(&rgba)[4]) {
+        const Rgba c = GetSpecialColor(colors, part);
+        rgba[0] = c.r, rgba[1] = c.g, rgba[2] = c.b, rgba[3] = c.a;
+    };
+}
+void Game::PlacePlayer() {
+    cast.stage = stage;
+    SpawnCharacter(cast.player, KindPlayer);
+}
 
 // Stage rules and scoring.
 void Game::ConnectRules() { stageWorld = std::make_unique<GameStageWorld>(*this); }

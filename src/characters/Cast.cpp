@@ -126,13 +126,15 @@ std::list<std::unique_ptr<Character>>::iterator Cast::Find(const Character* char
 
 void SpawnCharacter(Character& k, int code) {
     Cast& cast = *k.cast;
-    k.kind = code == SpawnBodder ? KindFodder : code;
+    k.kind = code == KindBodder ? KindFodder : code;
     const int modelIndex = ModelIndexOfKind(k.kind);
     if (modelIndex < 0) return;
     // A record spawned again (the player at each stage) lets go of its old bodies first.
     if (k.active) ReleaseSkeleton(cast.world, k.model);
     k.model = cast.models.models[modelIndex];
     ClearSkeletonSlots(k.model);
+    // Bodies start around the character, wherever it stands, not around the file's origin.
+    k.model.origin = k.position;
     const PartColorLookup& colors = cast.hooks.partColor;
     bool filled;
     if (k.kind == KindPlayer) {
@@ -145,7 +147,7 @@ void SpawnCharacter(Character& k, int code) {
         filled = SpawnSkeletonBodies(cast.world, k.model, &k, k.kind, colors);
     }
     k.active = filled;
-    if (code == SpawnBodder) ArmSkeletonBomb(cast.world, k.model);
+    if (code == KindBodder) ArmSkeletonBomb(cast.world, k.model);
     SetAnimation(k, FirstAnimation(k.kind, cast.stage));
     if (k.kind == KindPlayer) k.downTimer = 0;
     if (!k.controller) {

@@ -15,7 +15,7 @@ struct Animation;
 // Kind codes, also the bits of kind masks. A bodder is spawned with its own code but
 // lives as a fodder whose head is a bomb.
 enum CharacterKind {
-    KindPlayer = 1, KindFodder = 2, KindThug = 4, KindNinja = 8, KindWildman = 16, SpawnBodder = 32
+    KindPlayer = 1, KindFodder = 2, KindThug = 4, KindNinja = 8, KindWildman = 16, KindBodder = 32
 };
 constexpr int AnyKind = 0xFFFF;
 

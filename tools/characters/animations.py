@@ -43,12 +43,13 @@ def walk(extra=None, stride=1.7, lift=1.2, swing=True, length=12, lean=0.4):
 
 
 def punch_left():
-    # Wind up, snap the left fist out on frames 3 to 6, pull back.
+    # Wind up low, snap the left fist out on frames 2 to 7, pull back. Nobody stands closer
+    # than 8 units, so the fist has to travel well past arm's length to land.
     return 12, [
-        (0, {"twist": 20, "lh": (0.0, 7.2, 2.6), "rh": GUARD_R}),
-        (3, {"twist": -25, "lean": 0.8, "lh": (7.8, 7.8, 1.0), "rh": (1.5, 7.2, -2.2),
+        (0, {"twist": 20, "lh": (0.0, 5.5, 2.6), "rh": GUARD_R}),
+        (2, {"twist": -25, "lean": 0.8, "lh": (9.8, 7.0, 0.8), "rh": (1.5, 7.2, -2.2),
              "rf": (-1.2, 1.0, -1.3), "strike": ["lh"]}),
-        (7, {"twist": -10, "lean": 0.4, "lh": (3.5, 7.4, 2.0), "rh": GUARD_R}),
+        (8, {"twist": -10, "lean": 0.4, "lh": (3.5, 7.4, 2.0), "rh": GUARD_R}),
         (11, {"lh": GUARD_L, "rh": GUARD_R}),
     ]
 
@@ -57,7 +58,7 @@ def low_kick():
     # A stamp forward and down at an enemy below on the pile.
     return 14, [
         (0, {"lean": -0.6, "rf": (-1.0, 2.5, -1.2), "lh": GUARD_L, "rh": GUARD_R}),
-        (3, {"lean": -1.2, "body": (-0.6, 0.0, 0.0), "rf": (6.5, -1.0, -0.8),
+        (3, {"lean": -1.2, "body": (-0.6, 0.0, 0.0), "rf": (8.5, -3.0, -0.6),
              "lh": (-0.5, 7.5, 3.0), "rh": (-0.5, 7.5, -3.0), "strike": ["rf"]}),
         (8, {"lean": -0.6, "rf": (2.0, 1.5, -1.2), "lh": GUARD_L, "rh": GUARD_R}),
         (13, {}),
@@ -68,8 +69,8 @@ def backhand_left():
     # The body turns left a quarter (frames 3 to 10) while the left arm sweeps out.
     return 14, [
         (0, {"lh": (2.2, 7.6, -1.2), "twist": -30}),
-        (3, {"lh": (2.5, 8.0, 7.2), "twist": 10, "strike": ["lh"]}),
-        (6, {"lh": (1.0, 8.0, 7.4), "twist": 20, "strike": ["lh"]}),
+        (3, {"lh": (3.0, 7.2, 9.2), "twist": 10, "strike": ["lh"]}),
+        (6, {"lh": (1.0, 7.2, 9.4), "twist": 20, "strike": ["lh"]}),
         (10, {"lh": (1.0, 7.0, 3.5)}),
         (13, {"lh": GUARD_L, "rh": GUARD_R}),
     ]
@@ -78,8 +79,8 @@ def backhand_left():
 def grab_left():
     # The open hand is at the target on frame 4, then hauls it up to the hold.
     return 10, [
-        (0, {"lean": 1.0, "lh": (6.8, 6.8, 1.6), "rh": GUARD_R}),
-        (4, {"lean": 1.0, "lh": (6.5, 7.0, 1.8), "rh": GUARD_R}),
+        (0, {"lean": 1.0, "lh": (9.6, 6.6, 1.5), "rh": GUARD_R}),
+        (4, {"lean": 1.0, "lh": (9.0, 7.0, 1.8), "rh": GUARD_R}),
         (7, {"lean": 0.2, "lh": (3.5, 9.0, 2.8)}),
         (9, {"lh": HOLD_L}),
     ]
@@ -131,7 +132,7 @@ def dash():
 
 def spin_kick():
     # The right leg swings out sideways while the code turns the body twice (frames 3 to 26).
-    leg = {"rf": (3.2, 5.0, -5.6), "lean": -1.0, "lh": (0.5, 8.5, 4.5), "rh": (-1.0, 8.0, -3.5),
+    leg = {"rf": (4.0, 5.0, -7.4), "lean": -1.0, "lh": (0.5, 8.5, 4.5), "rh": (-1.0, 8.0, -3.5),
            "body": (0.0, 0.3, 0.0)}
     return 30, [
         (0, {"rf": (0.0, 3.0, -1.6), "body": (0.0, -0.6, 0.0), "lh": GUARD_L, "rh": GUARD_R}),
@@ -146,9 +147,9 @@ def back_kick():
     # A mule kick behind while hopping backwards and turning once (frames 1 to 13).
     return 16, [
         (0, {"lean": 1.0, "lf": (0.0, 2.5, 1.2), "lh": GUARD_L, "rh": GUARD_R}),
-        (2, {"lean": 2.0, "lf": (-6.5, 4.0, 0.8), "lh": (2.0, 5.0, 2.5), "rh": (2.0, 5.0, -2.5),
+        (2, {"lean": 2.0, "lf": (-9.0, 4.0, 0.8), "lh": (2.0, 5.0, 2.5), "rh": (2.0, 5.0, -2.5),
              "strike": ["lf"]}),
-        (10, {"lean": 1.5, "lf": (-5.0, 3.5, 1.0), "strike": ["lf"]}),
+        (10, {"lean": 1.5, "lf": (-8.0, 3.5, 1.0), "strike": ["lf"]}),
         (13, {"lf": (0.0, 1.5, 1.2)}),
         (15, {"lh": GUARD_L, "rh": GUARD_R}),
     ]
@@ -167,16 +168,16 @@ def donkey_kick():
     # Both feet thrust backwards while the code hops the body back and up.
     return 14, [
         (0, {"lean": 2.5, "body": (0.0, -0.5, 0.0), "lh": (2.5, 3.5, 2.0), "rh": (2.5, 3.5, -2.0)}),
-        (2, {"lean": 3.0, "lf": (-6.0, 4.0, 1.0), "rf": (-6.0, 4.0, -1.0),
+        (2, {"lean": 3.0, "lf": (-9.0, 4.0, 1.0), "rf": (-9.0, 4.0, -1.0),
              "lh": (3.0, 3.0, 2.0), "rh": (3.0, 3.0, -2.0), "strike": ["lf", "rf"]}),
-        (9, {"lean": 2.0, "lf": (-4.5, 3.0, 1.0), "rf": (-4.5, 3.0, -1.0), "strike": ["lf", "rf"]}),
+        (9, {"lean": 2.0, "lf": (-8.0, 3.0, 1.0), "rf": (-8.0, 3.0, -1.0), "strike": ["lf", "rf"]}),
         (13, {"lh": GUARD_L, "rh": GUARD_R}),
     ]
 
 
 def roundhouse_left():
     # A high kick carried round by the turn the code applies on frames 2 to 10.
-    leg = {"rf": (5.8, 7.5, -1.5), "lean": -1.5, "lh": (-0.5, 8.0, 3.5), "rh": (0.5, 7.0, -3.5)}
+    leg = {"rf": (8.6, 6.5, -1.5), "lean": -1.5, "lh": (-0.5, 8.0, 3.5), "rh": (0.5, 7.0, -3.5)}
     return 14, [
         (0, {"rf": (1.0, 3.5, -1.5), "lh": GUARD_L, "rh": GUARD_R}),
         (2, dict(leg, strike=["rf"])),
@@ -187,7 +188,7 @@ def roundhouse_left():
 
 def dive():
     # A flying tackle: flat out forward with both fists ahead.
-    flat = {"lean": 4.0, "body": (1.0, -2.0, 0.0), "lh": (7.5, 5.0, 1.4), "rh": (7.5, 5.0, -1.4),
+    flat = {"lean": 4.0, "body": (1.0, -2.0, 0.0), "lh": (9.8, 5.0, 1.4), "rh": (9.8, 5.0, -1.4),
             "lf": (-3.0, 2.5, 1.0), "rf": (-3.0, 2.5, -1.0)}
     return 14, [
         (0, dict(flat, strike=["lh", "rh"])),
@@ -346,12 +347,12 @@ def thug_walk():
 
 
 def thug_punch():
-    # A big right hook; the fist is out on frames 5 to 9 (the swing sound is on 5).
+    # A big right hook; the fist is out on frames 3 to 9 (the swing sound is on 5).
     return 14, [
         (0, {"twist": -30, "lean": -0.5, "rh": (-2.0, 11.0, -4.0), "lh": (2.5, 9.5, 3.0)}),
-        (5, {"twist": 30, "lean": 1.5, "rh": (9.0, 10.0, -0.5), "lh": (1.0, 9.0, 3.5),
+        (3, {"twist": 30, "lean": 1.5, "rh": (11.0, 8.5, -0.5), "lh": (1.0, 9.0, 3.5),
              "lf": (1.5, 1.0, 1.5), "strike": ["rh"]}),
-        (9, {"twist": 20, "lean": 1.0, "rh": (7.5, 9.5, -1.5), "strike": ["rh"]}),
+        (9, {"twist": 20, "lean": 1.0, "rh": (10.0, 8.5, -1.0), "strike": ["rh"]}),
         (10, {"twist": 10, "rh": (4.0, 8.0, -4.0)}),
         (13, {}),
     ]
@@ -398,15 +399,15 @@ def ninja_walk():
 
 
 def ninja_jump_kick():
-    # Crouch, spring up, and drive the right foot forward from frame 15 (the code lunges on).
+    # Crouch, spring up, and drive the right foot forward from frame 14 (the code lunges from 15).
     return 26, [
         (0, dict(NINJA_STANCE, body=(0.0, -2.0, 0.0))),
         (8, {"body": (0.0, -2.5, 0.0), "lean": 1.0, "lh": (1.0, 6.0, 2.5), "rh": (1.0, 6.0, -2.5)}),
         (12, {"body": (0.0, 3.5, 0.0), "lf": (0.5, 6.0, 1.2), "rf": (0.0, 6.5, -1.2),
               "lh": (0.5, 14.0, 2.5), "rh": (1.5, 12.0, -2.5)}),
-        (15, {"body": (0.0, 3.5, 0.0), "lean": -1.5, "rf": (7.5, 7.5, -0.6), "lf": (-1.0, 5.0, 1.2),
+        (14, {"body": (0.0, 3.5, 0.0), "lean": -1.5, "rf": (10.0, 7.0, -0.6), "lf": (-1.0, 5.0, 1.2),
               "lh": (-1.5, 11.0, 3.0), "rh": (-1.5, 11.0, -3.0), "strike": ["rf"]}),
-        (22, {"body": (0.0, 2.0, 0.0), "lean": -1.0, "rf": (6.5, 6.0, -0.6), "lf": (-1.0, 3.5, 1.2),
+        (22, {"body": (0.0, 2.0, 0.0), "lean": -1.0, "rf": (9.0, 6.0, -0.6), "lf": (-1.0, 3.5, 1.2),
               "strike": ["rf"]}),
         (23, {"body": (0.0, -1.0, 0.0)}),
         (25, NINJA_STANCE),
@@ -414,13 +415,13 @@ def ninja_jump_kick():
 
 
 def ninja_punch():
-    # A quick straight right that lands on frame 11.
+    # A quick straight right, thrown from frame 9 and landing about frame 11.
     return 18, [
         (0, NINJA_STANCE),
         (6, dict(NINJA_STANCE, twist=-40, rh=(-0.5, 8.5, -2.5))),
-        (11, {"twist": 20, "lean": 1.5, "rh": (8.0, 9.0, -0.6), "lh": (1.0, 9.0, 2.5),
+        (9, {"twist": 20, "lean": 1.5, "rh": (10.5, 8.0, -0.6), "lh": (1.0, 9.0, 2.5),
               "lf": (2.5, 1.0, 1.3), "rf": (-2.0, 1.0, -1.3), "strike": ["rh"]}),
-        (14, {"twist": 10, "lean": 1.0, "rh": (6.5, 9.0, -1.0), "strike": ["rh"]}),
+        (14, {"twist": 10, "lean": 1.0, "rh": (9.5, 8.0, -1.0), "strike": ["rh"]}),
         (15, dict(NINJA_STANCE, rh=(3.0, 8.5, -2.0))),
         (17, NINJA_STANCE),
     ]

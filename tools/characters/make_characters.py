@@ -19,7 +19,7 @@ from rigs import MODELS  # noqa: E402
 # Spring settings of every link: stiffness, damping. The rest value is the squared
 # distance of the two parts in the rest pose, so a standing figure is at peace.
 LINK_STIFFNESS = 30.0
-LINK_DAMPING = 150.0
+LINK_DAMPING = 30.0
 
 # Frames the game code acts on: the cycle must last at least this long.
 WATCHED_FRAMES = {
