@@ -45,6 +45,8 @@ public:
     AnimationTable animations;
     Cast cast{world, models, animations};
     CastPhysicsHooks castPhysics{cast};
+    // Assembles the player anew in a freshly built arena, as every stage starts.
+    void PlacePlayer();
     // Effects and music; any subsystem with the game at hand asks for sounds through it.
     SoundSystem sound;
 
@@ -144,8 +146,6 @@ private:
     void LoadCharacters();
     void UpdateCharacters();
     void ConnectCharacterHooks();
-    // The player is assembled anew at the start of every stage.
-    void PlacePlayer();
 
     void ConnectRules();
     void StartStage();

@@ -98,9 +98,7 @@ void Game::UpdateCharacters() { UpdateCast(cast); }
 void Game::ConnectCharacterHooks() {
     CastHooks& hooks = cast.hooks;
     hooks.playSound = [this](int id) { sound.PlayEffect(id); };
-    hooks.stageWon = [this] {
-        if (mode == Playing) EndStage();
-    };
+    hooks.stageWon = [this] { PlayerEscaped(*this); };
     hooks.enemyKnockedDown = [this] {
         ++knockdowns;
         if (enemiesLeft > 0) --enemiesLeft;

@@ -2,6 +2,8 @@
 // that is not part of the game yet leaves its requests without effect.
 #include "rules/GameStageWorld.h"
 #include "app/Game.h"
+#include "characters/CharacterActions.h"
+#include "characters/PlayerController.h"
 
 void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
 // The song starts over only when its file differs from the one playing, so bonus stages in a
@@ -9,14 +11,41 @@ void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
 void GameStageWorld::PlayStageSong(const char* song) { game.sound.ChangeSong(song); }
 void GameStageWorld::WindDownMusic() { game.sound.StartWindDown(); }
 void GameStageWorld::LoadStageColours(int) {}
-void GameStageWorld::RebuildArena(int) {}
+void GameStageWorld::RebuildArena(int missingWallRows) {
+    World& world = game.world;
+    world.missingWallRows = missingWallRows;
+    world.FreeAll();
+    world.BuildArena();
+    world.exploded = false;
+    game.PlacePlayer();
+}
 void GameStageWorld::DropBomb(const Vec3&) {}
 int GameStageWorld::ColumnHeight(int, int) const { return 0; }
-int GameStageWorld::LiveEnemies() const { return 0; }
-void GameStageWorld::SpawnEnemy(int, const Vec3&, const Vec3&) {}
+int GameStageWorld::LiveEnemies() const { return game.cast.standingCount; }
+void GameStageWorld::SpawnEnemy(int spawnCode, const Vec3& entry, const Vec3& target) {
+    Character enemy;
+    enemy.position = target;
+    SpawnCharacterAt(game.cast, enemy, spawnCode, entry, target - entry);
+}
 void GameStageWorld::AddWallMark(const Vec3&, int) {}
-void GameStageWorld::PlayerDropsHeld() {}
-void GameStageWorld::KnockAllEnemies() {}
-void GameStageWorld::RemoveAllEnemies() {}
-void GameStageWorld::PlayerToStageEnd() {}
-void GameStageWorld::PlayerToNeutral() {}
+void GameStageWorld::PlayerDropsHeld() { DropHeld(game.cast.player); }
+void GameStageWorld::KnockAllEnemies() {
+    for (auto& enemy : game.cast.characters) KnockDown(*enemy, 2, Vec3(), false);
+}
+void GameStageWorld::RemoveAllEnemies() {
+    while (!game.cast.characters.empty()) RemoveCharacter(game.cast, *game.cast.characters.front());
+}
+// The win: a scripted pose that holds until the next stage, jumping for joy.
+void GameStageWorld::PlayerToStageEnd() {
+    Character& player = game.cast.player;
+    if (!player.controller) return;
+    player.controller->state = PlayerController::Scripted;
+    player.controller->move = PlayerController::MoveWinPose;
+    player.yawOffset = 0.0f;
+    SetAnimation(player, 30);
+}
+void GameStageWorld::PlayerToNeutral() {
+    Character& player = game.cast.player;
+    if (auto* controller = dynamic_cast<PlayerController*>(player.controller.get())) controller->StartStanding(player);
+    player.yawOffset = 0.0f;
+}

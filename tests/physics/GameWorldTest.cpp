@@ -21,11 +21,12 @@ TEST_F(GameWorld, StartUpSizesThePoolsFromTheSettingsAndBuildsTheArena) {
     EXPECT_GT(physicsConfig.TOTAL_BOXES, 0);
     EXPECT_LT(physicsConfig.GRAVITY, 0.0f) << "bodies must fall";
     EXPECT_GE(game.world.tiles.size(), 100u);
+    const int before = game.BoxesForStatistics();  // the player's own boxes
     const int box = game.world.DropRandomBox();
     const float startY = game.world.boxPool[box].pos.y;
     for (int i = 0; i < 10; ++i) game.Update();
     EXPECT_LT(game.world.boxPool[box].pos.y, startY);
-    EXPECT_EQ(game.BoxesForStatistics(), 1);
+    EXPECT_EQ(game.BoxesForStatistics(), before + 1);
 }
 
 TEST_F(GameWorld, ThePlayersDefeatBlowsTheArenaApartWithAFlash) {
