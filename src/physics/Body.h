@@ -1,6 +1,7 @@
 // The two kinds of rigid body everything solid is made of: boxes (cubes of half-size 1) and
 // spheres (radius 1.4). Records are plain and public because the grid, the renderer and the
 // characters all read them; the world keeps them in fixed pools and hands out indices.
+// Drawing stays with the renderer, which reads these records; the physics draws nothing.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 // The world's pools, the arena, and the order of one physics frame.
 #include "physics/World.h"
 #include <algorithm>
+#include <cassert>
 #include "common/Random.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/Resolution.h"
@@ -91,7 +92,8 @@ void World::BuildArena() {
         Cell(cellX, cellY, cellZ).tiles.push_back(static_cast<int>(tiles.size()));
         tiles.push_back(tile);
     };
-    const int rows = kGridSize - missingWallRows;
+    // A wall has at most the grid's ten rows, and none when every row is left out.
+    const int rows = std::clamp(kGridSize - missingWallRows, 0, kGridSize);
     auto at = [](int i) { return 6.0f * i - 27.0f; };
     for (int i = 0; i < kGridSize; ++i)
         for (int j = 0; j < kGridSize; ++j) addTile(ArenaTile::Floor, at(i), -33, at(j), i, 0, j, i + j);
@@ -174,6 +176,7 @@ int World::AllocateSphere(SphereBody& templateSphere) {
 }
 
 void World::FreeBox(int index) {
+    assert(index >= 0 && index < static_cast<int>(boxPool.size()));
     BoxBody& box = boxPool[index];
     if (box.index == -1) return;
     ResetFreedBody(box);
@@ -184,6 +187,7 @@ void World::FreeBox(int index) {
 }
 
 void World::FreeSphere(int index) {
+    assert(index >= 0 && index < static_cast<int>(spherePool.size()));
     SphereBody& sphere = spherePool[index];
     if (sphere.index == -1) return;
     ResetFreedBody(sphere);

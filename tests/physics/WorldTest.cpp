@@ -66,7 +66,7 @@ TEST_F(WorldOps, TheArenaHasAFloorAndTheWallRowsLeftByTheStage) {
         int missingRows;
         size_t tiles;
     };
-    for (const Case& c : {Case{8, 180}, Case{10, 100}, Case{0, 500}}) {
+    for (const Case& c : {Case{8, 180}, Case{10, 100}, Case{0, 500}, Case{12, 100}, Case{-3, 500}}) {
         BuildWorld(c.missingRows);
         EXPECT_EQ(world.tiles.size(), c.tiles) << c.missingRows;
         size_t listed = 0;
