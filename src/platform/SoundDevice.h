@@ -55,7 +55,8 @@ public:
     // Moves playback to a frame position; 0 starts the song over.
     virtual bool SetStreamPosition(SoundStream* stream, unsigned position) = 0;
 
-    // Playback rate in Hz: the sound's own rate times its pitch. 0 for an unused channel.
+    // Playback rate in Hz: the sound's own rate times its pitch; 0 for a channel that does
+    // not exist or never played.
     virtual int GetFrequency(int channel) = 0;
     // Pitch and speed follow together, like a turntable.
     virtual bool SetFrequency(int channel, int hz) = 0;
