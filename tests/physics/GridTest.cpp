@@ -123,10 +123,16 @@ TEST_F(Grid, AFallingBoxIsPushedOutThroughTheFaceItCameIn) {
 }
 
 TEST_F(Grid, OneSidedContactsPushTheOtherBodyTheOppositeWay) {
-    // A box at rest does not look for its corners in a sphere; the sphere finds the box.
+    // The box's corners are all out of the sphere; the sphere finds the box.
     const int b = PlaceBox({0, 0, 0});
     const int s = PlaceSphere({2, 0, 0});
+    // Velocity goes over only from a body already pushed along that axis: the sphere is,
+    // the box is not (yet).
+    Box(b).vel = Vec3(800, 0, 0);
+    Sphere(s).vel = Vec3(-900, 0, 0);
     EXPECT_TRUE(PairTest(world, Box(b), Sphere(s)));
+    EXPECT_EQ(Box(b).impulse, Vec3(-450, 0, 0));
+    EXPECT_EQ(Sphere(s).impulse, Vec3());
     EXPECT_EQ(Sphere(s).push, Vec3(2, 0, 0));
     EXPECT_EQ(Box(b).push, Vec3(-2, 0, 0));
     EXPECT_EQ(Box(b).contactFlags, kTouched);
