@@ -29,7 +29,7 @@ def box_face():
 
 
 def arena_tile_face():
-    return _outlined_face(128, border=0.08, bevel=0.07, inner=0.86)
+    return _outlined_face(128, border=0.06, bevel=0.06, inner=0.86)
 
 
 def wall_shading(rows):
