@@ -9,6 +9,7 @@
 #include "physics/PhysicsConfig.h"
 #include "render/ColorScheme.h"
 #include "platform/GraphicsDevice.h"
+#include "rules/BombBlast.h"
 #include "rules/GameStageWorld.h"
 #include "rules/ScriptRunner.h"
 #include "rules/StageTable.h"
@@ -120,7 +121,10 @@ void Game::PlacePlayer() {
 }
 
 // Stage rules and scoring.
-void Game::ConnectRules() { stageWorld = std::make_unique<GameStageWorld>(*this); }
+void Game::ConnectRules() {
+    stageWorld = std::make_unique<GameStageWorld>(*this);
+    world.hooks.explodeBomb = [this](int sphere) { ExplodeBomb(world, *stageWorld, stats, hitTimer, sphere); };
+}
 void Game::StartStage() { ::StartStage(*this); }
 void Game::StepScript() { RunScriptStep(script, spawnCooldown, *stageWorld); }
 void Game::CheckStageEnd() { ::CheckStageEnd(*this); }

@@ -19,8 +19,11 @@ void GameStageWorld::RebuildArena(int missingWallRows) {
     world.exploded = false;
     game.PlacePlayer();
 }
-void GameStageWorld::DropBomb(const Vec3&) {}
-int GameStageWorld::ColumnHeight(int, int) const { return 0; }
+
+void GameStageWorld::DropBomb(const Vec3& at) { game.world.SpawnSphere(at.x, at.y, at.z, true); }
+
+int GameStageWorld::ColumnHeight(int cellX, int cellZ) const { return game.world.columnHeight[cellX][cellZ]; }
+
 int GameStageWorld::LiveEnemies() const { return game.cast.standingCount; }
 void GameStageWorld::SpawnEnemy(int spawnCode, const Vec3& entry, const Vec3& target) {
     Character enemy;
@@ -49,3 +52,15 @@ void GameStageWorld::PlayerToNeutral() {
     if (auto* controller = dynamic_cast<PlayerController*>(player.controller.get())) controller->StartStanding(player);
     player.yawOffset = 0.0f;
 }
+bool GameStageWorld::IsPlayer(const Character*) const { return false; }
+bool GameStageWorld::IsDown(const Character*) const { return false; }
+void GameStageWorld::KnockDown(Character*, int, const Vec3&) {}
+bool GameStageWorld::InGame() const { return game.frontEnd.state == ::InGame; }
+
+bool GameStageWorld::HitPlayer() {
+    if (!InGame()) return false;
+    return game.stats.LoseHealth();
+}
+
+void GameStageWorld::EnemyDefeated(Character*) {}
+void GameStageWorld::AddBlastEffects(const Vec3&) {}

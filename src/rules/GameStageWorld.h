@@ -24,6 +24,13 @@ public:
     void RemoveAllEnemies() override;
     void PlayerToStageEnd() override;
     void PlayerToNeutral() override;
+    bool IsPlayer(const Character* owner) const override;
+    bool IsDown(const Character* owner) const override;
+    void KnockDown(Character* owner, int frames, const Vec3& velocity) override;
+    bool InGame() const override;
+    bool HitPlayer() override;
+    void EnemyDefeated(Character* enemy) override;
+    void AddBlastEffects(const Vec3& at) override;
 
 private:
     Game& game;

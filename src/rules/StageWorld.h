@@ -4,6 +4,8 @@
 #pragma once
 #include "common/Vec3.h"
 
+class Character;
+
 class StageWorld {
 public:
     virtual ~StageWorld() = default;
@@ -32,4 +34,16 @@ public:
     virtual void RemoveAllEnemies() = 0;
     virtual void PlayerToStageEnd() = 0;
     virtual void PlayerToNeutral() = 0;
+
+    // The fighters a bomb blast catches, known by the owners of their bodies.
+    virtual bool IsPlayer(const Character* owner) const = 0;
+    virtual bool IsDown(const Character* owner) const = 0;
+    virtual void KnockDown(Character* owner, int frames, const Vec3& velocity) = 0;
+    // The play screen is up (not a menu, pause or interstitial).
+    virtual bool InGame() const = 0;
+    // One hit on the player, only while in game; true when it took the last health point.
+    virtual bool HitPlayer() = 0;
+    // An enemy the player's doing put down: scored through the pot and the chain.
+    virtual void EnemyDefeated(Character* enemy) = 0;
+    virtual void AddBlastEffects(const Vec3& at) = 0;
 };

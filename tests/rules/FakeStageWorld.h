@@ -1,6 +1,7 @@
 // A stage world that records what the rules asked of it, with a settable number of live
 // enemies and pile heights, so rule tests need no physics or fighters.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 #include "rules/StageWorld.h"
@@ -29,6 +30,25 @@ public:
     void RemoveAllEnemies() override { calls.push_back("RemoveAllEnemies"); }
     void PlayerToStageEnd() override { calls.push_back("PlayerToStageEnd"); }
     void PlayerToNeutral() override { calls.push_back("PlayerToNeutral"); }
+    bool IsPlayer(const Character* owner) const override { return owner == player; }
+    bool IsDown(const Character* owner) const override { return down.count(owner) != 0; }
+    void KnockDown(Character* owner, int frames, const Vec3& velocity) override {
+        knocks.push_back({owner, frames, velocity});
+        down.insert(owner);
+    }
+    bool InGame() const override { return inGame; }
+    bool HitPlayer() override {
+        ++playerHits;
+        return inGame && --playerHealth <= 0;
+    }
+    void EnemyDefeated(Character* enemy) override { defeated.push_back(enemy); }
+    void AddBlastEffects(const Vec3& at) override { blasts.push_back(at); }
+
+    struct Knock {
+        Character* owner;
+        int frames;
+        Vec3 velocity;
+    };
 
     int liveEnemies = 0;
     int heights[10][10] = {};
@@ -37,4 +57,13 @@ public:
     int windDowns = 0;
     std::vector<Vec3> bombs;
     std::vector<SpawnRecord> spawns, marks;  // a mark's code is its wall code
+
+    Character* player = nullptr;
+    std::set<const Character*> down;
+    std::vector<Knock> knocks;
+    std::vector<Character*> defeated;
+    std::vector<Vec3> blasts;
+    bool inGame = true;
+    int playerHits = 0;
+    int playerHealth = 7;
 };
