@@ -124,6 +124,14 @@ void Game::PlacePlayer() {
 void Game::ConnectRules() {
     stageWorld = std::make_unique<GameStageWorld>(*this);
     world.hooks.explodeBomb = [this](int sphere) { ExplodeBomb(world, *stageWorld, stats, hitTimer, sphere); };
+    CastHooks& hooks = cast.hooks;
+    hooks.damagePlayer = [this] { return stats.LoseHealth(); };
+    hooks.enemyDefeated = [this](Character& victim) { stageWorld->EnemyDefeated(&victim); };
+    hooks.countBowlingHit = [this] {
+        if (stats.CountBowlingHit()) stageWorld->PlayEffect(SoundEffect::Bowling);
+    };
+    hooks.countWhirlwindHit = [this] { stats.CountWhirlwindHit(); };
+    hooks.queueBonus = [this](int kind, int value, int frames) { stats.bonusQueue.push_back({kind, value, frames}); };
 }
 void Game::StartStage() { ::StartStage(*this); }
 void Game::StepScript() { RunScriptStep(script, spawnCooldown, *stageWorld); }

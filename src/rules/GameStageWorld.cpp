@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
+#include "physics/CharacterBodies.h"
 
 void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
 // The song starts over only when its file differs from the one playing, so bonus stages in a
@@ -33,7 +34,7 @@ void GameStageWorld::SpawnEnemy(int spawnCode, const Vec3& entry, const Vec3& ta
 void GameStageWorld::AddWallMark(const Vec3&, int) {}
 void GameStageWorld::PlayerDropsHeld() { DropHeld(game.cast.player); }
 void GameStageWorld::KnockAllEnemies() {
-    for (auto& enemy : game.cast.characters) KnockDown(*enemy, 2, Vec3(), false);
+    for (auto& enemy : game.cast.characters) ::KnockDown(*enemy, 2, Vec3(), false);
 }
 void GameStageWorld::RemoveAllEnemies() {
     while (!game.cast.characters.empty()) RemoveCharacter(game.cast, *game.cast.characters.front());
@@ -52,15 +53,23 @@ void GameStageWorld::PlayerToNeutral() {
     if (auto* controller = dynamic_cast<PlayerController*>(player.controller.get())) controller->StartStanding(player);
     player.yawOffset = 0.0f;
 }
-bool GameStageWorld::IsPlayer(const Character*) const { return false; }
-bool GameStageWorld::IsDown(const Character*) const { return false; }
-void GameStageWorld::KnockDown(Character*, int, const Vec3&) {}
+bool GameStageWorld::IsPlayer(const Character* owner) const { return owner == &game.cast.player; }
+bool GameStageWorld::IsDown(const Character* owner) const { return owner->downTimer != 0; }
+void GameStageWorld::KnockDown(Character* owner, int frames, const Vec3& velocity) {
+    ::KnockDown(*owner, frames, velocity, false);
+}
 bool GameStageWorld::InGame() const { return game.frontEnd.state == ::InGame; }
+bool GameStageWorld::HitPlayer() { return HurtPlayer(game.cast.player); }
 
-bool GameStageWorld::HitPlayer() {
-    if (!InGame()) return false;
-    return game.stats.LoseHealth();
+void GameStageWorld::EnemyDefeated(Character* enemy) {
+    game.stats.ScoreDefeat(enemy->kind);
+    if (enemy->kind != KindFodder) return;
+    // A bodder put down by the player leaves a bomb that scores what it takes with it.
+    Body* head = SphereSlotBody(game.world, enemy->model, 0);
+    if (head && head->kind == Body::Sphere) {
+        SphereBody& sphere = static_cast<SphereBody&>(*head);
+        if (sphere.isBomb) sphere.playerLaunched = true;
+    }
 }
 
-void GameStageWorld::EnemyDefeated(Character*) {}
 void GameStageWorld::AddBlastEffects(const Vec3&) {}
