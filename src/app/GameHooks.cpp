@@ -100,10 +100,7 @@ void Game::ConnectCharacterHooks() {
     CastHooks& hooks = cast.hooks;
     hooks.playSound = [this](int id) { sound.PlayEffect(id); };
     hooks.stageWon = [this] { PlayerEscaped(*this); };
-    hooks.enemyKnockedDown = [this] {
-        ++knockdowns;
-        if (enemiesLeft > 0) --enemiesLeft;
-    };
+    hooks.enemyKnockedDown = [this] { CountKnockdown(*this); };
     hooks.inGame = [this] { return frontEnd.state == InGame; };
     hooks.inPlay = [this] { return mode == Playing; };
     hooks.hintDone = [this](int hint) {

@@ -154,3 +154,9 @@ void ChooseNextMainStage(Game& game) {
 void PlayerEscaped(Game& game) {
     if (game.mode == Game::Playing) EndStage(game);
 }
+
+void CountKnockdown(Game& game) {
+    if (game.stageFrames == StageSetupOf(game.stage).timeLimit) return;
+    ++game.knockdowns;
+    if (game.enemiesLeft > 0) --game.enemiesLeft;
+}

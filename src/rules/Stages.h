@@ -18,3 +18,6 @@ void DefeatPlayer(Game& game);
 void ChooseNextMainStage(Game& game);
 // The player has climbed out of the box: the stage is won, once.
 void PlayerEscaped(Game& game);
+// A standing enemy went down. Knock-downs after the clock has run out (the stage's own
+// clean-up) do not count.
+void CountKnockdown(Game& game);

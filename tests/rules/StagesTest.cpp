@@ -193,3 +193,16 @@ TEST_F(StageFlow, GoingToAStageStartsIt) {
     EXPECT_EQ(game.nextStage, 0);
     EXPECT_EQ(world->arenas.back(), 8);
 }
+
+TEST_F(StageFlow, KnockDownsCountUntilTheClockRunsOut) {
+    game.stage = 10;
+    game.enemiesLeft = 1;
+    game.stageFrames = 449;
+    CountKnockdown(game);
+    CountKnockdown(game);
+    EXPECT_EQ(game.knockdowns, 2);
+    EXPECT_EQ(game.enemiesLeft, 0);  // never below zero
+    game.stageFrames = 450;          // the stage's own clean-up after time is up
+    CountKnockdown(game);
+    EXPECT_EQ(game.knockdowns, 2);
+}

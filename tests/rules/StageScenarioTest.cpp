@@ -1,0 +1,116 @@
+// Whole stages played headless through the real game, its scripts, fighters and physics:
+// a bomb takes the player's last health point and the run ends in game over, and every
+// bonus stage ends by its own condition.
+#include <gtest/gtest.h>
+#include "app/Game.h"
+#include "app/KeyCodes.h"
+#include "common/Random.h"
+#include "platform/HeadlessPlatform.h"
+#include "rules/StageTable.h"
+#include "rules/Stages.h"
+
+namespace {
+class StageScenario : public ::testing::Test {
+protected:
+    HeadlessPlatform devices;
+    Game game{devices.Devices()};
+
+    void SetUp() override { SeedRandom(2024); }
+    void Frame() {
+        game.Update();
+        game.Render();
+    }
+    // From start-up through the stage-1 intro prompt into play.
+    void StartPlaying() {
+        game.Init();
+        while (game.mode == Game::StageIntro && game.introCounter < 15) Frame();
+        devices.keyboard.Press(Key::Space);
+        Frame();
+        devices.keyboard.Release(Key::Space);
+        while (game.mode == Game::StageIntro) Frame();
+    }
+    // Runs frames until the mode leaves the given one; the number of frames it took.
+    int FramesWhile(int mode, int limit) {
+        int frames = 0;
+        while (game.mode == mode && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+};
+}  // namespace
+
+TEST_F(StageScenario, ABombOnThePlayersLastHealthPointEndsTheRunAfter150Frames) {
+    StartPlaying();
+    ASSERT_EQ(game.mode, Game::Playing);
+    game.stats.health.value = 1;
+    const Vec3 at = game.cast.player.position;
+    game.world.SpawnSphere(at.x, at.y + 3.0f, at.z, true);
+    const int fuse = FramesWhile(Game::Playing, 200);
+    EXPECT_EQ(fuse, 75);  // the bomb explodes in the 75th world step
+    ASSERT_EQ(game.mode, Game::PlayerDown);
+    EXPECT_EQ(game.stats.health.value, 0);
+    EXPECT_EQ(game.hitTimer, 5);  // the blast took the last point
+    EXPECT_FALSE(game.stageWon);
+    EXPECT_TRUE(game.cast.characters.empty());  // every enemy is gone with the player
+
+    int frames = FramesWhile(Game::PlayerDown, 1000);
+    EXPECT_EQ(game.mode, Game::Collapse);
+    frames += FramesWhile(Game::Collapse, 1000);
+    EXPECT_EQ(frames, 150);
+    EXPECT_EQ(game.mode, Game::GameOver);
+    EXPECT_EQ(game.frontEnd.state, Interstitial);
+    EXPECT_EQ(game.frontEnd.upperText, "Game Over");
+}
+
+TEST_F(StageScenario, EachBonusStageEndsByItsOwnCondition) {
+    StartPlaying();
+    for (int stage = 7; stage <= 15; ++stage) {
+        GoToStage(game, stage);
+        game.returnStage = 2;
+        game.mode = Game::Playing;
+        const StageSetup& setup = StageSetupOf(stage);
+        if (stage == 14) {
+            // The brawl has no clock: left alone it goes on until a blast ends it.
+            FramesWhile(Game::Playing, 300);
+            game.stats.health.value = 1;
+            const Vec3 at = game.cast.player.position;
+            game.world.SpawnSphere(at.x, at.y + 3.0f, at.z, true);
+        }
+        FramesWhile(Game::Playing, 4000);
+        const int health = game.stats.health.value;
+        const float progress = game.script.Progress();
+        SCOPED_TRACE(::testing::Message() << "stage " << stage << ", frame " << game.stageFrames << ", health "
+                                          << health << ", progress " << progress);
+        ASSERT_EQ(game.mode, Game::BonusTally);
+        EXPECT_TRUE(game.stageWon);
+        EXPECT_EQ(game.nextStage, 3);
+        switch (setup.kind) {
+        case BombRainStage:
+            if (health > 0) {
+                EXPECT_EQ(game.resultLevel, 4);
+                EXPECT_NEAR(game.stageFrames, 1062, 5);
+            } else {
+                EXPECT_EQ(game.resultLevel, progress > 0.75f ? 3 : progress > 0.5f ? 2 : progress > 0.25f ? 1 : 0);
+            }
+            break;
+        case TimedStage:
+            if (progress == 1.0f) {
+                EXPECT_EQ(game.resultLevel, 1);  // the endurance test, survived
+                EXPECT_LT(game.stageFrames, setup.timeLimit);
+            } else {
+                EXPECT_EQ(game.resultLevel, 0);
+                EXPECT_TRUE(health == 0 || game.stageFrames == setup.timeLimit);
+            }
+            break;
+        case FrenzyStage:
+            EXPECT_TRUE(health == 0 || game.stageFrames == setup.timeLimit);
+            EXPECT_EQ(game.resultLevel, game.knockdowns > 0 ? 1 : 0);
+            break;
+        case MainStage:
+            ADD_FAILURE();
+            break;
+        }
+    }
+}
