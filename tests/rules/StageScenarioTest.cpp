@@ -1,6 +1,7 @@
 // Whole stages played headless through the real game, its scripts, fighters and physics:
-// a bomb takes the player's last health point and the run ends in game over, and every
-// bonus stage ends by its own condition.
+// stage 1 is left over a pile by the wall and tallied into the next stage, a bomb takes the
+// player's last health point and the run ends in game over, and every bonus stage ends by
+// its own condition.
 #include <gtest/gtest.h>
 #include "app/Game.h"
 #include "app/KeyCodes.h"
@@ -40,6 +41,55 @@ protected:
     }
 };
 }  // namespace
+
+TEST_F(StageScenario, StageOneIsWonOverThePileAndTalliedIntoTheNextStage) {
+    StartPlaying();
+    ASSERT_EQ(game.mode, Game::Playing);
+    // A pile against the far wall, seven boxes high, as defeated fodder would leave it.
+    for (int x = -3; x <= 3; x += 2)
+        for (int z = 15; z <= 23; z += 2)
+            for (int layer = 0; layer < 7; ++layer) {
+                BoxBody box;
+                box.prevPos = box.pos = Vec3(static_cast<float>(x), -29.0f + 2.0f * layer, static_cast<float>(z));
+                box.spinning = false;
+                box.asleep = true;
+                ASSERT_GE(game.world.AllocateBox(box), 0);
+            }
+    const int pushAway = game.input.actionKeys[ActionMoveUp];
+    devices.keyboard.Press(pushAway);
+    FramesWhile(Game::Playing, 600);
+    devices.keyboard.Release(pushAway);
+    ASSERT_EQ(game.mode, Game::StageTally);
+    EXPECT_TRUE(game.stageWon);
+    EXPECT_GT(game.cast.player.position.y, 30.0f - 6.0f * 8 - 2.0f);
+    EXPECT_GT(game.cast.player.position.z, 21.0f);
+
+    // Health, time under par and the longest chain become chips.
+    const int health = game.stats.health.value, clock = game.stageFrames, chain = game.longestChain;
+    ASSERT_GT(health, 0);
+    const int expected = std::min(39, 2 * health + (6300 - clock) / 300 + 1 + chain / 2);
+    int chips = 0;
+    for (int frame = 0; frame < 3000 && game.mode == Game::StageTally; ++frame) {
+        if (frame % 2 == 0)
+            devices.keyboard.Press(Key::Space);
+        else
+            devices.keyboard.Release(Key::Space);
+        Frame();
+        chips = std::max(chips, game.tallyChips);
+    }
+    EXPECT_EQ(chips, expected);
+    ASSERT_EQ(game.mode, Game::StageOver);
+    const int bonus = expected >= 34 ? 10 : expected >= 27 ? 7 : expected >= 19 ? 13 : 0;
+    EXPECT_EQ(game.nextStage, bonus ? bonus : 2);
+    EXPECT_EQ(game.frontEnd.state, Interstitial);
+    EXPECT_EQ(game.frontEnd.upperText, bonus ? "Bonus Stage!" : "Stage Two");
+    if (bonus) { EXPECT_EQ(game.returnStage, 1); }
+
+    // Confirming the interstitial starts the chosen stage.
+    AdvanceStage(game);
+    EXPECT_EQ(game.stage, bonus ? bonus : 2);
+    EXPECT_EQ(game.stats.health.value, bonus ? 7 : game.baseHealth);
+}
 
 TEST_F(StageScenario, ABombOnThePlayersLastHealthPointEndsTheRunAfter150Frames) {
     StartPlaying();
