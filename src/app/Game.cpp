@@ -184,7 +184,10 @@ void Game::RunStageIntro() {
 void Game::Render() {
     const bool debugView = input.useDebugHotKeys && input.KeyDown(Key::RightShift);
     BeginFrame();
-    if (frontEnd.state != InGame) DrawFrontEndBackground();
+    if (frontEnd.state != InGame) {
+        Begin2D();
+        DrawFrontEndBackground();
+    }
     Begin3D();
     if (worldActive) {
         DrawWorld();

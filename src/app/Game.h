@@ -14,6 +14,7 @@
 #include "frontend/FrontEnd.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
+#include "render/Renderer.h"
 #include "rules/PlayerStats.h"
 #include "rules/StageScript.h"
 #include "rules/StageWorld.h"
@@ -36,6 +37,7 @@ public:
     void SetInterstitialTexts(std::string& upper, std::string& lower) const;
 
     Platform platform;
+    Renderer renderer{*platform.graphics};
     FrameClock frameClock;
     Input input;
     FrontEnd frontEnd;
@@ -128,6 +130,15 @@ private:
     void UpdateEffects();
     void ClearEffects();
     void ReleaseRenderer();
+    float ComputeColourBlend();
+    CameraInputs CameraState() const;
+    WorldPassInputs WorldPassState();
+    void DrawWorldPass();
+    void DrawLateWorldPass();
+    void DrawDoorways();
+    void DrawEffects();
+    void DrawScorePopups();
+    void DrawDebugMarkers();
 
     void StartFonts();
     void ShutdownFonts();
@@ -136,12 +147,15 @@ private:
     void UpdateMusic();
     void WindDownMusic();
     void CloseSound();
+    void MusicOnDeviceLost();
+    void MusicOnDeviceRestored();
 
     void DrawFrontEndBackground();
     void DrawFrontEndForeground();
     void ShowPlayHint(int hint);
     void HidePlayHint();
     void LoadCredits();
+    void ReloadFrontEndImages();
 
     void LoadCharacters();
     void UpdateCharacters();

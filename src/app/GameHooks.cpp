@@ -9,6 +9,7 @@
 #include "physics/PhysicsConfig.h"
 #include "render/ColorScheme.h"
 #include "platform/GraphicsDevice.h"
+#include "render/WorldConnection.h"
 #include "rules/BombBlast.h"
 #include "rules/GameStageWorld.h"
 #include "rules/ScriptRunner.h"
@@ -44,41 +45,138 @@ void Game::DropDebugBodies() {
 int Game::BoxesInUse() const { return world.boxesInUse; }
 
 // Renderer, camera, colours and effects.
-void Game::StartRenderer() {}
-bool Game::DeviceLost() { return platform.graphics->TestCooperativeLevel() != DeviceState::Ready; }
-void Game::UpdateColoursAndCamera() {}
-void Game::DebugBlendKeys() {}
-void Game::DebugInterpKey() {}
-void Game::BeginFrame() {
-    platform.graphics->Clear(0x203040);
-    platform.graphics->BeginScene();
+void Game::StartRenderer() {
+    renderer.Initialise();
+    ConnectWorldToRenderer(world, renderer);
 }
-void Game::Begin3D() {}
-void Game::DrawWorld() {}
-void Game::DrawFlash() {}
+bool Game::DeviceLost() {
+    switch (renderer.CheckDevice()) {
+    case DeviceCheck::Lost:
+        MusicOnDeviceLost();
+        return true;
+    case DeviceCheck::Restored:
+        ReloadFrontEndImages();
+        MusicOnDeviceRestored();
+        return false;
+    case DeviceCheck::DriverError:
+        quit = true;
+        return false;
+    default:
+        return false;
+    }
+}
+void Game::UpdateColoursAndCamera() {
+    renderer.UpdateSlotColors();
+    if (!renderer.freezeBlend) renderer.blendPosition = ComputeColourBlend();
+    renderer.camera.UpdateCamera(CameraState());
+}
+// The colour animation of the stage; until it exists the blend stays where it is.
+float Game::ComputeColourBlend() { return renderer.blendPosition; }
+// Until characters exist the crowd is the player alone, standing at the arena's centre.
+CameraInputs Game::CameraState() const {
+    CameraInputs state;
+    state.mode = mode;
+    state.interstitial = frontEnd.state == Interstitial;
+    state.player = Vec3(0.0f, -28.0f, 0.0f);
+    CameraKeys& keys = state.keys;
+    keys.debugHotKeys = input.useDebugHotKeys;
+    keys.leftShift = input.KeyDown(Key::LeftShift);
+    keys.w = input.KeyDown(Key::W);
+    keys.a = input.KeyDown(Key::A);
+    keys.s = input.KeyDown(Key::S);
+    keys.d = input.KeyDown(Key::D);
+    keys.q = input.KeyDown(Key::Q);
+    keys.e = input.KeyDown(Key::E);
+    keys.cameraLeft = input.ActionDown(ActionCameraLeft);
+    keys.cameraRight = input.ActionDown(ActionCameraRight);
+    keys.cameraUp = input.ActionDown(ActionCameraUp);
+    keys.cameraDown = input.ActionDown(ActionCameraDown);
+    return state;
+}
+void Game::DebugBlendKeys() {
+    renderer.DebugBlendKeys(input.KeyDown(Key::N), input.KeyDown(Key::M), input.KeyDown(Key::B));
+}
+void Game::DebugInterpKey() {
+    if (input.ActionDown(ActionDbgInterp)) renderer.DebugBlendKeys(false, true, false);
+}
+void Game::BeginFrame() { renderer.BeginFrame(mode == Idle); }
+void Game::Begin3D() { renderer.Begin3D(); }
+void Game::DrawWorld() {
+    renderer.ResetMaterial();
+    renderer.SetMaterialColor(Rgba{0, 0, 0, 1});
+    platform.graphics->SetTransform(TransformKind::World, Matrix4::Identity());
+    DrawDoorways();
+    DrawWorldPass();
+    renderer.SetAmbient(0xFFFFFFFF);
+    renderer.EnableMainLight(false);
+    DrawEffects();
+    DrawScorePopups();
+    DrawLateWorldPass();
+    renderer.SetAmbient(0xFFC8C8C8);
+    renderer.EnableMainLight(true);
+    if (input.useDebugHotKeys && input.KeyDown(Key::RightShift)) DrawDebugMarkers();
+}
+WorldPassInputs Game::WorldPassState() {
+    WorldPassInputs pass;
+    pass.world = &world;
+    pass.mode = mode;
+    pass.stage = stage;
+    pass.goalReachable = &goalReachable;
+    if (input.useDebugHotKeys) {
+        pass.toggleBoxes = input.KeyPressed(Key::F1);
+        pass.toggleSpheres = input.KeyPressed(Key::F2);
+        pass.toggleShellCulling = input.KeyPressed(Key::F3);
+    }
+    return pass;
+}
+void Game::DrawWorldPass() {
+    WorldPassInputs pass = WorldPassState();
+    renderer.DrawWorld(pass);
+}
+void Game::DrawLateWorldPass() {
+    WorldPassInputs pass = WorldPassState();
+    renderer.DrawLateWorld(pass);
+}
+// The wall-entry doorways, the running effects and the score pop-ups come with the effects.
+void Game::DrawDoorways() {}
+void Game::DrawEffects() {}
+void Game::DrawScorePopups() {}
+// The player's facing line comes with the characters; the axes show the world's orientation.
+void Game::DrawDebugMarkers() {
+    renderer.ResetMaterial();
+    platform.graphics->SetTransform(TransformKind::World, Matrix4::Identity());
+    renderer.DrawLine3D(Vec3(0, 0, 0), Vec3(10, 0, 0));
+    renderer.DrawLine3D(Vec3(0, 0, 0), Vec3(0, 10, 0));
+    renderer.DrawLine3D(Vec3(0, 0, 0), Vec3(0, 0, 10));
+}
+void Game::DrawFlash() {
+    renderer.ResetMaterial();
+    renderer.DrawFlash(static_cast<int>(static_cast<float>(flashCounter) * 6.375f));
+}
 void Game::DrawHud() {}
-void Game::Begin2D() {}
+void Game::Begin2D() { renderer.Begin2D(); }
 void Game::DrawModeOverlay() {}
 void Game::DrawDebugStatistics() {
-    debugOverlay.Draw([](int, const std::string&, float, float, float, int, int, int, int) {});
+    debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
+                             int b) { renderer.DrawText(font, text, scale, x, y, a, r, g, b); });
 }
-void Game::EndFrame() {
-    platform.graphics->EndScene();
-    platform.graphics->Present();
-}
+void Game::EndFrame() { renderer.EndFrame(input.KeyPressed(Key::F11)); }
 void Game::UpdateEffects() {}
 void Game::ClearEffects() {}
-void Game::ReleaseRenderer() {}
+void Game::ReleaseRenderer() { renderer.Release(); }
 
 // Text.
-void Game::StartFonts() {}
-void Game::ShutdownFonts() {}
+void Game::StartFonts() { renderer.fonts.LoadFonts(renderer); }
+void Game::ShutdownFonts() { renderer.fonts.ReleaseFonts(renderer); }
 
 // Sound and music.
 void Game::StartSound() { sound.StartSound(); }
 void Game::UpdateMusic() { sound.UpdateMusic(); }
 void Game::WindDownMusic() { sound.StartWindDown(); }
 void Game::CloseSound() { sound.Close(); }
+// The song winds down while the window is iconified and back up when it returns.
+void Game::MusicOnDeviceLost() { sound.StartWindDown(); }
+void Game::MusicOnDeviceRestored() { sound.StartWindUp(); }
 
 // Front end.
 void Game::DrawFrontEndBackground() {}
@@ -86,6 +184,8 @@ void Game::DrawFrontEndForeground() {}
 void Game::ShowPlayHint(int) {}
 void Game::HidePlayHint() {}
 void Game::LoadCredits() {}
+// The logo screen's picture is made again after the graphics device was reset.
+void Game::ReloadFrontEndImages() {}
 
 // Characters.
 void Game::LoadCharacters() {

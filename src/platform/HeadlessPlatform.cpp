@@ -1,6 +1,9 @@
 // Behaviour of the headless devices that is more than a field assignment.
 #include "platform/HeadlessPlatform.h"
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <fstream>
 #include <cstring>
 
 WindowEvent HeadlessWindow::PollEvent() {
@@ -22,14 +25,192 @@ bool ScriptedKeyboard::ReadState(uint8_t state[256]) {
     return true;
 }
 
-void RecordingGraphicsDevice::Clear(uint32_t colorXrgb) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Clear %06X", colorXrgb & 0xffffff);
-    calls.push_back(text);
+namespace {
+constexpr size_t kKeptCalls = 400000;
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+const char* PrimitiveName(Primitive kind) {
+    switch (kind) {
+    case Primitive::TriangleList: return "list";
+    case Primitive::TriangleStrip: return "strip";
+    default: return "lines";
+    }
+}
+
+const char* const kRenderStateNames[] = {"DepthTest", "Lighting", "AlphaBlend", "SourceBlend",
+                                         "DestinationBlend", "Ambient", "CullMode"};
+const char* const kTransformNames[] = {"World", "View", "Projection"};
+}  // namespace
+
+void RecordingGraphicsDevice::Record(const std::string& call) { calls.push_back(call); }
+
+int RecordingGraphicsDevice::Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+bool RecordingGraphicsDevice::CreateInterface() {
+    Record("CreateInterface");
+    return !failInterface;
+}
+
+bool RecordingGraphicsDevice::CreateDevice(DeviceType type, uint32_t vertexProcessing, const PresentParameters& p) {
+    deviceAttempts.emplace_back(type, vertexProcessing);
+    Record(Format("CreateDevice %s %u %dx%d %s", type == DeviceType::Hardware ? "hardware" : "reference",
+                  vertexProcessing, p.width, p.height, p.windowed ? "windowed" : "fullscreen"));
+    if (failingDeviceAttempts > 0) {
+        --failingDeviceAttempts;
+        return false;
+    }
+    return true;
+}
+
+bool RecordingGraphicsDevice::Reset(const PresentParameters&) {
+    Record("Reset");
+    if (failReset) return false;
+    state = DeviceState::Ready;
+    return true;
+}
+
+void RecordingGraphicsDevice::Clear(uint32_t colorXrgb) { Record(Format("Clear %06X", colorXrgb & 0xffffff)); }
+
+// Old frames are dropped a block at a time at the start of a frame.
+void RecordingGraphicsDevice::BeginScene() {
+    if (calls.size() > kKeptCalls) calls.erase(calls.begin(), calls.begin() + calls.size() / 2);
+    Record("BeginScene");
+}
+
+void RecordingGraphicsDevice::Present() {
+    ++presentCount;
+    Record("Present");
 }
 
 void RecordingGraphicsDevice::SetViewport(int x, int y, int width, int height) {
-    char text[64];
-    std::snprintf(text, sizeof text, "SetViewport %d %d %d %d", x, y, width, height);
-    calls.push_back(text);
+    Record(Format("SetViewport %d %d %d %d", x, y, width, height));
 }
+
+void RecordingGraphicsDevice::SetTransform(TransformKind kind, const Matrix4& matrix) {
+    transforms[static_cast<int>(kind)] = matrix;
+    Record(Format("SetTransform %s", kTransformNames[static_cast<int>(kind)]));
+}
+
+void RecordingGraphicsDevice::SetMaterial(const Material& m) {
+    Record(Format("SetMaterial %.3f %.3f %.3f %.3f", m.diffuse[0], m.diffuse[1], m.diffuse[2], m.diffuse[3]));
+}
+
+void RecordingGraphicsDevice::SetLight(int index, const DirectionalLight& light) {
+    Record(Format("SetLight %d %.2f %.2f %.2f", index, light.direction.x, light.direction.y, light.direction.z));
+}
+
+void RecordingGraphicsDevice::EnableLight(int index, bool on) { Record(Format("EnableLight %d %d", index, on)); }
+
+void RecordingGraphicsDevice::SetRenderState(RenderState state, uint32_t value) {
+    Record(Format("SetRenderState %s %X", kRenderStateNames[static_cast<int>(state)], value));
+}
+
+void RecordingGraphicsDevice::SetStageState(StageState, uint32_t value) { Record(Format("SetStageState Alpha %u", value)); }
+
+void RecordingGraphicsDevice::SetSamplerState(SamplerState state, uint32_t value) {
+    Record(Format("SetSamplerState %s %u", state == SamplerState::AddressU ? "U" : "V", value));
+}
+
+TextureId RecordingGraphicsDevice::CreateTexture(int side) {
+    TextureId id = nextId++;
+    textures[id].assign(static_cast<size_t>(side) * side, 0);
+    Record(Format("CreateTexture %d", side));
+    return id;
+}
+
+void RecordingGraphicsDevice::WriteTexture(TextureId texture, const uint32_t* argbPixels) {
+    auto it = textures.find(texture);
+    if (it != textures.end()) std::copy_n(argbPixels, it->second.size(), it->second.begin());
+}
+
+void RecordingGraphicsDevice::ReleaseTexture(TextureId texture) {
+    if (textures.erase(texture)) Record("ReleaseTexture");
+}
+
+void RecordingGraphicsDevice::SetTexture(TextureId texture) { Record(Format("SetTexture %u", texture)); }
+
+void RecordingGraphicsDevice::SetVertexFormat(uint32_t format) { Record(Format("SetVertexFormat %u", format)); }
+
+BufferId RecordingGraphicsDevice::CreateVertexBuffer(size_t bytes, ResourceError* error) {
+    if (error) *error = bufferFailure;
+    if (bufferFailure != ResourceError::None) return 0;
+    BufferId id = nextId++;
+    buffers[id].assign(bytes, 0);
+    Record(Format("CreateVertexBuffer %zu", bytes));
+    return id;
+}
+
+void* RecordingGraphicsDevice::LockVertexBuffer(BufferId buffer, size_t offset, size_t size) {
+    auto it = buffers.find(buffer);
+    if (it == buffers.end() || offset > it->second.size() || size > it->second.size() - offset) return nullptr;
+    return it->second.data() + offset;
+}
+
+void RecordingGraphicsDevice::UnlockVertexBuffer(BufferId) {}
+
+void RecordingGraphicsDevice::ReleaseVertexBuffer(BufferId buffer) {
+    if (buffers.erase(buffer)) Record("ReleaseVertexBuffer");
+}
+
+void RecordingGraphicsDevice::SetStreamSource(BufferId buffer, int stride) {
+    Record(Format("SetStreamSource %u %d", buffer, stride));
+}
+
+void RecordingGraphicsDevice::DrawPrimitive(Primitive kind, int startVertex, int primitiveCount) {
+    Record(Format("DrawPrimitive %s %d %d", PrimitiveName(kind), startVertex, primitiveCount));
+}
+
+void RecordingGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primitiveCount, const void*, int stride) {
+    Record(Format("DrawFromMemory %s %d %d", PrimitiveName(kind), primitiveCount, stride));
+}
+
+EffectId RecordingGraphicsDevice::CreateEffectFromFile(const std::string& path) {
+    Record("CreateEffect " + path);
+    if (!effectsSupported || !std::ifstream(path)) return 0;
+    EffectId id = nextId++;
+    effects[id] = path;
+    return id;
+}
+
+void RecordingGraphicsDevice::ReleaseEffect(EffectId effect) {
+    if (effects.erase(effect)) Record("ReleaseEffect");
+}
+
+bool RecordingGraphicsDevice::SetEffectTechnique(EffectId effect, const std::string& technique) {
+    Record(Format("SetEffectTechnique %u ", effect) + technique);
+    return effects.count(effect) != 0;
+}
+
+void RecordingGraphicsDevice::SetEffectMatrix(EffectId effect, const std::string& name, const Matrix4&) {
+    Record(Format("SetEffectMatrix %u ", effect) + name);
+}
+
+void RecordingGraphicsDevice::SetEffectVector(EffectId effect, const std::string& name, const float v[4]) {
+    Record(Format("SetEffectVector %u ", effect) + name + Format(" %.3f %.3f %.3f %.3f", v[0], v[1], v[2], v[3]));
+}
+
+int RecordingGraphicsDevice::BeginEffect(EffectId effect) {
+    Record(Format("BeginEffect %u", effect));
+    return 1;
+}
+
+void RecordingGraphicsDevice::BeginEffectPass(EffectId effect, int pass) {
+    Record(Format("BeginEffectPass %u %d", effect, pass));
+}
+
+void RecordingGraphicsDevice::CommitEffectChanges(EffectId effect) { Record(Format("CommitEffectChanges %u", effect)); }
+
+void RecordingGraphicsDevice::EndEffectPass(EffectId effect) { Record(Format("EndEffectPass %u", effect)); }
+
+void RecordingGraphicsDevice::EndEffect(EffectId effect) { Record(Format("EndEffect %u", effect)); }

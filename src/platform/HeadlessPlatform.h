@@ -2,6 +2,7 @@
 // device that records its calls and a manual clock. Tests drive the real game through them.
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 #include "platform/Clock.h"
@@ -43,17 +44,82 @@ public:
     int acquireCount = 0;
 };
 
+// Records every call as a line of text ("SetTexture 3", "DrawPrimitive list 0 12") and
+// keeps textures and vertex buffers in memory so tests can read what was written. Device
+// failures can be scripted. Only the newest calls are kept, so long runs stay small.
 class RecordingGraphicsDevice : public GraphicsDevice {
 public:
-    void Clear(uint32_t colorXrgb) override;
-    void BeginScene() override { calls.push_back("BeginScene"); }
-    void EndScene() override { calls.push_back("EndScene"); }
-    void Present() override { calls.push_back("Present"); }
-    void SetViewport(int x, int y, int width, int height) override;
+    bool CreateInterface() override;
+    bool CreateDevice(DeviceType type, uint32_t vertexProcessing, const PresentParameters& parameters) override;
+    bool Reset(const PresentParameters& parameters) override;
     DeviceState TestCooperativeLevel() override { return state; }
+    bool SupportsEffects() const override { return effectsSupported; }
+
+    void Clear(uint32_t colorXrgb) override;
+    void ClearDepth() override { Record("ClearDepth"); }
+    void BeginScene() override;
+    void EndScene() override { Record("EndScene"); }
+    void Present() override;
+    void SetViewport(int x, int y, int width, int height) override;
+
+    void SetTransform(TransformKind kind, const Matrix4& matrix) override;
+    Matrix4 GetTransform(TransformKind kind) const override { return transforms[static_cast<int>(kind)]; }
+    void SetMaterial(const Material& material) override;
+    void SetLight(int index, const DirectionalLight& light) override;
+    void EnableLight(int index, bool on) override;
+    void SetRenderState(RenderState state, uint32_t value) override;
+    void SetStageState(StageState state, uint32_t value) override;
+    void SetSamplerState(SamplerState state, uint32_t value) override;
+
+    TextureId CreateTexture(int side) override;
+    void WriteTexture(TextureId texture, const uint32_t* argbPixels) override;
+    void ReleaseTexture(TextureId texture) override;
+    void SetTexture(TextureId texture) override;
+
+    void SetVertexFormat(uint32_t format) override;
+    BufferId CreateVertexBuffer(size_t bytes, ResourceError* error) override;
+    void* LockVertexBuffer(BufferId buffer, size_t offset, size_t size) override;
+    void UnlockVertexBuffer(BufferId buffer) override;
+    void ReleaseVertexBuffer(BufferId buffer) override;
+    void SetStreamSource(BufferId buffer, int stride) override;
+    void DrawPrimitive(Primitive kind, int startVertex, int primitiveCount) override;
+    void DrawPrimitiveFromMemory(Primitive kind, int primitiveCount, const void* vertices, int stride) override;
+
+    EffectId CreateEffectFromFile(const std::string& path) override;
+    void ReleaseEffect(EffectId effect) override;
+    bool SetEffectTechnique(EffectId effect, const std::string& technique) override;
+    void SetEffectMatrix(EffectId effect, const std::string& name, const Matrix4& matrix) override;
+    void SetEffectVector(EffectId effect, const std::string& name, const float value[4]) override;
+    int BeginEffect(EffectId effect) override;
+    void BeginEffectPass(EffectId effect, int pass) override;
+    void CommitEffectChanges(EffectId effect) override;
+    void EndEffectPass(EffectId effect) override;
+    void EndEffect(EffectId effect) override;
+
+    bool ReadFrame(int&, int&, std::vector<uint32_t>&) override { return false; }
+
+    // Number of recorded calls that equal `call` (among the kept ones).
+    int Count(const std::string& call) const;
 
     std::vector<std::string> calls;
     DeviceState state = DeviceState::Ready;
+    // Scripted failures.
+    bool failInterface = false;
+    int failingDeviceAttempts = 0;  // this many CreateDevice calls fail first
+    bool failReset = false;
+    bool effectsSupported = false;
+    ResourceError bufferFailure = ResourceError::None;
+    // What the device holds.
+    std::map<TextureId, std::vector<uint32_t>> textures;
+    std::map<BufferId, std::vector<unsigned char>> buffers;
+    std::map<EffectId, std::string> effects;
+    std::vector<std::pair<DeviceType, uint32_t>> deviceAttempts;
+    int presentCount = 0;
+
+private:
+    void Record(const std::string& call);
+    Matrix4 transforms[3] = {Matrix4::Identity(), Matrix4::Identity(), Matrix4::Identity()};
+    uint32_t nextId = 1;
 };
 
 class ManualClock : public Clock {

@@ -1,0 +1,128 @@
+// Frame time of the real renderer on a settled pile: 1500 boxes (most of them buried in
+// the static buffers) and 50 spheres in the stage-one arena, drawn by the game's own frame
+// at 1024x768 in a real window. Prints "scene=pile1500 frame_ms=<median>".
+// With "--screenshot <file.png>" it also writes one frame as a picture.
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+#include "app/ConfigFile.h"
+#include "app/Game.h"
+#include "common/Random.h"
+#include "platform/GlGraphicsDevice.h"
+#include "platform/SdlClock.h"
+#include "platform/SdlKeyboard.h"
+#include "platform/SdlWindow.h"
+
+namespace {
+// A jumbled mound over the whole floor, highest in the middle: boxes at random places under
+// the mound's surface, never closer than 2 units to each other, each turned at random.
+// They lie still (asleep), as a settled pile does; the world's bury check then freezes the
+// cells deep inside it.
+void BuildPile(World& world, int boxes, int spheres) {
+    SeedRandom(1);
+    std::vector<Vec3> placed;
+    std::map<std::tuple<int, int, int>, std::vector<int>> buckets;
+    auto bucket = [](const Vec3& p) {
+        return std::make_tuple(static_cast<int>(std::floor(p.x / 2)), static_cast<int>(std::floor(p.y / 2)),
+                               static_cast<int>(std::floor(p.z / 2)));
+    };
+    auto clear = [&](const Vec3& p) {
+        const auto [bx, by, bz] = bucket(p);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz) {
+                    auto it = buckets.find(std::make_tuple(bx + dx, by + dy, bz + dz));
+                    if (it == buckets.end()) continue;
+                    for (int other : it->second)
+                        if (LengthSquared(placed[other] - p) < 4.0f) return false;
+                }
+        return true;
+    };
+    for (int tries = 0; static_cast<int>(placed.size()) < boxes && tries < 1000000; ++tries) {
+        const float x = RandomUnit() * 58.0f - 29.0f, z = RandomUnit() * 58.0f - 29.0f;
+        const float top = -30.0f + 34.0f * (1.0f - std::sqrt(x * x + z * z) / 60.0f);
+        const Vec3 p(x, -29.0f + RandomUnit() * (top + 29.0f), z);
+        if (!clear(p)) continue;
+        buckets[bucket(p)].push_back(static_cast<int>(placed.size()));
+        placed.push_back(p);
+        BoxBody box;
+        box.pos = box.prevPos = p;
+        box.orientation = NormalizeQuaternion(Quaternion(1.0f, RandomUnit() - 0.5f, RandomUnit() - 0.5f, RandomUnit() - 0.5f));
+        box.UpdateRotation();
+        box.spinning = false;
+        box.asleep = true;
+        world.AllocateBox(box);
+    }
+    for (int n = 0; n < spheres; ++n) {
+        SphereBody sphere;
+        const float angle = 6.2831853f * static_cast<float>(n) / static_cast<float>(spheres);
+        const float radius = 8.0f + 20.0f * RandomUnit();
+        const float top = -30.0f + 34.0f * (1.0f - radius / 60.0f);
+        sphere.pos = sphere.prevPos = Vec3(std::cos(angle) * radius, top + 1.0f, std::sin(angle) * radius);
+        sphere.asleep = true;
+        world.AllocateSphere(sphere);
+    }
+    // The first step measures the columns, the next ones bury the cells deep in the mound.
+    for (int i = 0; i < 3; ++i) world.Step();
+}
+
+std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "game"; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string screenshot;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = std::filesystem::absolute(argv[i + 1]).string();
+    if (chdir(GameFolder().c_str()) != 0) {
+        std::fprintf(stderr, "cannot enter the game folder %s\n", GameFolder().c_str());
+        return 1;
+    }
+    SdlWindow window;
+    SdlKeyboard keyboard;
+    GlGraphicsDevice graphics;
+    SdlClock clock;
+    if (!window.Create(1024, 768, false, "Vorpex Box Render Bench", "graphics/IDI_ICON1.png")) {
+        std::fprintf(stderr, "no window: %s\n", window.LastError().c_str());
+        return 1;
+    }
+    Game game(Platform{&window, &keyboard, &graphics, &clock});
+    game.Init();
+    game.mode = Game::Playing;
+    game.world.missingWallRows = 8;
+    game.world.BuildArena();
+    BuildPile(game.world, 1500, 50);
+
+    Renderer& renderer = game.renderer;
+    renderer.SetViewportBlend(0.0f);
+    renderer.blendPosition = 0.8f;
+    renderer.UpdateSlotColors();
+    renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
+
+    std::vector<double> frames;
+    for (int i = 0; i < 70; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Render();
+        const auto end = std::chrono::steady_clock::now();
+        if (i >= 10) frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    std::printf("scene=pile1500 frame_ms=%.2f\n", frames[frames.size() / 2]);
+
+    int buried = 0;
+    for (const BoxBody& box : game.world.boxPool) buried += box.index != -1 && box.buried;
+    std::fprintf(stderr, "boxes=%d buried=%d spheres=%d\n", game.world.boxesInUse, buried, game.world.spheresInUse);
+    if (!screenshot.empty()) {
+        renderer.capturePath = screenshot;
+        game.Render();
+    }
+    game.Shutdown();
+    return 0;
+}

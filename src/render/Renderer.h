@@ -1,0 +1,207 @@
+// The renderer: owns everything that draws (the graphics device's states, the 47 textures,
+// the shapes, the sphere meshes, the four colour schemes and their blend, the 25 box colour
+// slots with their buried-box buffers, the camera, the projection and the fonts) and draws
+// the frame's 2-D and 3-D passes through the graphics device.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+#include "platform/GraphicsDevice.h"
+#include "render/Camera.h"
+#include "render/ColorScheme.h"
+#include "render/SchemeBlend.h"
+#include "render/Fonts.h"
+#include "render/TextureSlot.h"
+#include "render/TextureTable.h"
+#include "render/WorldPass.h"
+
+struct ImageData;
+struct BoxBody;
+struct SphereBody;
+
+enum ShadingMode { Flat = 0, ShadeTexture = 1, VertexShader = 2 };
+
+constexpr int kTextureSlots = kTextureSlotCount;
+constexpr int kColorSlots = 25;
+constexpr int kBuriedBoxesPerBuffer = 300;
+
+// Boxes baked into one static vertex buffer, drawn with one call.
+struct BuriedBuffer {
+    BufferId buffer = 0;
+    int vertexCount = 0;
+    int triangleCount = 0;
+};
+
+// A box colour: one per colour scheme, the blend of them now, and the slot's buried boxes.
+struct ColorSlot {
+    Rgba schemeColors[4];
+    Rgba current;
+    BuriedBuffer buried;
+};
+
+struct ViewportRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct SphereMesh {
+    int triangleCount = 0;
+    BufferId buffer = 0;
+};
+
+// What CheckDevice found; the game pauses, winds its music and reloads around it.
+enum class DeviceCheck { Ready, Lost, Restored, DriverError };
+
+class Renderer {
+public:
+    // Reads GFXConfig and CAMConfig, loads the four colour schemes and picks the slot
+    // colours; touches no device.
+    explicit Renderer(GraphicsDevice& device);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Opens the device and creates every resource; false when there is nothing to draw with.
+    bool Initialise();
+    bool CreateDevice(bool reset);
+    // Once per update. Lost: the update must stop here. Restored: every resource was made again.
+    DeviceCheck CheckDevice();
+    // Releases every device object (at exit).
+    void Release();
+    bool HasDevice() const { return deviceReady; }
+
+    // Frame passes. BeginFrame clears to the backdrop of the scheme blend (the fixed clear
+    // colour while the game is idle).
+    void BeginFrame(bool idle);
+    void Begin3D();
+    void Begin2D();
+    // Ends and presents the frame; first writes it as the next numbered PNG in the working
+    // directory when asked, and to capturePath when that is set (which it then clears).
+    void EndFrame(bool screenshot = false);
+    // The frame drawn so far as a PNG; false when there is no frame or no file.
+    bool SaveFrame(const std::string& path);
+    // Moves the 3-D view between the full screen (0) and the menus' upper part (1).
+    void SetViewportBlend(float t);
+    // Once per update, before the camera: every slot's colour follows the scheme blend.
+    void UpdateSlotColors();
+    Rgba BackdropColor() const;
+    // A new sphere's colour for each scheme, drawn from schemes 1 to 4 in order.
+    void PickSphereColors(float (&phaseColors)[4][4]) const;
+    // An arena tile's colour for each scheme: the second checkerboard colour on even
+    // squares (parity 0), the first on odd ones.
+    void TileColors(int parity, float (&colors)[4][4]) const;
+    // Debug hot keys: lower or raise the blend by 0.01, or swing it by 0.5 between 0 and 4.
+    // Each freezes the blend until the next stage start.
+    void DebugBlendKeys(bool lower, bool raise, bool swing);
+
+    void ResetMaterial();
+    void SetMaterialColor(const Rgba& colour);
+    void SetAmbient(uint32_t argb);
+    void EnableMainLight(bool on);
+    void BindTexture(int slot);
+    void BindTexture(const TextureSlot& slot);
+
+    // 2-D drawing, in the 1024 x 768 space with y up.
+    void DrawRect2D(float x0, float y0, float x1, float y1, uint32_t argb, float z);
+    // The slot's whole texture with (x, y) at the picture's bottom-left corner.
+    void DrawSprite(const TextureSlot& slot, float x, float y, float scale, uint32_t argb);
+    void DrawLine3D(const Vec3& from, const Vec3& to);
+    void DrawFlash(int alpha);
+    void MeasureText(int fontChoice, const std::string& text, float scale, float& width, float& height) const;
+    void DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
+                  int green, int blue);
+
+    // Textures: a picture into a slot (an empty slot when it cannot be made).
+    void LoadTexture(TextureSlot& slot, const ImageData* image);
+    void ReleaseTexture(TextureSlot& slot);
+    void LoadAllTextures();
+    void ReleaseAllTextures();
+
+    // Shapes and meshes.
+    void BindShape(int shape);
+    void BindSphereMesh(int mesh);
+    void LoadSphereMeshes();
+    void CreateBuriedBuffers();
+    // Bakes one box at its world transform into the slot's static buffer; a full slot
+    // keeps its boxes and takes no more.
+    void AppendBuriedBox(int slot, const Matrix4& world);
+    void ClearBuriedBoxes();
+    void DrawBuriedBoxes();
+
+    // Bodies.
+    void DrawBox(const BoxBody& box);
+    void BeginSpheres(int mesh);
+    void DrawSphere(const SphereBody& sphere);
+    void EndSpheres();
+    void BeginBombs();
+    void DrawBomb(SphereBody& bomb);
+    void EndBombs();
+    void DrawBombOutline(const SphereBody& bomb);
+    void DrawBillboard();
+    void DrawBillboardScaled(const Vec3& position, float scale, float roll);
+    void DrawQuad3D(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3);
+
+    // The world pass: arena, bodies, and the late pass of outlines and goal markers.
+    void DrawWorld(WorldPassInputs& inputs);
+    void DrawLateWorld(WorldPassInputs& inputs);
+    // The debug toggles of body drawing (F1 boxes, F2 spheres, F3 shell culling).
+    void ToggleDebugDrawing(bool f1, bool f2, bool f3);
+
+    // Configuration.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool fullScreen = false;
+
+    // Colours.
+    ColorScheme schemes[4];
+    float blendPosition = 0.0f;
+    bool freezeBlend = false;
+    bool debugSwingRising = true;
+    ColorSlot colorSlots[kColorSlots];
+    int clearColor[3] = {0, 0, 0};
+
+    // Views.
+    ViewportRect viewport;
+    ViewportRect menuRect;
+    float aspect = 4.0f / 3.0f;
+    Matrix4 projection = Matrix4::Identity();
+    Camera camera;
+
+    // Resources.
+    int shadingMode = ShadeTexture;
+    std::array<TextureSlot, kTextureSlots> textures;
+    std::array<SphereMesh, 3> sphereMeshes;
+    int boundMesh = -1;
+    Fonts fonts;
+
+    std::string capturePath;
+
+    // World pass state.
+    WorldPassState pass;
+
+    GraphicsDevice& device;
+
+private:
+    void DrawBodies(WorldPassInputs& inputs);
+    void DrawGoalMarkers(WorldPassInputs& inputs);
+    // A buried sphere deep in the pile behind drawn walls is not drawn.
+    bool SphereHidden(const SphereBody& sphere, float buryMargin) const;
+    void SetRenderStates();
+    void CreateShapeBuffers();
+    void ReleaseDeviceObjects();
+    void ReleaseShapeBuffers();
+    static std::string NextScreenshotName();
+    PresentParameters Presentation() const;
+    // The sphere effect, or the bomb effect, when the shading mode can use it; 0 otherwise.
+    EffectId ActiveEffect(EffectId effect) const;
+
+    // Shape vertex buffers: unit cube, large cube, quad 1.5, quad 1.
+    std::array<BufferId, 4> shapeBuffers{};
+    EffectId sphereEffect = 0;
+    EffectId bombEffect = 0;
+    EffectId runningEffect = 0;
+    bool deviceReady = false;
+    Matrix4 identity = Matrix4::Identity();
+};
+
+// Shapes for BindShape.
+enum Shape { UnitCube = 0, LargeCube = 1, Quad15 = 2, Quad1 = 3 };

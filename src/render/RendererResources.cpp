@@ -1,0 +1,159 @@
+// The renderer's device objects: the 47 textures, the four shape buffers, the three sphere
+// meshes and the 25 buried-box buffers, each made from a file or a memory copy so that a
+// device reset can make them all again.
+#include <cstring>
+#include "app/Log.h"
+#include "platform/ImageFile.h"
+#include "render/Renderer.h"
+#include "render/Shapes.h"
+#include "render/SphereMeshFile.h"
+#include "render/TextureImage.h"
+
+namespace {
+const char* const kSphereMeshFiles[3] = {"models/sphere120.vxm", "models/sphere224.vxm", "models/sphere528.vxm"};
+
+constexpr int kCubeBytes = 36 * static_cast<int>(sizeof(WorldVertex));
+constexpr size_t kBuriedBufferBytes = static_cast<size_t>(kBuriedBoxesPerBuffer) * kCubeBytes;
+
+const char* ReasonText(ResourceError error) {
+    switch (error) {
+    case ResourceError::OutOfMemory: return "Reason : Out of Memory";
+    case ResourceError::OutOfVideoMemory: return "Reason : Out of Video Memory";
+    case ResourceError::InvalidCall: return "Reason : Invalid Call";
+    default: return "Reason : Unknown";
+    }
+}
+}  // namespace
+
+void Renderer::ReleaseTexture(TextureSlot& slot) {
+    device.ReleaseTexture(slot.texture);
+    slot = TextureSlot{};
+}
+
+void Renderer::LoadTexture(TextureSlot& slot, const ImageData* image) {
+    ReleaseTexture(slot);
+    int side = 0;
+    std::vector<uint32_t> pixels;
+    if (!image || !TexturePixels(*image, side, pixels)) return;
+    slot.imageWidth = image->width;
+    slot.imageHeight = image->height;
+    const TextureId texture = device.CreateTexture(side);
+    if (!texture) {
+        WriteLog("Texture error #IO63AZ7X: No meat in the basket.");
+        return;
+    }
+    device.WriteTexture(texture, pixels.data());
+    slot.texture = texture;
+    slot.width = slot.height = side;
+}
+
+void Renderer::LoadAllTextures() {
+    for (int i = 0; i < kTextureSlots; ++i) {
+        ImageData image;
+        const bool loaded = LoadImageFile(kTextureFiles[i], image);
+        LoadTexture(textures[i], loaded ? &image : nullptr);
+    }
+}
+
+void Renderer::ReleaseAllTextures() {
+    for (TextureSlot& slot : textures) ReleaseTexture(slot);
+}
+
+void Renderer::ReleaseShapeBuffers() {
+    for (BufferId& buffer : shapeBuffers) {
+        device.ReleaseVertexBuffer(buffer);
+        buffer = 0;
+    }
+}
+
+void Renderer::CreateShapeBuffers() {
+    ReleaseShapeBuffers();
+    const auto unitCube = MakeCube(1.0f), largeCube = MakeCube(3.0f);
+    const auto quad15 = MakeQuad(1.5f), quad1 = MakeQuad(1.0f);
+    const std::pair<const WorldVertex*, size_t> shapes[4] = {
+        {unitCube.data(), unitCube.size()}, {largeCube.data(), largeCube.size()},
+        {quad15.data(), quad15.size()}, {quad1.data(), quad1.size()}};
+    for (int i = 0; i < 4; ++i) {
+        const size_t bytes = shapes[i].second * sizeof(WorldVertex);
+        shapeBuffers[i] = device.CreateVertexBuffer(bytes, nullptr);
+        if (void* memory = device.LockVertexBuffer(shapeBuffers[i], 0, bytes)) {
+            std::memcpy(memory, shapes[i].first, bytes);
+            device.UnlockVertexBuffer(shapeBuffers[i]);
+        }
+    }
+}
+
+void Renderer::BindShape(int shape) { device.SetStreamSource(shapeBuffers[shape], sizeof(WorldVertex)); }
+
+// A mesh file that is missing or shorter than its count says leaves that mesh empty.
+void Renderer::LoadSphereMeshes() {
+    for (int i = 0; i < 3; ++i) {
+        SphereMesh& mesh = sphereMeshes[i];
+        device.ReleaseVertexBuffer(mesh.buffer);
+        mesh = SphereMesh{};
+        SphereMeshData data;
+        if (!LoadSphereMeshFile(kSphereMeshFiles[i], data) || data.triangleCount <= 0) continue;
+        const size_t bytes = data.vertices.size() * sizeof(float);
+        mesh.buffer = device.CreateVertexBuffer(bytes, nullptr);
+        void* memory = device.LockVertexBuffer(mesh.buffer, 0, bytes);
+        if (!memory) continue;
+        std::memcpy(memory, data.vertices.data(), bytes);
+        device.UnlockVertexBuffer(mesh.buffer);
+        mesh.triangleCount = data.triangleCount;
+    }
+    boundMesh = -1;
+}
+
+void Renderer::BindSphereMesh(int mesh) {
+    device.SetStreamSource(sphereMeshes[mesh].buffer, sizeof(WorldVertex));
+    boundMesh = mesh;
+}
+
+void Renderer::CreateBuriedBuffers() {
+    for (ColorSlot& slot : colorSlots) {
+        device.ReleaseVertexBuffer(slot.buried.buffer);
+        slot.buried = BuriedBuffer{};
+        ResourceError error = ResourceError::None;
+        slot.buried.buffer = device.CreateVertexBuffer(kBuriedBufferBytes, &error);
+        if (!slot.buried.buffer) {
+            WriteLog("Failed initializing Buried Buffer");
+            WriteLog(ReasonText(error));
+        }
+    }
+}
+
+void Renderer::AppendBuriedBox(int slotIndex, const Matrix4& world) {
+    if (slotIndex < 0 || slotIndex >= kColorSlots) return;
+    BuriedBuffer& buried = colorSlots[slotIndex].buried;
+    if (!buried.buffer || buried.vertexCount + 36 > kBuriedBoxesPerBuffer * 36) return;
+    auto* vertices = static_cast<WorldVertex*>(
+        device.LockVertexBuffer(buried.buffer, static_cast<size_t>(buried.vertexCount) * sizeof(WorldVertex), kCubeBytes));
+    if (!vertices) return;
+    static const auto cube = MakeCube(1.0f);
+    for (size_t i = 0; i < cube.size(); ++i) {
+        const WorldVertex& v = cube[i];
+        const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z), world);
+        const Vec3 n = TransformDirection(Vec3(v.nx, v.ny, v.nz), world);
+        vertices[i] = WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v};
+    }
+    device.UnlockVertexBuffer(buried.buffer);
+    buried.vertexCount += 36;
+    buried.triangleCount += 12;
+}
+
+void Renderer::ClearBuriedBoxes() {
+    for (ColorSlot& slot : colorSlots) slot.buried.vertexCount = slot.buried.triangleCount = 0;
+}
+
+void Renderer::DrawBuriedBoxes() {
+    for (const ColorSlot& slot : colorSlots) {
+        SetMaterialColor(slot.current);
+        if (slot.buried.triangleCount == 0) continue;
+        device.SetTransform(TransformKind::World, identity);
+        SetAmbient(0xFFC8C8C8);
+        EnableMainLight(true);
+        BindTexture(0);
+        device.SetStreamSource(slot.buried.buffer, sizeof(WorldVertex));
+        device.DrawPrimitive(Primitive::TriangleList, 0, slot.buried.triangleCount);
+    }
+}

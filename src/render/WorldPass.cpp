@@ -1,0 +1,250 @@
+// The world pass: which walls the camera looks past, the arena tiles and inner faces, the
+// bodies (buried boxes in their static buffers, loose boxes, spheres, bombs), and the late
+// pass of outline rings, wicks and the goal markers on top of the walls.
+#include "physics/World.h"
+#include "app/DebugOverlay.h"
+#include "render/Renderer.h"
+
+namespace {
+enum { Playing = 1, StageIntro = 2, Showcase = 3, Collapse = 5, StageTally = 6, BonusTally = 7, StageOver = 8,
+       GameOver = 9 };
+
+bool WallDrawn(int side, uint8_t wallMask) { return side > 3 || side < 0 || (wallMask & (1 << side)) != 0; }
+
+bool InUse(const Body& body) { return body.index != -1; }
+
+// The inner face of each wall, from the floor up to the wall top, facing into the arena.
+void WallQuad(int side, float top, WorldVertex (&quad)[4]) {
+    const float f = 29.99f;
+    switch (side) {
+    case 0:
+        quad[0] = {-f, -30, -30, 0, 1, 0, 0, 0}, quad[1] = {-f, top, -30, 0, 1, 0, 0, 1};
+        quad[2] = {-f, -30, 30, 0, 1, 0, 1, 0}, quad[3] = {-f, top, 30, 0, 1, 0, 1, 1};
+        break;
+    case 1:
+        quad[0] = {f, -30, -30, 0, 1, 0, 0, 0}, quad[1] = {f, -30, 30, 0, 1, 0, 1, 0};
+        quad[2] = {f, top, -30, 0, 1, 0, 0, 1}, quad[3] = {f, top, 30, 0, 1, 0, 1, 1};
+        break;
+    case 2:
+        quad[0] = {-30, -30, -f, 0, 1, 0, 0, 0}, quad[1] = {30, -30, -f, 0, 1, 0, 1, 0};
+        quad[2] = {-30, top, -f, 0, 1, 0, 0, 1}, quad[3] = {30, top, -f, 0, 1, 0, 1, 1};
+        break;
+    default:
+        quad[0] = {-30, -30, f, 0, 1, 0, 0, 0}, quad[1] = {-30, top, f, 0, 1, 0, 0, 1};
+        quad[2] = {30, -30, f, 0, 1, 0, 1, 0}, quad[3] = {30, top, f, 0, 1, 0, 1, 1};
+        break;
+    }
+}
+
+constexpr WorldVertex kFloorQuad[4] = {{-30, -29.99f, -30, 0, 1, 0, 0, 0}, {-30, -29.99f, 30, 0, 1, 0, 1, 0},
+                                       {30, -29.99f, -30, 0, 1, 0, 0, 1}, {30, -29.99f, 30, 0, 1, 0, 1, 1}};
+
+// The grid cell next-but-one to a wall, k along it, in the given row.
+void MarkerCell(int side, int k, int row, int& x, int& y, int& z) {
+    y = row;
+    switch (side) {
+    case 0: x = 1, z = k; break;
+    case 1: x = 8, z = k; break;
+    case 2: x = k, z = 1; break;
+    default: x = k, z = 8; break;
+    }
+}
+
+// Whether the pile in a cell stands above the goal height.
+bool CellAbove(const World& world, const GridCell& cell, float height) {
+    if (cell.boxes.empty()) return false;
+    float sum = 0.0f;
+    for (int box : cell.boxes) sum += world.boxPool[box].pos.y;
+    return sum / static_cast<float>(cell.boxes.size()) > height;
+}
+}  // namespace
+
+uint8_t ComputeWallMask(float eyeX, float eyeZ, float forwardX, float forwardZ) {
+    const float pointX[4] = {-200, 200, 0, 0}, pointZ[4] = {0, 0, -200, 200};
+    uint8_t mask = 0;
+    for (int i = 0; i < 4; ++i)
+        if (forwardX * (pointX[i] - eyeX) + forwardZ * (pointZ[i] - eyeZ) >= 0.45f) mask |= 1 << i;
+    return mask;
+}
+
+bool ShellCulled(float x, float z, float margin, uint8_t wallMask) {
+    return (x > margin - 30.0f || (wallMask & 1)) && (x < 30.0f - margin || (wallMask & 2)) &&
+           (z > margin - 30.0f || (wallMask & 4)) && (z < 30.0f - margin || (wallMask & 8));
+}
+
+void Renderer::ToggleDebugDrawing(bool f1, bool f2, bool f3) {
+    if (f1) {
+        pass.showBoxes = !pass.showBoxes;
+        debugOverlay.AddMessage("Show Boxes Toggled");
+    }
+    if (f2) {
+        pass.showSpheres = !pass.showSpheres;
+        debugOverlay.AddMessage("Show Spheres Toggled");
+    }
+    if (f3) {
+        pass.shellCulling = !pass.shellCulling;
+        debugOverlay.AddMessage("Shell Culling Toggled");
+    }
+}
+
+void Renderer::DrawWorld(WorldPassInputs& in) {
+    pass.outlinesPending = true;
+    pass.wallMask = ComputeWallMask(camera.eye.x, camera.eye.z, camera.forward.x, camera.forward.z);
+    if (!in.world) return;
+    World& world = *in.world;
+    const bool panelShown = in.mode != Showcase;
+
+    if (in.menuOverlayAlpha < 1.0f && panelShown) {
+        const bool collapsing = in.mode == Collapse || in.mode == GameOver;
+        if (collapsing) {
+            BindTexture(0);
+        } else {
+            SetAmbient(0xFFFFFFFF);
+            EnableMainLight(false);
+            BindTexture(1);
+        }
+        BindShape(LargeCube);
+        for (const ArenaTile& tile : world.tiles) {
+            if (!WallDrawn(tile.side, pass.wallMask)) continue;
+            device.SetTransform(TransformKind::World,
+                                tile.inverseRotation * TranslationMatrix(tile.tilePos.x, tile.tilePos.y, tile.tilePos.z));
+            const Rgba colours[4] = {RgbaOf(tile.colors[0]), RgbaOf(tile.colors[1]), RgbaOf(tile.colors[2]),
+                                     RgbaOf(tile.colors[3])};
+            SetMaterialColor(SchemeBlend(colours, blendPosition));
+            device.DrawPrimitive(Primitive::TriangleList, 0, 12);
+        }
+        if (in.mode == Playing || in.mode == StageIntro || in.mode == StageTally || in.mode == BonusTally) {
+            device.SetTransform(TransformKind::World, identity);
+            BindTexture(2);
+            device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, kFloorQuad, sizeof(WorldVertex));
+            BindTexture(in.stage == 1 ? 4 : in.stage == 2 ? 3 : 2);
+            const float top = 30.0f - 6.0f * static_cast<float>(world.missingWallRows);
+            for (int side = 0; side < 4; ++side) {
+                if (!WallDrawn(side, pass.wallMask)) continue;
+                WorldVertex quad[4];
+                WallQuad(side, top, quad);
+                device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, quad, sizeof(WorldVertex));
+            }
+        }
+    }
+
+    if (in.mode == StageOver || in.mode == GameOver) {
+        DrawBodies(in);
+        DrawLateWorld(in);
+        pass.outlinesPending = false;
+        if (in.drawMenuPanel) in.drawMenuPanel();
+        device.ClearDepth();
+        if (in.mode == StageOver && in.drawPlayerOnTop) in.drawPlayerOnTop();
+        return;
+    }
+    if (in.menuOverlayAlpha > 0.0f && panelShown && in.drawMenuPanel) in.drawMenuPanel();
+    DrawBodies(in);
+}
+
+bool Renderer::SphereHidden(const SphereBody& sphere, float buryMargin) const {
+    return sphere.buried && pass.shellCulling && ShellCulled(sphere.pos.x, sphere.pos.z, buryMargin, pass.wallMask);
+}
+
+void Renderer::DrawBodies(WorldPassInputs& in) {
+    World& world = *in.world;
+    ToggleDebugDrawing(in.toggleBoxes, in.toggleSpheres, in.toggleShellCulling);
+    if (pass.showBoxes) {
+        DrawBuriedBoxes();
+        SetAmbient(0xFFC8C8C8);
+        EnableMainLight(true);
+        BindTexture(0);
+        BindShape(UnitCube);
+        for (const BoxBody& box : world.boxPool)
+            if (InUse(box) && !box.buried) DrawBox(box);
+    }
+    if (!pass.showSpheres) return;
+    pass.culledSpheres = 0;
+    bool bombs = false;
+    BeginSpheres(1);
+    for (const SphereBody& sphere : world.spherePool) {
+        if (!InUse(sphere)) continue;
+        if (sphere.isBomb) {
+            bombs = true;
+        } else if (SphereHidden(sphere, world.buryMargin)) {
+            ++pass.culledSpheres;
+        } else {
+            DrawSphere(sphere);
+        }
+    }
+    EndSpheres();
+    if (!bombs) return;
+    BeginBombs();
+    for (SphereBody& sphere : world.spherePool)
+        if (InUse(sphere) && sphere.isBomb) DrawBomb(sphere);
+    EndBombs();
+}
+
+void Renderer::DrawLateWorld(WorldPassInputs& in) {
+    if (!pass.showSpheres || !pass.outlinesPending || !in.world) return;
+    World& world = *in.world;
+    ResetMaterial();
+    BindShape(Quad15);
+    BindTexture(5);
+    bool bombs = false;
+    for (const SphereBody& sphere : world.spherePool) {
+        if (!InUse(sphere)) continue;
+        if (sphere.isBomb) {
+            bombs = true;
+            continue;
+        }
+        if (SphereHidden(sphere, world.buryMargin)) continue;
+        device.SetTransform(TransformKind::World, TranslationMatrix(sphere.pos.x, sphere.pos.y, sphere.pos.z));
+        DrawBillboard();
+    }
+    if (bombs) {
+        for (const SphereBody& sphere : world.spherePool)
+            if (InUse(sphere) && sphere.isBomb) DrawBombOutline(sphere);
+        ResetMaterial();
+        BindShape(Quad1);
+        BindTexture(18);
+        for (const SphereBody& sphere : world.spherePool)
+            if (InUse(sphere) && sphere.isBomb) DrawBillboardScaled(sphere.pos + Vec3(0, 1.5f, 0), 2.5f, 0.0f);
+    }
+    if (in.goalReachable) *in.goalReachable = false;
+    if (in.mode == Playing) DrawGoalMarkers(in);
+}
+
+// Arrows on the wall tops beside every column whose pile reaches the goal height.
+void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
+    const World& world = *in.world;
+    ResetMaterial();
+    device.SetTransform(TransformKind::World, identity);
+    BindTexture(25);
+    if (pass.markerRising) {
+        pass.markerPulse += 0.015f;
+        if (pass.markerPulse > 0.8f) pass.markerRising = false;
+    } else {
+        pass.markerPulse -= 0.015f;
+        if (pass.markerPulse < 0.2f) pass.markerRising = true;
+    }
+    const int rows = world.missingWallRows;
+    const int row = 10 - rows;
+    if (row < 0 || row > 9) return;
+    const float goal = static_cast<float>(row * 6) - 32.5f;
+    const float y = goal + 3.1f;
+    for (int side = 0; side < 4; ++side) {
+        for (int k = 1; k <= 8; ++k) {
+            int cx, cy, cz;
+            MarkerCell(side, k, row, cx, cy, cz);
+            if (!CellAbove(world, world.Cell(cx, cy, cz), goal)) continue;
+            if (in.goalReachable) *in.goalReachable = true;
+            const float alpha = (pass.wallMask & (1 << side)) ? pass.markerPulse : pass.markerPulse * 0.6f;
+            SetMaterialColor(Rgba{1, 1, 1, alpha});
+            // Inner edge along the wall from a to b, outer edge 6 further out.
+            const float a = 6.0f * static_cast<float>(k) - 30.0f, b = a + 6.0f;
+            const float inner = side == 0 || side == 2 ? -30.0f : 30.0f, outer = inner < 0 ? -36.0f : 36.0f;
+            auto at = [&](float across, float along) {
+                return side < 2 ? Vec3(across, y, along) : Vec3(along, y, across);
+            };
+            // Wound to face up: the along-wall direction is chosen by the wall.
+            const bool reversed = side == 0 || side == 3;
+            const float from = reversed ? b : a, to = reversed ? a : b;
+            DrawQuad3D(at(inner, from), at(inner, to), at(outer, from), at(outer, to));
+        }
+    }
+}

@@ -1,0 +1,38 @@
+// What the world pass keeps between frames and what it needs from the game each frame.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+class World;
+
+struct WorldPassState {
+    // Bits 0..3: the -x, +x, -z, +z walls lie ahead of the camera and are drawn.
+    uint8_t wallMask = 0;
+    bool showBoxes = true;
+    bool showSpheres = true;
+    bool shellCulling = true;
+    int culledSpheres = 0;
+    bool outlinesPending = false;
+    float markerPulse = 0.0f;
+    bool markerRising = true;
+};
+
+struct WorldPassInputs {
+    World* world = nullptr;
+    int mode = 0;
+    int stage = 1;
+    float menuOverlayAlpha = 0.0f;
+    // Debug toggles pressed this frame (only while the debug hot keys are on).
+    bool toggleBoxes = false, toggleSpheres = false, toggleShellCulling = false;
+    // Set by the late pass when a goal marker shows.
+    bool* goalReachable = nullptr;
+    // The front end's menu panel and the player's body drawn over everything (may be empty).
+    std::function<void()> drawMenuPanel;
+    std::function<void()> drawPlayerOnTop;
+};
+
+// The wall mask for a camera at `eyeX, eyeZ` looking along `forwardX, forwardZ`.
+uint8_t ComputeWallMask(float eyeX, float eyeZ, float forwardX, float forwardZ);
+// True when a buried sphere at (x, z) is hidden: deeper than the margin from every wall
+// that is drawn.
+bool ShellCulled(float x, float z, float margin, uint8_t wallMask);
