@@ -156,6 +156,7 @@ private:
     void HidePlayHint();
     void LoadCredits();
     void ReloadFrontEndImages();
+    float FrontEndViewportBlend() const;
 
     void LoadCharacters();
     void UpdateCharacters();

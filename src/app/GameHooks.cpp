@@ -66,6 +66,7 @@ bool Game::DeviceLost() {
     }
 }
 void Game::UpdateColoursAndCamera() {
+    renderer.SetViewportBlend(FrontEndViewportBlend());
     renderer.UpdateSlotColors();
     if (!renderer.freezeBlend) renderer.blendPosition = ComputeColourBlend();
     renderer.camera.UpdateCamera(CameraState());
@@ -184,6 +185,9 @@ void Game::DrawFrontEndForeground() {}
 void Game::ShowPlayHint(int) {}
 void Game::HidePlayHint() {}
 void Game::LoadCredits() {}
+// The menus slide the 3-D view between their upper part (1) and the full screen (0); until
+// they do, play fills the screen and every other screen keeps the menu view.
+float Game::FrontEndViewportBlend() const { return frontEnd.state == InGame ? 0.0f : 1.0f; }
 // The logo screen's picture is made again after the graphics device was reset.
 void Game::ReloadFrontEndImages() {}
 

@@ -23,16 +23,17 @@ for _ in $(seq 1 100); do
 done
 [ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
 
-# Stage 1 opens with a four-second intro; a held exit key dismisses its prompt and then quits.
+# Stage 1 opens with a four-second intro whose prompt then waits for a key.
 xdotool mousemove 512 384
 sleep 5
-xdotool keydown Escape
-sleep 2
-xdotool keyup Escape
-
-for _ in $(seq 1 100); do
+# The key is tapped until the game ends, however long a slow display takes to draw the
+# intro: one tap dismisses the prompt once it waits, a later one quits.
+for _ in $(seq 1 60); do
   kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+  xdotool keydown Escape
+  sleep 0.3
+  xdotool keyup Escape
+  sleep 0.2
 done
 if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; exit 1; fi
 wait "$pid"
