@@ -2,6 +2,8 @@
 // renderer on the real graphics device, plus reading back the frame drawn so far.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <string>
 #include <memory>
 #include <vector>
 #include "common/Matrix4.h"
@@ -16,13 +18,14 @@ struct Rgb {
 
 class GlTestWindow : public ::testing::Test {
 protected:
-    static constexpr const char* kTitle = "Vorpex Render Test";
+    // Unique per process, so tests running side by side never touch each other's window.
+    const std::string title = "Vorpex Render Test " + std::to_string(getpid());
 
     // The window of the given size with a renderer that fills the whole of it in 3-D. One
     // window serves every test of the program (SDL starts its video once per process); each
     // test sets its size again, which gives it a fresh drawing context.
     void Open(int w, int h) {
-        ASSERT_TRUE(window.Create(w, h, false, kTitle, "graphics/IDI_ICON1.png")) << window.LastError();
+        ASSERT_TRUE(window.Create(w, h, false, title, "graphics/IDI_ICON1.png")) << window.LastError();
         width = w;
         height = h;
         renderer = std::make_unique<Renderer>(device);

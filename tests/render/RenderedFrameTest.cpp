@@ -185,7 +185,7 @@ TEST_F(GlTestWindow, IconifyAndRestoreReloadTexturesAndFramesDrawAgain) {
         }
         return window.IsActive() == active;
     };
-    const std::string find = std::string("xdotool search --sync --name '^") + kTitle + "$' ";
+    const std::string find = "xdotool search --sync --name '^" + title + "$' ";
     ASSERT_EQ(std::system((find + "windowunmap --sync").c_str()), 0);
     ASSERT_TRUE(waitFor(false));
     EXPECT_EQ(renderer->CheckDevice(), DeviceCheck::Lost);
