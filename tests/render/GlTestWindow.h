@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <string>
 #include <memory>
 #include <vector>
@@ -25,7 +28,14 @@ protected:
     // window serves every test of the program (SDL starts its video once per process); each
     // test sets its size again, which gives it a fresh drawing context.
     void Open(int w, int h) {
-        ASSERT_TRUE(window.Create(w, h, false, title, "graphics/IDI_ICON1.png")) << window.LastError();
+        // A busy test display now and then refuses a connection; that is no fault of ours.
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        bool created = false;
+        for (int attempt = 0; attempt < 5 && !created; ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            created = window.Create(w, h, false, title, "graphics/IDI_ICON1.png");
+        }
+        ASSERT_TRUE(created) << window.LastError();
         width = w;
         height = h;
         renderer = std::make_unique<Renderer>(device);
