@@ -100,7 +100,7 @@ void UpdateOrientation(Character& c) {
     while (heading > TwoPi) heading -= TwoPi;
     const float half = heading * 0.5f * RadiansToDegrees;
     c.orientation = NormalizeQuaternion(Quaternion(TableCos(half), 0.0f, TableSin(half), 0.0f));
-    c.orientationMatrix = RotationMatrix(c.orientation);
+    c.orientationMatrix = FacingMatrix(c.orientation);
 }
 
 void GetUp(Character& player) {

@@ -39,6 +39,12 @@ void SetAnimation(Character& character, int number) {
     character.grabContact = false;
 }
 
+Matrix4 FacingMatrix(const Quaternion& orientation) {
+    // The generic conversion turns the other way about the vertical axis; its transpose
+    // puts the skeleton's front along the heading the character walks and faces.
+    return Transpose(RotationMatrix(orientation));
+}
+
 int KnockDownFramesOfKind(int kind) {
     switch (kind) {
     case KindPlayer: return 52;

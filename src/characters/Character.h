@@ -74,5 +74,10 @@ void InitCharacter(Character& character);
 // Makes animation `number` current and restarts it from its first key.
 void SetAnimation(Character& character, int number);
 
+// The facing matrix of a heading quaternion (cos h/2, 0, sin h/2, 0): local +x (forward)
+// goes to (cos h, 0, sin h), the character's heading, and local +z (its left) to
+// (-sin h, 0, cos h).
+Matrix4 FacingMatrix(const Quaternion& orientation);
+
 // Knock-down frames a character of this kind deals when it strikes someone.
 int KnockDownFramesOfKind(int kind);

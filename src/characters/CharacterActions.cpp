@@ -46,7 +46,7 @@ bool IsAttacking(const Character& character) {
 void SetHeading(Character& character, float heading) {
     character.facing = character.targetFacing = heading;
     character.orientation = Quaternion(std::cos(heading / 2.0f), 0.0f, std::sin(heading / 2.0f), 0.0f);
-    character.orientationMatrix = RotationMatrix(character.orientation);
+    character.orientationMatrix = FacingMatrix(character.orientation);
 }
 
 void LightBomb(Character& character) {

@@ -12,8 +12,10 @@ from rigs import FODDER, NINJA, PLAYER, THUG, WILDMAN
 # ----------------------------------------------------------------------------- player
 GUARD_L = (2.4, 7.0, 2.4)
 GUARD_R = (2.4, 7.0, -2.4)
-HOLD_L = (2.0, 10.2, 3.3)
-HOLD_R = (2.0, 10.2, -3.3)
+# A held enemy hangs from the hand, so the hand is held high and well out to the side:
+# the catch must dangle clear of the player's own body.
+HOLD_L = (3.0, 11.5, 6.0)
+HOLD_R = (3.0, 11.5, -6.0)
 
 
 def stand(extra=None, breathe=0.25, length=30):
@@ -87,23 +89,26 @@ def grab_left():
 
 
 def throw_left():
-    # Swing back over the shoulder and let go on frame 9.
+    # Swing back over the shoulder and heave forward, so that the catch is out in front
+    # and moving when the hand lets go on frame 9.
     return 15, [
         (0, {"twist": 35, "lean": -0.6, "lh": (-2.5, 10.5, 3.5), "rh": GUARD_R}),
-        (5, {"twist": 35, "lean": -0.8, "lh": (-3.0, 11.0, 3.2)}),
-        (9, {"twist": -25, "lean": 1.0, "lh": (6.0, 9.5, 1.5), "rf": (-1.6, 1.0, -1.2)}),
+        (4, {"twist": 35, "lean": -0.8, "lh": (-3.0, 11.0, 3.2)}),
+        (6, {"twist": -25, "lean": 1.0, "lh": (8.0, 9.5, 1.5), "rf": (-1.6, 1.0, -1.2)}),
+        (10, {"twist": -10, "lean": 0.5, "lh": (5.0, 8.0, 2.0)}),
         (14, {"lh": GUARD_L, "rh": GUARD_R}),
     ]
 
 
 def throw_both():
-    # Both arms wind back overhead and heave forward on frame 13.
+    # Both arms wind back overhead and heave forward, letting go on frame 13.
     return 19, [
         (0, {"lh": HOLD_L, "rh": HOLD_R}),
-        (6, {"lean": -1.0, "lh": (-2.5, 11.5, 3.2), "rh": (-2.5, 11.5, -3.2)}),
-        (10, {"lean": -1.2, "lh": (-3.0, 11.8, 3.0), "rh": (-3.0, 11.8, -3.0)}),
-        (13, {"lean": 1.2, "lh": (6.0, 9.0, 3.0), "rh": (6.0, 9.0, -3.0),
+        (5, {"lean": -1.0, "lh": (-2.5, 11.5, 3.2), "rh": (-2.5, 11.5, -3.2)}),
+        (8, {"lean": -1.2, "lh": (-3.0, 11.8, 3.0), "rh": (-3.0, 11.8, -3.0)}),
+        (10, {"lean": 1.2, "lh": (8.0, 9.0, 3.0), "rh": (8.0, 9.0, -3.0),
               "lf": (1.6, 1.0, 1.2)}),
+        (14, {"lean": 0.5, "lh": (5.0, 8.0, 3.0), "rh": (5.0, 8.0, -3.0)}),
         (18, {"lh": GUARD_L, "rh": GUARD_R}),
     ]
 
@@ -359,18 +364,20 @@ def thug_punch():
 
 
 def thug_grab():
-    # Both hands reach low on frame 4 and hoist the catch overhead.
+    # Both hands reach low on frame 4 and hoist the catch up in front, clear of the body.
     low = {"lean": 2.0, "body": (0.0, -1.5, 0.0), "lh": (6.5, 4.5, 3.0), "rh": (6.5, 4.5, -3.0)}
-    return 14, [(0, low), (4, low), (9, {"lh": (2.5, 13.0, 3.0), "rh": (2.5, 13.0, -3.0)}),
-                (13, {"lh": (1.5, 15.0, 3.0), "rh": (1.5, 15.0, -3.0)})]
+    return 14, [(0, low), (4, low), (9, {"lh": (7.0, 13.0, 3.0), "rh": (7.0, 13.0, -3.0)}),
+                (13, {"lh": (7.5, 16.0, 3.0), "rh": (7.5, 16.0, -3.0)})]
 
 
 def thug_throw():
-    # Hold overhead, lean back, and hurl forward on frame 19.
-    over = {"lh": (1.5, 15.0, 3.0), "rh": (1.5, 15.0, -3.0)}
-    back = {"lean": -2.0, "lh": (-3.0, 15.5, 3.0), "rh": (-3.0, 15.5, -3.0)}
-    return 24, [(0, over), (10, over), (15, back), (19, {"lean": 2.0, "lh": (7.0, 11.0, 3.0),
-                                                          "rh": (7.0, 11.0, -3.0), "lf": (2.0, 1.0, 1.5)}),
+    # Hold overhead while the catch swings round to the front, lean back, and hurl it
+    # forward: the hands are out in front and moving when they let go on frame 19.
+    over = {"lh": (7.5, 16.0, 3.0), "rh": (7.5, 16.0, -3.0)}
+    back = {"lean": -1.5, "lh": (5.0, 17.0, 3.0), "rh": (5.0, 17.0, -3.0)}
+    heave = {"lean": 2.0, "lh": (10.0, 11.0, 3.0), "rh": (10.0, 11.0, -3.0), "lf": (2.0, 1.0, 1.5)}
+    return 24, [(0, over), (10, over), (13, back), (16, heave), (21, {"lh": (6.0, 9.0, 3.0),
+                                                                      "rh": (6.0, 9.0, -3.0)}),
                 (23, {})]
 
 
