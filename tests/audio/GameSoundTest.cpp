@@ -1,10 +1,12 @@
 // The game's calls into the sound system, headless from the shipped data: start-up starts
 // the device, loads the effects and starts stage 1's song; stages switch songs only when the
-// file changes; the pause key winds the song down to rest; shutdown closes the device.
+// file changes; the pause key and a lost window wind the song down to rest, the window's
+// return winds it up; shutdown closes the device.
 #include <gtest/gtest.h>
 #include "app/ConfigFile.h"
 #include "app/Game.h"
 #include "app/KeyCodes.h"
+#include "platform/GraphicsDevice.h"
 #include "platform/HeadlessPlatform.h"
 #include "rules/Stages.h"
 
@@ -44,4 +46,26 @@ TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
 
     game.Shutdown();
     EXPECT_EQ(devices.sound.calls.back(), "Close");
+}
+
+TEST(GameSound, ALostWindowWindsTheSongDownAndItsReturnWindsItUp) {
+    HeadlessPlatform devices;
+    Game game{devices.Devices()};
+    game.Init();
+    const int channel = game.sound.channel;
+    ASSERT_NE(channel, -1);
+
+    devices.graphics.state = DeviceState::Lost;
+    for (int frame = 0; frame < 30; ++frame) game.Update();
+    EXPECT_TRUE(game.sound.stopping);
+    EXPECT_TRUE(devices.sound.GetPaused(channel));
+    EXPECT_EQ(devices.sound.GetFrequency(channel), 100);
+
+    devices.graphics.state = DeviceState::ReadyForReset;
+    game.Update();
+    devices.graphics.state = DeviceState::Ready;
+    EXPECT_FALSE(game.sound.stopping);
+    for (int frame = 0; frame < 22; ++frame) game.Update();
+    EXPECT_FALSE(devices.sound.GetPaused(channel));
+    EXPECT_EQ(devices.sound.GetFrequency(channel), 44100);
 }
