@@ -14,7 +14,9 @@
 #include "frontend/FrontEnd.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
+#include "render/Effects.h"
 #include "render/Renderer.h"
+#include "render/ScorePopups.h"
 #include "rules/PlayerStats.h"
 #include "rules/StageScript.h"
 #include "rules/StageWorld.h"
@@ -38,6 +40,10 @@ public:
 
     Platform platform;
     Renderer renderer{*platform.graphics};
+    // The running particle effects, the floating score texts and the wall-entry marks.
+    EffectList effects;
+    ScorePopupList scorePopups;
+    WallMarkList wallMarks;
     FrameClock frameClock;
     Input input;
     FrontEnd frontEnd;
@@ -114,6 +120,7 @@ private:
     int BoxesInUse() const;
 
     void StartRenderer();
+    void ConnectEffects();
     bool DeviceLost();
     void UpdateColoursAndCamera();
     void DebugBlendKeys();

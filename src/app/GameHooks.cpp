@@ -48,6 +48,16 @@ int Game::BoxesInUse() const { return world.boxesInUse; }
 void Game::StartRenderer() {
     renderer.Initialise();
     ConnectWorldToRenderer(world, renderer);
+    ConnectEffects();
+}
+// Fuse sparks follow their bombs for the world; the player's dash leaves a trail of dust.
+void Game::ConnectEffects() {
+    world.hooks.createFuseSpark = [this](const Vec3& at) { return effects.CreateEffect(FuseSparkEffect, at); };
+    world.hooks.moveFuseSpark = [](Effect* spark, const Vec3& at) { spark->position = at; };
+    world.hooks.finishFuseSpark = [](Effect* spark) { spark->finished = true; };
+    cast.hooks.dashTrail = [this](const Vec3& at, const Vec3& direction) {
+        effects.CreateEffect(DashTrailEffect, at)->SetDirection(direction, renderer.camera.forward);
+    };
 }
 bool Game::DeviceLost() {
     switch (renderer.CheckDevice()) {
@@ -139,9 +149,12 @@ void Game::DrawLateWorldPass() {
     renderer.DrawLateWorld(pass);
 }
 // The wall-entry doorways, the running effects and the score pop-ups come with the effects.
-void Game::DrawDoorways() {}
-void Game::DrawEffects() {}
-void Game::DrawScorePopups() {}
+void Game::DrawDoorways() { wallMarks.DrawWallMarks(renderer); }
+void Game::DrawEffects() { effects.DrawEffects(renderer); }
+// Pop-ups stand still while the game is paused or the pause key is held.
+void Game::DrawScorePopups() {
+    scorePopups.DrawScorePopups(renderer, mode == Paused || input.ActionDown(ActionPause));
+}
 // The player's facing line comes with the characters; the axes show the world's orientation.
 void Game::DrawDebugMarkers() {
     renderer.ResetMaterial();
@@ -162,8 +175,8 @@ void Game::DrawDebugStatistics() {
                              int b) { renderer.DrawText(font, text, scale, x, y, a, r, g, b); });
 }
 void Game::EndFrame() { renderer.EndFrame(input.KeyPressed(Key::F11)); }
-void Game::UpdateEffects() {}
-void Game::ClearEffects() {}
+void Game::UpdateEffects() { effects.UpdateEffects(); }
+void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }
 
 // Text.

@@ -31,7 +31,7 @@ void GameStageWorld::SpawnEnemy(int spawnCode, const Vec3& entry, const Vec3& ta
     enemy.position = target;
     SpawnCharacterAt(game.cast, enemy, spawnCode, entry, target - entry);
 }
-void GameStageWorld::AddWallMark(const Vec3&, int) {}
+void GameStageWorld::AddWallMark(const Vec3& at, int wallCode) { game.wallMarks.AddWallMark(at, wallCode); }
 void GameStageWorld::PlayerDropsHeld() { DropHeld(game.cast.player); }
 void GameStageWorld::KnockAllEnemies() {
     for (auto& enemy : game.cast.characters) ::KnockDown(*enemy, 2, Vec3(), false);

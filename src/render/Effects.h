@@ -1,0 +1,106 @@
+// The short-lived decorations of the arena that own particles: the dust of a dash, the
+// spikes and smoke of a bomb blast with its BOOM lettering, and the spark on a lit fuse.
+// They never touch the simulation; they count updates and are drawn full-bright after the
+// world. The list owns its effects; holders of a pointer may move or finish one.
+#pragma once
+#include <memory>
+#include <vector>
+#include "common/Vec3.h"
+
+class Renderer;
+
+struct Particle {
+    Vec3 pos;  // offset from the effect's position
+    Vec3 vel;
+    int life = 0;
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    float roll = 0.0f;  // billboard roll in radians; the blast spikes keep a turned-back flag here
+    float size = 1.0f;
+};
+
+enum EffectType { DashTrailEffect = 0, BlastSpikesEffect = 1, BlastSmokeEffect = 2, FuseSparkEffect = 3 };
+
+class Effect {
+public:
+    virtual ~Effect() = default;
+    virtual void Reset() {}
+    virtual void Clear() {}
+    virtual void Update() {}
+    virtual void Draw(Renderer&) {}
+    // Only the dash trail takes a direction; it rolls its dust against the camera's view.
+    virtual void SetDirection(const Vec3&, const Vec3& /*cameraForward*/) {}
+    virtual void InitParticle(Particle&) {}
+
+    Vec3 position;
+    bool finished = false;
+    bool drawLast = false;
+    std::vector<Particle> particles;
+
+protected:
+    // Empties the particles, refills them with `count` default ones and initialises each in order.
+    void RefillParticles(int count);
+};
+
+class DashTrail : public Effect {
+public:
+    void Reset() override;
+    void Clear() override { particles.clear(); }
+    void Update() override;
+    void Draw(Renderer& renderer) override;
+    void SetDirection(const Vec3& direction, const Vec3& cameraForward) override;
+    void InitParticle(Particle& particle) override;
+};
+
+class BlastSpikes : public Effect {
+public:
+    void Reset() override;
+    void Clear() override { particles.clear(); }
+    void Update() override;
+    void Draw(Renderer& renderer) override;
+    void InitParticle(Particle& particle) override;
+};
+
+class BlastSmoke : public Effect {
+public:
+    void Reset() override;
+    void Clear() override { particles.clear(); }
+    void Update() override;
+    void Draw(Renderer& renderer) override;
+    void InitParticle(Particle& particle) override;
+
+    float letterSpread = 0.0f;
+    float letterSize = 0.0f;
+};
+
+class FuseSpark : public Effect {
+public:
+    void Reset() override;
+    void Clear() override { particles.clear(); }
+    void Update() override;
+    void Draw(Renderer& renderer) override;
+    void InitParticle(Particle& particle) override;
+};
+
+class EffectList {
+public:
+    EffectList() = default;
+    EffectList(const EffectList&) = delete;
+    EffectList& operator=(const EffectList&) = delete;
+
+    // Appends a reset effect of the type (0..3) placed at `position`; null for any other
+    // type. The list keeps ownership.
+    Effect* CreateEffect(int type, const Vec3& position);
+    // Updates every effect in list order and then drops those that are finished, so an
+    // effect finished from outside is updated once more before it goes.
+    void UpdateEffects();
+    // Blast spikes last, the others nearest the camera first.
+    void DrawEffects(Renderer& renderer);
+    void ClearEffects();
+
+    std::vector<std::unique_ptr<Effect>> runningEffects;
+};
+
+// The BOOM lettering of a blast at P with the spread and size of its ramp.
+void DrawBoomLetters(Renderer& renderer, const Vec3& at, float spread, float size);
+// A four-sided pyramid from the apex down to a square of half width `halfWidth` at `centre`.
+void DrawSpike(Renderer& renderer, const Vec3& apex, const Vec3& centre, float halfWidth);
