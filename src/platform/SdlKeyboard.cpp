@@ -40,12 +40,35 @@ constexpr KeyMapping kKeyMappings[] = {
 };
 }  // namespace
 
+namespace {
+// Keys that went down since the last read. SDL updates its key state while it pumps
+// events, so a press and release within one frame would otherwise leave no trace.
+bool pressedSinceRead[SDLK_LAST];
+
+int LatchKeyDowns(const SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.keysym.sym < SDLK_LAST)
+        pressedSinceRead[event->key.keysym.sym] = true;
+    return 1;  // every event stays in the queue
+}
+}  // namespace
+
+SdlKeyboard::SdlKeyboard() {
+    std::memset(pressedSinceRead, 0, sizeof pressedSinceRead);
+    SDL_SetEventFilter(LatchKeyDowns);
+}
+
+SdlKeyboard::~SdlKeyboard() { SDL_SetEventFilter(nullptr); }
+
 bool SdlKeyboard::ReadState(uint8_t state[256]) {
+    SDL_PumpEvents();
     int count = 0;
     const Uint8* keys = SDL_GetKeyState(&count);
     if (!keys) return false;
     std::memset(state, 0, 256);
-    for (const KeyMapping& mapping : kKeyMappings)
-        if (mapping.sdlKey < count && keys[mapping.sdlKey]) state[mapping.scanCode] = 0x80;
+    for (const KeyMapping& mapping : kKeyMappings) {
+        const bool down = mapping.sdlKey < count && keys[mapping.sdlKey];
+        if (down || pressedSinceRead[mapping.sdlKey]) state[mapping.scanCode] = 0x80;
+    }
+    std::memset(pressedSinceRead, 0, sizeof pressedSinceRead);
     return true;
 }

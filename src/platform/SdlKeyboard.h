@@ -1,9 +1,13 @@
-// The real keyboard: SDL's key state translated into scan-code numbering.
+// The real keyboard: SDL's key state translated into scan-code numbering. A key pressed
+// and released between two reads still shows as down in the next read, so a quick tap
+// is never lost to the 33 ms frame.
 #pragma once
 #include "platform/Keyboard.h"
 
 class SdlKeyboard : public Keyboard {
 public:
+    SdlKeyboard();
+    ~SdlKeyboard() override;
     bool Acquire() override { return true; }
     void Unacquire() override {}
     bool ReadState(uint8_t state[256]) override;
