@@ -8,6 +8,7 @@
 #include "app/KeyCodes.h"
 #include "app/Log.h"
 #include "platform/HeadlessPlatform.h"
+#include "support/GameDataSandbox.h"
 
 namespace {
 class HeadlessGame : public ::testing::Test {
@@ -46,6 +47,7 @@ std::string ReadFile(const char* path) {
 }  // namespace
 
 TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
+    GameDataSandbox sandbox;
     for (int i = 0; i < 300; ++i) devices.window.Post(WindowEvent::Other);
     devices.window.Post(WindowEvent::Quit);
     EXPECT_EQ(RunApplication(game, 1234), 0);
@@ -60,6 +62,7 @@ TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
 }
 
 TEST_F(HeadlessGame, WindowFailureEndsStartUpWithStatusOne) {
+    GameDataSandbox sandbox;
     devices.window.failCreate = true;
     EXPECT_EQ(RunApplication(game, 1), 1);
     std::string log = ReadFile("log.txt");
