@@ -12,7 +12,7 @@ pid=$!
 
 # SDL also names its small icon window after the game, so look for the 1024x768 one.
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   for candidate in $(xdotool search --name '^Vorpex Box$' 2>/dev/null); do
     if xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
       window=$candidate
@@ -23,17 +23,16 @@ for _ in $(seq 1 100); do
 done
 [ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
 
-# Stage 1 opens with a four-second intro whose prompt then waits for a key.
+# Stage 1 opens with a four-second intro whose prompt waits for a key; a press of the exit
+# key dismisses it, and the exit key in play quits. Press it again and again, so the test
+# holds however slowly a busy machine runs the game.
 xdotool mousemove 512 384
-sleep 5
-# The key is tapped until the game ends, however long a slow display takes to draw the
-# intro: one tap dismisses the prompt once it waits, a later one quits.
-for _ in $(seq 1 60); do
+for _ in $(seq 1 90); do
   kill -0 "$pid" 2>/dev/null || break
   xdotool keydown Escape
-  sleep 0.3
+  sleep 0.5
   xdotool keyup Escape
-  sleep 0.2
+  sleep 0.5
 done
 if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; exit 1; fi
 wait "$pid"
