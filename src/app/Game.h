@@ -146,6 +146,7 @@ private:
     void DrawEffects();
     void DrawScorePopups();
     void DrawDebugMarkers();
+    void DrawPlayerOnTop();
 
     void StartFonts();
     void ShutdownFonts();

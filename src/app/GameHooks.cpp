@@ -1,5 +1,6 @@
 // Where the game object calls into its subsystems. Grouped by subsystem so each can fill
 // its own calls; a call whose subsystem has not arrived yet does nothing.
+#include <cmath>
 #include <cstdio>
 #include "app/ConfigFile.h"
 #include "app/DebugOverlay.h"
@@ -48,6 +49,8 @@ int Game::BoxesInUse() const { return world.boxesInUse; }
 void Game::StartRenderer() {
     renderer.Initialise();
     ConnectWorldToRenderer(world, renderer);
+    cast.hooks.cameraView = [this] { return renderer.camera.forward; };
+    cast.hooks.playerMoving = [this] { renderer.camera.catchUp = 1.0f; };
     ConnectEffects();
 }
 // Fuse sparks follow their bombs for the world; the player's dash leaves a trail of dust.
@@ -83,12 +86,15 @@ void Game::UpdateColoursAndCamera() {
 }
 // The colour animation of the stage; until it exists the blend stays where it is.
 float Game::ComputeColourBlend() { return renderer.blendPosition; }
-// Until characters exist the crowd is the player alone, standing at the arena's centre.
+// The crowd the camera keeps in view: the player and every enemy still in play.
 CameraInputs Game::CameraState() const {
     CameraInputs state;
     state.mode = mode;
     state.interstitial = frontEnd.state == Interstitial;
-    state.player = Vec3(0.0f, -28.0f, 0.0f);
+    state.player = cast.player.position;
+    for (const auto& character : cast.characters)
+        if (character->active)
+            state.enemies.push_back(CrowdMember{character->position, static_cast<float>(character->cameraWeight)});
     CameraKeys& keys = state.keys;
     keys.debugHotKeys = input.useDebugHotKeys;
     keys.leftShift = input.KeyDown(Key::LeftShift);
@@ -133,6 +139,7 @@ WorldPassInputs Game::WorldPassState() {
     pass.mode = mode;
     pass.stage = stage;
     pass.goalReachable = &goalReachable;
+    pass.drawPlayerOnTop = [this] { DrawPlayerOnTop(); };
     if (input.useDebugHotKeys) {
         pass.toggleBoxes = input.KeyPressed(Key::F1);
         pass.toggleSpheres = input.KeyPressed(Key::F2);
@@ -155,13 +162,39 @@ void Game::DrawEffects() { effects.DrawEffects(renderer); }
 void Game::DrawScorePopups() {
     scorePopups.DrawScorePopups(renderer, mode == Paused || input.ActionDown(ActionPause));
 }
-// The player's facing line comes with the characters; the axes show the world's orientation.
+// The player's facing line from above its head, and the world's three axes.
 void Game::DrawDebugMarkers() {
     renderer.ResetMaterial();
     platform.graphics->SetTransform(TransformKind::World, Matrix4::Identity());
+    const Vec3 head = cast.player.position + Vec3(0, 10, 0);
+    const Vec3 facing(std::cos(cast.player.facing), 0.0f, std::sin(cast.player.facing));
+    renderer.DrawLine3D(head, head + facing * 10.0f);
     renderer.DrawLine3D(Vec3(0, 0, 0), Vec3(10, 0, 0));
     renderer.DrawLine3D(Vec3(0, 0, 0), Vec3(0, 10, 0));
     renderer.DrawLine3D(Vec3(0, 0, 0), Vec3(0, 0, 10));
+}
+// After a stage is won the player's body is drawn over everything, walls included.
+void Game::DrawPlayerOnTop() {
+    const Model& model = cast.player.model;
+    renderer.SetAmbient(0xFFC8C8C8);
+    renderer.EnableMainLight(true);
+    renderer.BindTexture(0);
+    renderer.BindShape(UnitCube);
+    for (const BodySlot& slot : model.boxes)
+        if (slot.bodyIndex >= 0) renderer.DrawBox(world.boxPool[slot.bodyIndex]);
+    renderer.BeginSpheres(2);
+    for (const BodySlot& slot : model.spheres)
+        if (slot.bodyIndex >= 0) renderer.DrawSphere(world.spherePool[slot.bodyIndex]);
+    renderer.EndSpheres();
+    renderer.ResetMaterial();
+    renderer.BindShape(Quad15);
+    renderer.BindTexture(5);
+    for (const BodySlot& slot : model.spheres) {
+        if (slot.bodyIndex < 0) continue;
+        const Vec3& p = world.spherePool[slot.bodyIndex].pos;
+        platform.graphics->SetTransform(TransformKind::World, TranslationMatrix(p.x, p.y, p.z));
+        renderer.DrawBillboard();
+    }
 }
 void Game::DrawFlash() {
     renderer.ResetMaterial();
