@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "app/Game.h"
 #include "app/KeyCodes.h"
+#include "common/Angles.h"
 #include "common/Random.h"
 #include "platform/HeadlessPlatform.h"
 #include "rules/StageTable.h"
@@ -55,6 +56,8 @@ TEST_F(StageScenario, StageOneIsWonOverThePileAndTalliedIntoTheNextStage) {
                 box.asleep = true;
                 ASSERT_GE(game.world.AllocateBox(box), 0);
             }
+    // Movement is camera-relative: put the chase camera behind the player, looking along +z.
+    game.renderer.camera.angle = game.renderer.camera.targetAngle = 1.5f * Pi;
     const int pushAway = game.input.actionKeys[ActionMoveUp];
     devices.keyboard.Press(pushAway);
     FramesWhile(Game::Playing, 600);
