@@ -62,7 +62,8 @@ bool GameStageWorld::InGame() const { return game.frontEnd.state == ::InGame; }
 bool GameStageWorld::HitPlayer() { return HurtPlayer(game.cast.player); }
 
 void GameStageWorld::EnemyDefeated(Character* enemy) {
-    game.stats.ScoreDefeat(enemy->kind);
+    const int points = game.stats.ScoreDefeat(enemy->kind);
+    if (points > 0) AddScorePopup(enemy->position + Vec3(0.0f, 20.0f, 0.0f), points);
     if (enemy->kind != KindFodder) return;
     // A bodder put down by the player leaves a bomb that scores what it takes with it.
     Body* head = SphereSlotBody(game.world, enemy->model, 0);
@@ -72,4 +73,10 @@ void GameStageWorld::EnemyDefeated(Character* enemy) {
     }
 }
 
-void GameStageWorld::AddBlastEffects(const Vec3&) {}
+void GameStageWorld::AddBlastEffects(const Vec3& at) {
+    game.effects.CreateEffect(BlastSpikesEffect, at);
+    game.effects.CreateEffect(BlastSmokeEffect, at);
+}
+void GameStageWorld::AddScorePopup(const Vec3& at, int points) {
+    game.scorePopups.AddScorePopup(at, points, game.stats.multiplier);
+}

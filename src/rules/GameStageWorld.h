@@ -31,6 +31,7 @@ public:
     bool HitPlayer() override;
     void EnemyDefeated(Character* enemy) override;
     void AddBlastEffects(const Vec3& at) override;
+    void AddScorePopup(const Vec3& at, int points) override;
 
 private:
     Game& game;

@@ -46,4 +46,6 @@ public:
     // An enemy the player's doing put down: scored through the pot and the chain.
     virtual void EnemyDefeated(Character* enemy) = 0;
     virtual void AddBlastEffects(const Vec3& at) = 0;
+    // A floating score over a defeat: the points, shown times the current multiplier.
+    virtual void AddScorePopup(const Vec3& at, int points) = 0;
 };

@@ -20,8 +20,13 @@ int BombRainLevel(float progress) {
     return 0;
 }
 
-void RaiseChallengePenalty(Game& game) {
+// The main or challenge stage after this one, 0 for any other. The challenges loop, and
+// each time round they withhold two more health, down to one.
+int MainStageAfter(Game& game, int stage) {
+    if (stage >= 1 && stage <= 5) return stage + 1;
+    if (stage != 6) return 0;
     if (game.challengePenalty < 6) game.challengePenalty += 2;
+    return 4;
 }
 }  // namespace
 
@@ -108,17 +113,8 @@ void EndStage(Game& game) {
         game.mode = Game::StageTally;
         return;
     }
-    switch (game.returnStage) {
-    case 1: case 2: case 3: case 4: case 5:
-        game.nextStage = game.returnStage + 1;
-        break;
-    case 6:
-        game.nextStage = 4;
-        RaiseChallengePenalty(game);
-        break;
-    default:
-        break;  // a stage picked directly keeps the next stage it was given
-    }
+    // A stage picked directly (no main stage to return to) keeps the next stage it was given.
+    if (const int next = MainStageAfter(game, game.returnStage)) game.nextStage = next;
     game.mode = Game::BonusTally;
 }
 
@@ -133,22 +129,9 @@ void DefeatPlayer(Game& game) {
 }
 
 void ChooseNextMainStage(Game& game) {
-    switch (game.stage) {
-    case 1: case 2: case 3:
-        game.nextStage = game.stage + 1;
-        game.baseHealth = 7;
-        break;
-    case 4: case 5:
-        game.nextStage = game.stage + 1;
-        break;
-    case 6:
-        game.nextStage = 4;
-        RaiseChallengePenalty(game);
-        break;
-    default:
-        game.nextStage = 1;
-        break;
-    }
+    if (game.stage >= 1 && game.stage <= 3) game.baseHealth = 7;
+    const int next = MainStageAfter(game, game.stage);
+    game.nextStage = next != 0 ? next : 1;
 }
 
 void PlayerEscaped(Game& game) {

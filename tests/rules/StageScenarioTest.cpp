@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "app/Game.h"
 #include "app/KeyCodes.h"
+#include "characters/CharacterActions.h"
+#include "physics/CharacterBodies.h"
 #include "common/Angles.h"
 #include "common/Random.h"
 #include "platform/HeadlessPlatform.h"
@@ -166,4 +168,20 @@ TEST_F(StageScenario, EachBonusStageEndsByItsOwnCondition) {
             break;
         }
     }
+}
+
+TEST_F(StageScenario, ABodderThePlayerPutsDownLeavesAScoringBomb) {
+    StartPlaying();
+    Character templ;
+    templ.position = Vec3(0.0f, -21.0f, 10.0f);
+    Character* bodder = SpawnCharacterAt(game.cast, templ, KindBodder, Vec3(0.0f, -21.0f, 15.0f), Vec3(0.0f, 0.0f, -1.0f));
+    ASSERT_NE(bodder, nullptr);
+    Body* head = SphereSlotBody(game.world, bodder->model, 0);
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(static_cast<SphereBody*>(head)->isBomb);
+    EXPECT_FALSE(static_cast<SphereBody*>(head)->playerLaunched);
+    game.cast.hooks.enemyDefeated(*bodder);
+    EXPECT_TRUE(static_cast<SphereBody*>(head)->playerLaunched);
+    EXPECT_EQ(game.stats.pot, 100);
+    EXPECT_EQ(game.stats.multiplier, 1);
 }
