@@ -184,6 +184,10 @@ Character* FindNearest(Cast& cast, const Character& from, int kindMask) {
     return nearest;
 }
 
+void PlaySound(Character& character, int sound) {
+    if (character.cast->hooks.playSound) character.cast->hooks.playSound(sound);
+}
+
 void ScatterCharacter(Character& character) {
     ForEachSkeletonBody(character.cast->world, character.model, [](Body& body) {
         const Vec3 r = RandomDirection();

@@ -35,6 +35,9 @@ bool HurtPlayer(Character& player);
 // The nearest listed standing character of a kind in the mask, other than `from`; null when none.
 Character* FindNearest(Cast& cast, const Character& from, int kindMask);
 
+// Asks the game for a sound effect, if it has sound.
+void PlaySound(Character& character, int sound);
+
 // Flings the character's bodies outward and up (front-end screens).
 void ScatterCharacter(Character& character);
 // Moves the character and its bodies by -offset.

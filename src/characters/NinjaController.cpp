@@ -7,10 +7,6 @@
 namespace {
 constexpr int AnimationWalk = 57, AnimationJumpKick = 58, AnimationPunch = 59;
 constexpr int AttackCooldown = 60;
-
-void PlaySound(Character& c, int sound) {
-    if (c.cast->hooks.playSound) c.cast->hooks.playSound(sound);
-}
 }  // namespace
 
 NinjaController::NinjaController() {

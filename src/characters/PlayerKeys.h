@@ -16,9 +16,6 @@ struct PlayerKeys {
 };
 
 // Small helpers the player's handlers share.
-inline void PlaySound(Character& c, int sound) {
-    if (c.cast->hooks.playSound) c.cast->hooks.playSound(sound);
-}
 inline void MarkHint(Character& c, int hint) {
     if (c.cast->hooks.hintDone) c.cast->hooks.hintDone(hint);
 }

@@ -14,10 +14,6 @@ constexpr int AnimationStand = 50, AnimationWalk = 51, AnimationPunch = 52, Anim
 constexpr int PunchCooldown = 80;
 constexpr float PunchRange = 26.0f;
 constexpr float GrabRange = 12.0f;
-
-void PlaySound(Character& c, int sound) {
-    if (c.cast->hooks.playSound) c.cast->hooks.playSound(sound);
-}
 }  // namespace
 
 ThugController::ThugController() {

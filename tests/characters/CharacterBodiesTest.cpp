@@ -151,7 +151,9 @@ TEST(CharacterBodies, PartsFollowTheirJointsAndHangOnTheirLinks) {
     // Every animated part sits close to its joint; the loose knees hang between hips and feet.
     for (const BodySlot& slot : m.boxes) {
         const Body& b = *SlotBody(w.world, m, slot);
-        if (slot.animated) EXPECT_LT(Length(b.pos - m.joints[slot.joint].world), 0.6f);
+        if (slot.animated) {
+            EXPECT_LT(Length(b.pos - m.joints[slot.joint].world), 0.6f);
+        }
     }
     const Body& knee = *BoxSlotBody(w.world, m, 4);
     EXPECT_GT(knee.pos.y, BoxSlotBody(w.world, m, 2)->pos.y + 1.0f);

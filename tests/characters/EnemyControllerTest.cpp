@@ -70,7 +70,9 @@ TEST_F(Enemies, ANinjaPunchesCloseAndJumpKicksFromFurtherAhead) {
         auto& controller = static_cast<NinjaController&>(*ninja.controller);
         controller.attackCooldown = 0;
         EXPECT_EQ(controller.TryAction(ninja, nullptr), c.move != 0) << c.offset.x << " " << c.offset.z;
-        if (c.move) EXPECT_EQ(controller.move, c.move);
+        if (c.move) {
+            EXPECT_EQ(controller.move, c.move);
+        }
         RemoveCharacter(w.cast, ninja);
     }
 }
