@@ -14,7 +14,9 @@
 #include "frontend/FrontEnd.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
+#include "render/ColourAnimation.h"
 #include "render/Effects.h"
+#include "render/Hud.h"
 #include "render/Renderer.h"
 #include "render/ScorePopups.h"
 #include "rules/PlayerStats.h"
@@ -44,6 +46,9 @@ public:
     EffectList effects;
     ScorePopupList scorePopups;
     WallMarkList wallMarks;
+    // The status bars and stage screens, with the pulses they keep between frames.
+    Hud hud;
+    ColourAnimationState colourState;
     FrameClock frameClock;
     Input input;
     FrontEnd frontEnd;

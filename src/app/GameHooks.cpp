@@ -10,6 +10,7 @@
 #include "physics/PhysicsConfig.h"
 #include "render/ColorScheme.h"
 #include "platform/GraphicsDevice.h"
+#include "render/ColourAnimation.h"
 #include "render/WorldConnection.h"
 #include "rules/BombBlast.h"
 #include "rules/GameStageWorld.h"
@@ -84,8 +85,19 @@ void Game::UpdateColoursAndCamera() {
     if (!renderer.freezeBlend) renderer.blendPosition = ComputeColourBlend();
     renderer.camera.UpdateCamera(CameraState());
 }
-// The colour animation of the stage; until it exists the blend stays where it is.
-float Game::ComputeColourBlend() { return renderer.blendPosition; }
+// The menus preview the colours of the stage "Continue" would start once they can say that
+// entry is highlighted; until then the title screen rests on the first scheme.
+float Game::ComputeColourBlend() {
+    BlendInputs inputs;
+    inputs.colourAnimation = colourAnimation;
+    inputs.stage = stage;
+    inputs.progress = script.Progress();
+    inputs.onTitle = frontEnd.state == MainMenu;
+    inputs.continueStage = continueStage;
+    const BlendResult blend = ComputeBlend(colourState, inputs, thunderTarget, thunderCount);
+    if (blend.thunder) sound.PlayEffect(SoundEffect::Thunder);
+    return blend.position;
+}
 // The crowd the camera keeps in view: the player and every enemy still in play.
 CameraInputs Game::CameraState() const {
     CameraInputs state;
@@ -200,9 +212,16 @@ void Game::DrawFlash() {
     renderer.ResetMaterial();
     renderer.DrawFlash(static_cast<int>(static_cast<float>(flashCounter) * 6.375f));
 }
-void Game::DrawHud() {}
+void Game::DrawHud() { hud.DrawStatusBars(*this); }
 void Game::Begin2D() { renderer.Begin2D(); }
-void Game::DrawModeOverlay() {}
+void Game::DrawModeOverlay() {
+    switch (mode) {
+    case StageIntro: hud.DrawStageIntro(*this); break;
+    case StageTally: hud.DrawStageTally(*this); break;
+    case BonusTally: hud.DrawBonusTally(*this); break;
+    default: break;
+    }
+}
 void Game::DrawDebugStatistics() {
     debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
                              int b) { renderer.DrawText(font, text, scale, x, y, a, r, g, b); });

@@ -1,6 +1,7 @@
 // A recording device that also keeps what tests need to check drawn geometry: the
 // vertices drawn from memory and the material colours, in call order.
 #pragma once
+#include <array>
 #include <cstring>
 #include <vector>
 #include "platform/HeadlessPlatform.h"
@@ -13,6 +14,11 @@ public:
         std::vector<unsigned char> bytes(static_cast<size_t>(n * stride));
         std::memcpy(bytes.data(), vertices, bytes.size());
         drawnFromMemory.push_back(bytes);
+        texturesOfDraws.push_back(bound);
+    }
+    void SetTexture(TextureId texture) override {
+        RecordingGraphicsDevice::SetTexture(texture);
+        bound = texture;
     }
     void SetMaterial(const Material& material) override {
         RecordingGraphicsDevice::SetMaterial(material);
@@ -27,12 +33,15 @@ public:
     void Forget() {
         calls.clear();
         drawnFromMemory.clear();
+        texturesOfDraws.clear();
         materials.clear();
         billboardColours.clear();
         primitivesDrawn = 0;
     }
 
     std::vector<std::vector<unsigned char>> drawnFromMemory;
+    std::vector<TextureId> texturesOfDraws;  // bound when each draw from memory was made
+    TextureId bound = 0;
     std::vector<std::array<float, 4>> materials;
     std::vector<std::array<float, 4>> billboardColours;
     int primitivesDrawn = 0;

@@ -1,0 +1,433 @@
+// The HUD and the stage screens, drawn in the fixed 1024 x 768 space with y up. Every
+// text is shadowed: black first, offset down and right, then its colour.
+#include "render/Hud.h"
+#include <algorithm>
+#include <cstdio>
+#include "app/Game.h"
+#include "rules/StageTable.h"
+
+namespace {
+constexpr float W = 1024.0f, H = 768.0f;
+constexpr int kFullHealth = 7;
+
+struct Colour {
+    int r, g, b;
+};
+constexpr Colour kRed{255, 32, 32}, kGreen{32, 255, 32}, kYellow{255, 255, 32}, kBlack{0, 0, 0};
+
+constexpr int kHealthTexture = 24, kClockTexture = 28, kMaxChainTexture = 29, kGaugeTopTexture = 30,
+              kGaugeBottomTexture = 31, kChipTexture = 32;
+
+uint32_t Argb(int alpha, int r, int g, int b) {
+    return static_cast<uint32_t>(alpha & 255) << 24 | static_cast<uint32_t>(r & 255) << 16 |
+           static_cast<uint32_t>(g & 255) << 8 | static_cast<uint32_t>(b & 255);
+}
+
+float Width(const Renderer& renderer, const std::string& text, float scale) {
+    float w = 0, h = 0;
+    renderer.MeasureText(0, text, scale, w, h);
+    return w;
+}
+float Height(const Renderer& renderer, const std::string& text, float scale) {
+    float w = 0, h = 0;
+    renderer.MeasureText(0, text, scale, w, h);
+    return h;
+}
+float Centred(const Renderer& renderer, const std::string& text, float scale) {
+    return (W - Width(renderer, text, scale)) / 2.0f;
+}
+
+void Shadowed(Renderer& renderer, const std::string& text, float scale, float x, float y, float dx, float dy, int alpha,
+              Colour colour) {
+    renderer.DrawText(0, text, scale, x + dx, y - dy, alpha, 0, 0, 0);
+    renderer.DrawText(0, text, scale, x, y, alpha, colour.r, colour.g, colour.b);
+}
+
+// A texture drawn from (x0, y0) to (x1, y1) in a colour.
+void TexturedRect(Renderer& renderer, int slot, float x0, float y0, float x1, float y1, uint32_t argb) {
+    renderer.BindTexture(slot);
+    renderer.DrawRect2D(x0, y0, x1, y1, argb, 0.5f);
+}
+
+// Moves a pulse between its bounds, turning when it passes one and stopping on it.
+void Swing(float& value, bool& rising, float low, float high, float step) {
+    if (rising) {
+        value += step;
+        if (value > high) value = high, rising = false;
+    } else {
+        value -= step;
+        if (value < low) value = low, rising = true;
+    }
+}
+
+const int kBannerTextures[6] = {20, 21, 22, 23, 26, 27};
+
+// Bonus labels by stage group, flags 1, 2 and 4 top to bottom.
+const int kLabelTextures[3][3] = {{42, 37, 41}, {43, 38, 40}, {45, 39, 44}};
+int LabelGroup(int stage) {
+    if (stage == 1 || stage == 4) return 0;
+    if (stage == 2 || stage == 5) return 1;
+    return 2;
+}
+int FlagIndex(int flag) { return flag == 1 ? 0 : flag == 2 ? 1 : 2; }
+}  // namespace
+
+// Layout helpers.
+
+int StageTimeValue(int stage) { return IsStageNumber(stage) ? StageSetupOf(stage).timeLimit : 0; }
+
+std::string ClockText(int timeLimit, int frames) {
+    const int seconds = std::max((timeLimit - frames) / 30, 0);
+    char text[32];
+    std::snprintf(text, sizeof text, seconds % 60 >= 10 ? "%d:%d" : "%d:0%d", seconds / 60, seconds % 60);
+    return text;
+}
+
+PipLayout HealthPip(int i, int n, float pulse) {
+    PipLayout pip;
+    const float f = std::min(static_cast<float>(n) / kFullHealth, 1.0f);
+    pip.halfSize = pulse * 23.0f;
+    pip.centreX = static_cast<float>(i) * 27.0f + (W / 2.0f - static_cast<float>(n) * 13.5f) + 14.0f;
+    pip.centreY = H - 31.0f;
+    const float t = 1.0f - static_cast<float>(i) / static_cast<float>(n);
+    const int u = static_cast<int>(t * t * 128.0f + 127.0f);
+    if (i < kFullHealth) {
+        pip.red = static_cast<int>(static_cast<float>(u) * (1.0f - f));
+        pip.green = static_cast<int>(static_cast<float>(u) * f);
+    } else {
+        pip.red = pip.green = 80, pip.blue = 255;
+    }
+    return pip;
+}
+
+BannerPlacement BannerAt(int framesLeft) {
+    BannerPlacement placement;
+    const float f = static_cast<float>(framesLeft);
+    placement.bottom = framesLeft <= 80 ? H * 0.025f : H * 0.025f - (f * 15.0f - 1200.0f);
+    placement.alpha = framesLeft >= 30 ? 255 : static_cast<int>(255.0f * (1.0f - 1.0f / f));
+    return placement;
+}
+
+std::vector<std::string> IntroLines(int stage) {
+    const std::string stayAlive = "Goal: Stay Alive For Higher Scores!";
+    switch (stage) {
+    case 1:
+        return {"Goal: Get Out of the Box!", "Press Control or Alt to Grab", "Press the Spacebar to Attack",
+                "[Double-Tap to Dash]", "Use Arrow Keys to Move"};
+    case 7: return {stayAlive, "Ka-Boom-Ba-Crash!"};
+    case 8: return {stayAlive, "Ka-Boom-Ba-Fodder-Crash!"};
+    case 9: return {stayAlive, "Ka-Boom-Ba-Danger-Crash!"};
+    case 10: return {"Goal: Defeat 15 enemies in 15 seconds", "Quick Vorpex 15"};
+    case 11: return {"Goal: Defeat 20 enemies in 20 seconds", "Quick Vorpex 20"};
+    case 12: return {"Goal: Defeat 30 enemies in 30 seconds", "Quick Vorpex 30"};
+    case 13: return {"", "you defeat in 30 seconds?", "How many enemies can", "Frenzy!"};
+    case 14: return {"Goal: Stay Alive!", "Bomb-Head Brawl!"};
+    case 15: return {"Goal: Stay Alive!", "Vorpex Box Endurance Test"};
+    default: return {};
+    }
+}
+
+int IntroReferenceLine(int stage) {
+    if (stage == 1) return 2;
+    if (stage == 13) return 1;
+    if (stage == 15) return 1;
+    return 0;
+}
+
+int LabelFlag(int chips) {
+    if (chips >= 34) return 1;
+    if (chips >= 27) return 2;
+    if (chips >= 19) return 4;
+    return 0;
+}
+
+std::string BonusTallyText(const Game& game) {
+    return std::to_string(BonusStagePayout(game.stage, game.resultLevel, game.longestChain));
+}
+
+// State that advances as it is drawn.
+
+void Hud::StepHealthPulse(int health) {
+    switch (health) {
+    case 1: Swing(healthPulse, healthPulseRising, 0.8f, 1.3f, 0.1f); break;
+    case 2: Swing(healthPulse, healthPulseRising, 0.8f, 1.2f, 0.075f); break;
+    case 3: Swing(healthPulse, healthPulseRising, 0.9f, 1.1f, 0.03f); break;
+    default: healthPulse = 1.0f; break;
+    }
+}
+
+void Hud::StepCounterAlpha() {
+    if (counterShown == 1) {
+        counterAlpha += 0.03333f;
+        if (counterAlpha >= 0.97777f) counterAlpha = 1.0f;
+    } else if (counterShown == 0) {
+        counterAlpha -= 0.03333f;
+        if (counterAlpha <= 0.03333f) counterAlpha = 0.0f;
+    }
+}
+
+void Hud::StepLabelPulse() { Swing(labelPulse, labelPulseRising, 0.0f, 1.2f, 0.05f); }
+
+// Status bars.
+
+void Hud::DrawStatusBars(Game& game) {
+    Renderer& renderer = game.renderer;
+    renderer.Begin2D();
+    renderer.ResetMaterial();
+    DrawPendingPoints(game);
+    DrawScore(game);
+    if (game.challengeRun) {
+        const float x = Centred(renderer, "Challenge Mode", 0.4f);
+        Shadowed(renderer, "Challenge Mode", 0.4f, x, 10, 2, 2, 255, kRed);
+    }
+    switch (game.stage) {
+    case 10: case 11: case 12: case 14:
+        DrawEnemyCounter(game, "Enemies Left:", game.enemiesLeft, H * 0.175f);
+        break;
+    case 13: DrawEnemyCounter(game, "Enemies Defeated:", game.knockdowns, H * 0.125f); break;
+    default: DrawBonusBanner(game); break;
+    }
+    DrawHealth(game);
+    DrawClock(game);
+}
+
+void Hud::DrawPendingPoints(Game& game) {
+    const PlayerStats& stats = game.stats;
+    if (stats.pot == 0) return;
+    Renderer& renderer = game.renderer;
+    const std::string pending = "+" + std::to_string(stats.pot);
+    const float s = static_cast<float>(std::min(stats.pot, 100000)) * 0.00001f * 0.6f + 0.4f;
+    Shadowed(renderer, pending, s, 85, 50, 3 * s, 3 * s, 255, kGreen);
+    if (stats.potTimer > 15)
+        Shadowed(renderer, "x" + std::to_string(stats.multiplier), s, 85 + Width(renderer, pending, s), 50, 3 * s,
+                 3 * s, 255, kRed);
+}
+
+void Hud::DrawScore(Game& game) {
+    Renderer& renderer = game.renderer;
+    Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, 255, kRed);
+    Shadowed(renderer, std::to_string(game.stats.displayedScore), 1.0f, 85, 10, 3, 3, 255, kRed);
+}
+
+void Hud::DrawEnemyCounter(Game& game, const char* label, int number, float baseline) {
+    Renderer& renderer = game.renderer;
+    StepCounterAlpha();
+    const int alpha = static_cast<int>(counterAlpha * 255.0f);
+    const std::string value = std::to_string(number);
+    Shadowed(renderer, label, 0.8f, Centred(renderer, label, 0.8f), baseline, 3, 3, alpha, kRed);
+    const float numberBaseline = baseline - (Height(renderer, value, 2.0f) + 10.0f);
+    Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), numberBaseline, 3, 3, alpha, kRed);
+}
+
+void Hud::DrawBonusBanner(Game& game) {
+    if (game.stats.bonusQueue.empty()) return;
+    const BonusEvent& event = game.stats.bonusQueue.front();
+    if (event.kind < 0 || event.kind > 5) return;
+    Renderer& renderer = game.renderer;
+    const TextureSlot& image = renderer.textures[kBannerTextures[event.kind]];
+    const BannerPlacement placement = BannerAt(event.framesLeft);
+    renderer.ResetMaterial();
+    renderer.DrawSprite(image, (W - static_cast<float>(image.imageWidth)) / 2.0f, placement.bottom, 1.0f,
+                        Argb(placement.alpha, 255, 255, 255));
+    if (event.kind == ChainBonus) DrawChainValue(game, event.value, event.framesLeft);
+}
+
+// The chain's value counts up with clicks, shows in green, then flies to the pending points
+// as "+" value "000".
+void Hud::DrawChainValue(Game& game, int value, int framesLeft) {
+    Renderer& renderer = game.renderer;
+    const int f = framesLeft;
+    const float X = W / 2.0f - 25.0f, Y = H * 0.045f;
+    if (f >= 80) return;
+    if (f >= 61) {
+        const float k = static_cast<float>(80 - f) * 0.05f;
+        const int shown = static_cast<int>(static_cast<float>(value) * k);
+        const std::string text = std::to_string(shown);
+        Shadowed(renderer, text, 1.0f + k, X - Width(renderer, text, 1.0f + k) / 2.0f, Y, 3, 3, 255, kRed);
+        if (shown != static_cast<int>(static_cast<float>(value) * static_cast<float>(81 - f) * 0.05f))
+            game.sound.PlayEffect(20);
+        return;
+    }
+    const std::string text = std::to_string(value);
+    if (f >= 30) {
+        Shadowed(renderer, text, 2.0f, X - Width(renderer, text, 2.0f) / 2.0f, Y, 3, 3, 255, kGreen);
+        if (f == 60) game.sound.PlayEffect(21);
+        return;
+    }
+    const float p = std::max(static_cast<float>(f - 10) * 0.05f, 0.0f), q = 1.0f - p, d = p + 1.0f;
+    const float valueWidth = Width(renderer, text, d);
+    const float plusWidth = Width(renderer, "+", d);
+    const float scoreWidth = Width(renderer, std::to_string(game.stats.score), 1.0f);
+    const float x = p * (X - valueWidth / 2.0f) + q * (plusWidth + scoreWidth + 85.0f);
+    const float y = p * Y + q * 10.0f;
+    const int fade = static_cast<int>(q * 255.0f);
+    Shadowed(renderer, text, d, x, y, 3, 3, 255, kGreen);
+    Shadowed(renderer, "000", d, x + valueWidth, y, 3, 3, fade, kGreen);
+    Shadowed(renderer, "+", d, x - plusWidth, y, 3, 3, fade, kGreen);
+}
+
+void Hud::DrawHealth(Game& game) {
+    Renderer& renderer = game.renderer;
+    const int n = game.stats.health.value;
+    renderer.ResetMaterial();
+    StepHealthPulse(n);
+    for (int i = 0; i < n; ++i) {
+        const PipLayout pip = HealthPip(i, n, healthPulse);
+        TexturedRect(renderer, kHealthTexture, pip.centreX - pip.halfSize, pip.centreY - pip.halfSize,
+                     pip.centreX + pip.halfSize, pip.centreY + pip.halfSize, Argb(255, pip.red, pip.green, pip.blue));
+    }
+    if (n <= 0) return;
+    renderer.ResetMaterial();
+    const float textHeight = Height(renderer, "Health", 0.5f);
+    Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), H - textHeight - 40.0f, 2, -2, 255, kRed);
+}
+
+void Hud::DrawClock(Game& game) {
+    Renderer& renderer = game.renderer;
+    const std::string text = ClockText(StageTimeValue(game.stage), game.stageFrames);
+    const float w = Width(renderer, text, 0.8f);
+    const TextureSlot& icon = renderer.textures[kClockTexture];
+    const float left = W - (static_cast<float>(icon.imageWidth) + w + 20.0f);
+    TexturedRect(renderer, kClockTexture, left, 5, left + static_cast<float>(icon.width),
+                 static_cast<float>(icon.height) + 7.0f, 0xFFFFFFFF);
+    renderer.ResetMaterial();
+    Shadowed(renderer, text, 0.8f, W - w - 15.0f, 15, 2, 2, 255, kRed);
+}
+
+// Stage screens.
+
+void Hud::DrawPanel(Renderer& renderer, float x, float y, float width, float height, float border, int alpha,
+                    uint32_t rgb) {
+    if (alpha == 0) return;
+    renderer.ResetMaterial();
+    const uint32_t frame = Argb(alpha, 0, 0, 0);
+    renderer.DrawRect2D(x, y, x + width, y + height, static_cast<uint32_t>(alpha & 255) << 24 | (rgb & 0xFFFFFF), 0.5f);
+    renderer.DrawRect2D(x - border, y - border, x + width + border, y, frame, 0.5f);
+    renderer.DrawRect2D(x - border, y + height, x + width + border, y + height + border, frame, 0.5f);
+    renderer.DrawRect2D(x - border, y, x, y + height, frame, 0.5f);
+    renderer.DrawRect2D(x + width, y, x + width + border, y + height, frame, 0.5f);
+    renderer.DrawText(0, "Vorpex Box", 0.3f, x + 5.0f, y + height + border, alpha, 0, 0, 0);
+    renderer.DrawText(0, "Press Spacebar", 0.3f, x + width - Width(renderer, "Press Spacebar", 0.3f) - 5.0f, y, alpha,
+                      0, 0, 0);
+}
+
+void Hud::DrawStageIntro(Game& game) {
+    const std::vector<std::string> lines = IntroLines(game.stage);
+    if (lines.empty()) return;
+    Renderer& renderer = game.renderer;
+    const float r = static_cast<float>(game.introCounter) / 15.0f;
+    const int textAlpha = static_cast<int>(r * 255.0f);
+    const std::string& reference = lines[IntroReferenceLine(game.stage)];
+    const float h = Height(renderer, reference, 0.5f), w = Width(renderer, reference, 0.5f);
+    const float width = w + 40.0f;
+    const float height = game.stage == 1 ? 7 * h + 140 : game.stage == 13 ? 3 * h + 120 : 4 * h + 80;
+    const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
+    DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
+    const bool titled = game.stage >= 7;
+    float baseline = y;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float lineHeight = Height(renderer, lines[i], 0.5f);
+        if (i == 0)
+            baseline = game.stage == 13 ? y : y + lineHeight + 20.0f;
+        else if (titled && i + 1 == lines.size())
+            baseline += 2.0f * lineHeight + 20.0f;
+        else if (game.stage == 1 && i == 1)
+            baseline += 2.0f * Height(renderer, lines[0], 0.5f) + 20.0f;
+        else
+            baseline += lineHeight + 20.0f;
+        renderer.DrawText(0, lines[i], 0.5f, Centred(renderer, lines[i], 0.5f), baseline, textAlpha, 0, 0, 0);
+    }
+}
+
+// One bonus label of the stage's group, stacked below the gauge's base line and stretched
+// sideways by `stretch` on both sides.
+void Hud::DrawLabel(Renderer& renderer, int stage, int flag, float x, float stretch, int alpha) {
+    const int* group = kLabelTextures[LabelGroup(stage)];
+    const float base = H - 75.0f;
+    float lower = 0.0f;
+    for (int i = 0; i <= FlagIndex(flag); ++i) {
+        const float imageHeight = static_cast<float>(renderer.textures[group[i]].imageHeight);
+        lower = i == 0 ? base - imageHeight - 5.0f : lower - (imageHeight - 1.0f);
+    }
+    const TextureSlot& slot = renderer.textures[group[FlagIndex(flag)]];
+    TexturedRect(renderer, group[FlagIndex(flag)], x - stretch, lower, x + stretch + static_cast<float>(slot.width),
+                 lower + static_cast<float>(slot.height), Argb(alpha, 255, 255, 255));
+}
+
+void Hud::DrawStageTally(Game& game) {
+    Renderer& renderer = game.renderer;
+    renderer.ResetMaterial();
+    const TextureSlot& top = renderer.textures[kGaugeTopTexture];
+    const TextureSlot& bottom = renderer.textures[kGaugeBottomTexture];
+    const float g = W - static_cast<float>(top.imageWidth);
+    const float ramp = game.tallyRamp;
+    float x = g / 2.0f;
+    if (game.tallyPhase == 0) x = g / 2.0f * ramp + (g + 300.0f) * (1.0f - ramp);
+    if (game.tallyPhase == 2) x = -300.0f * ramp + g / 2.0f * (1.0f - ramp);
+    const float base = H - 75.0f;
+    const float gaugeBottom = base - static_cast<float>(top.imageHeight) - static_cast<float>(bottom.imageHeight);
+    renderer.DrawSprite(bottom, x, gaugeBottom, 1.0f, 0xFFFFFFFF);
+    renderer.DrawSprite(top, x, gaugeBottom + static_cast<float>(bottom.imageHeight) - 1.0f, 1.0f, 0xFFFFFFFF);
+    for (int flag : {1, 2, 4}) DrawLabel(renderer, game.stage, flag, x + 40.0f, 0.0f, static_cast<int>(0.7f * 255.0f));
+
+    const TextureSlot& chip = renderer.textures[kChipTexture];
+    for (int i = 0; i < game.tallyChips && i < 40; ++i) {
+        const int colour = game.tallyColours[i];
+        const int slot = colour >= 1 && colour <= 4 ? kChipTexture + colour : kChipTexture;
+        const float cx = x + 32.0f, cy = gaugeBottom - 8.0f + 15.0f * static_cast<float>(i);
+        TexturedRect(renderer, slot, cx, cy, cx + static_cast<float>(chip.width), cy + static_cast<float>(chip.height),
+                     0xFFFFFFFF);
+    }
+    if (game.tallyPhase != 1) return;
+
+    const int flag = LabelFlag(game.tallyChips);
+    StepLabelPulse();
+    const float alpha = std::min(labelPulse, 1.0f);
+    if (flag != 0) DrawLabel(renderer, game.stage, flag, x + 40.0f, (1.0f - alpha) * 80.0f, static_cast<int>(alpha * 255.0f));
+
+    const int n = game.tallyCounter;
+    const float nf = static_cast<float>(n);
+    switch (game.tallyStep) {
+    case 3: {
+        const std::string text = ClockText(StageTimeValue(game.stage), game.clearFrames);
+        const float scale = n > 29 ? 2.0f : 0.8f * (1.0f - nf / 30.0f) + 2.0f * nf / 30.0f;
+        const float w = Width(renderer, text, scale);
+        const float tx = n > 29 ? (W - w) / 2.0f : (W - w) * (1.0f - nf / 60.0f);
+        const float ty = n > 29 ? H * 0.1f : nf / 30.0f * H * 0.1f + (1.0f - nf / 30.0f) * 13.0f;
+        Shadowed(renderer, text, scale, tx, ty, 2, 2, 255, kGreen);
+        break;
+    }
+    case 5: {
+        const float a = n <= 14 ? nf / 15.0f : n <= 55 ? 1.0f : (55.0f - nf) / 15.0f;
+        const int alphaByte = static_cast<int>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
+        const TextureSlot& image = renderer.textures[kMaxChainTexture];
+        const std::string value = std::to_string(game.longestChain);
+        const float imageWidth = static_cast<float>(image.imageWidth);
+        const float x0 = (W - imageWidth - Width(renderer, value, 2.0f) - 12.0f) / 2.0f;
+        renderer.DrawSprite(image, x0, H * 0.1f, 1.0f, Argb(alphaByte, 255, 255, 255));
+        Shadowed(renderer, value, 2.0f, x0 + imageWidth + 12.0f, H * 0.1f + 25.0f, 3, 3, alphaByte, kGreen);
+        break;
+    }
+    case 6: {
+        const int k = n < 30 ? n : 60 - n;
+        const int alphaByte = static_cast<int>(255.0f * std::min(1.0f, 0.3f + static_cast<float>(k) / 30.0f));
+        Shadowed(renderer, "Press Spacebar", 0.8f, Centred(renderer, "Press Spacebar", 0.8f), H * 0.2f, 2, 2,
+                 alphaByte, kYellow);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Hud::DrawBonusTally(Game& game) {
+    if (game.stage < 7 || game.stage > 15 || game.tallyPhase != 1) return;
+    Renderer& renderer = game.renderer;
+    renderer.ResetMaterial();
+    const int n = game.tallyCounter;
+    const int alpha = n <= 30 ? 255 : static_cast<int>(static_cast<float>(60 - n) / 30.0f * 255.0f);
+    const float y = H * 0.3f - (n < 30 ? static_cast<float>(30 - n) * 10.0f : 0.0f);
+    const std::string value = BonusTallyText(game);
+    Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), y, 3, 3, alpha, kGreen);
+    Shadowed(renderer, "Bonus:", 1.5f, Centred(renderer, "Bonus:", 1.5f), y + Height(renderer, value, 2.0f) + 25.0f, 3,
+             3, alpha, kRed);
+}

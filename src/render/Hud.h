@@ -1,0 +1,70 @@
+// What the player reads over the 3-D view: the status bars during play (score, pending
+// points, health pips, clock, enemy counters, bonus banners), the panel that introduces a
+// stage, and the two tally screens. Everything is read from the game each frame; only the
+// pulses and the counters' fade live here, advancing as their screens are drawn.
+#pragma once
+#include <string>
+#include <vector>
+
+class Game;
+class Renderer;
+
+struct PipLayout {
+    float centreX = 0.0f, centreY = 0.0f, halfSize = 0.0f;
+    int red = 0, green = 0, blue = 0;
+};
+
+// Where a bonus banner stands: its bottom edge rises into place, then it fades out.
+struct BannerPlacement {
+    float bottom = 0.0f;
+    int alpha = 0;
+};
+
+class Hud {
+public:
+    void DrawStatusBars(Game& game);
+    void DrawStageIntro(Game& game);
+    void DrawStageTally(Game& game);
+    void DrawBonusTally(Game& game);
+    // A coloured panel with a black frame and its two captions; nothing at alpha 0.
+    void DrawPanel(Renderer& renderer, float x, float y, float width, float height, float border, int alpha,
+                   uint32_t rgb);
+
+    // Advances the health pulse for n health points (only 1 to 3 throb).
+    void StepHealthPulse(int health);
+    // Moves the counters' fade one frame toward shown (1) or hidden (0).
+    void StepCounterAlpha();
+    void StepLabelPulse();
+
+    float counterAlpha = 0.0f;
+    int counterShown = 0;
+    float healthPulse = 1.0f;
+    bool healthPulseRising = true;
+    float labelPulse = 0.0f;
+    bool labelPulseRising = true;
+
+private:
+    void DrawPendingPoints(Game& game);
+    void DrawScore(Game& game);
+    void DrawEnemyCounter(Game& game, const char* label, int number, float baseline);
+    void DrawBonusBanner(Game& game);
+    void DrawChainValue(Game& game, int value, int framesLeft);
+    void DrawHealth(Game& game);
+    void DrawClock(Game& game);
+    void DrawLabel(Renderer& renderer, int stage, int flag, float x, float stretch, int alpha);
+};
+
+// "m:ss" of the time left on a stage clock: 0:00 once it has run out.
+std::string ClockText(int timeLimit, int frames);
+// The stage's clock limit (main stages: par time); 0 for a stage without one.
+int StageTimeValue(int stage);
+// Pip i of n health points with the pulse's half size; pips from 7 on are blue.
+PipLayout HealthPip(int i, int n, float pulse);
+BannerPlacement BannerAt(int framesLeft);
+// The lines of a stage's intro panel from the bottom up, and the line measured for its size.
+std::vector<std::string> IntroLines(int stage);
+int IntroReferenceLine(int stage);
+// The label flag earned by a chip count (1, 2, 4, or 0 for none).
+int LabelFlag(int chips);
+// The bonus a finished bonus stage shows: what it pays.
+std::string BonusTallyText(const Game& game);
