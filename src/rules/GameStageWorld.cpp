@@ -2,6 +2,7 @@
 // that is not part of the game yet leaves its requests without effect.
 #include "rules/GameStageWorld.h"
 #include "app/Game.h"
+#include "render/ColourAnimation.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
 #include "physics/CharacterBodies.h"
@@ -11,7 +12,7 @@ void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
 // row keep theirs running.
 void GameStageWorld::PlayStageSong(const char* song) { game.sound.ChangeSong(song); }
 void GameStageWorld::WindDownMusic() { game.sound.StartWindDown(); }
-void GameStageWorld::LoadStageColours(int) {}
+void GameStageWorld::LoadStageColours(int) { LoadStageColors(game); }
 void GameStageWorld::RebuildArena(int missingWallRows) {
     World& world = game.world;
     world.missingWallRows = missingWallRows;
