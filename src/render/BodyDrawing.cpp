@@ -47,14 +47,7 @@ void Renderer::DrawBox(const BoxBody& box) {
 void Renderer::BeginSpheres(int mesh) {
     const EffectId effect = ActiveEffect(sphereEffect);
     if (effect) {
-        device.SetEffectMatrix(effect, "View", device.GetTransform(TransformKind::View));
-        device.SetEffectMatrix(effect, "Projection", device.GetTransform(TransformKind::Projection));
-        ResetMaterial();
-        BindSphereMesh(mesh);
-        device.SetEffectTechnique(effect, "t0");
-        device.BeginEffect(effect);
-        device.BeginEffectPass(effect, 0);
-        runningEffect = effect;
+        StartEffect(effect, mesh);
         return;
     }
     ResetMaterial();
@@ -66,11 +59,29 @@ void Renderer::BeginSpheres(int mesh) {
     }
 }
 
+// The effect gets the device's view and projection, then runs its one pass over the mesh.
+void Renderer::StartEffect(EffectId effect, int mesh) {
+    device.SetEffectMatrix(effect, "View", device.GetTransform(TransformKind::View));
+    device.SetEffectMatrix(effect, "Projection", device.GetTransform(TransformKind::Projection));
+    ResetMaterial();
+    BindSphereMesh(mesh);
+    device.SetEffectTechnique(effect, "t0");
+    device.BeginEffect(effect);
+    device.BeginEffectPass(effect, 0);
+    runningEffect = effect;
+}
+
 void Renderer::DrawSphere(const SphereBody& sphere) {
     const Matrix4 world = TranslationMatrix(sphere.pos.x, sphere.pos.y, sphere.pos.z);
     const Rgba phases[4] = {RgbaOf(sphere.phaseColors[0]), RgbaOf(sphere.phaseColors[1]),
                             RgbaOf(sphere.phaseColors[2]), RgbaOf(sphere.phaseColors[3])};
     const Rgba colour = Tinted(SchemeBlend(phases, blendPosition), sphere);
+    DrawShadedMesh(world, colour);
+}
+
+// The bound sphere mesh at a place in a colour: two tones through the running effect, or
+// the material colour for the fixed shading.
+void Renderer::DrawShadedMesh(const Matrix4& world, const Rgba& colour) {
     device.SetTransform(TransformKind::World, world);
     if (runningEffect) {
         const Rgba dark = Halved(colour);
@@ -98,36 +109,18 @@ void Renderer::EndSpheres() {
 
 void Renderer::BeginBombs() {
     const EffectId effect = ActiveEffect(bombEffect);
+    if (effect) {
+        StartEffect(effect, 2);
+        return;
+    }
     ResetMaterial();
     BindSphereMesh(2);
-    if (effect) {
-        device.SetEffectMatrix(effect, "View", device.GetTransform(TransformKind::View));
-        device.SetEffectMatrix(effect, "Projection", device.GetTransform(TransformKind::Projection));
-        device.SetEffectTechnique(effect, "t0");
-        device.BeginEffect(effect);
-        device.BeginEffectPass(effect, 0);
-        runningEffect = effect;
-    } else if (shadingMode != Flat) {
-        BindTexture(6);
-    }
+    if (shadingMode != Flat) BindTexture(6);
 }
 
 void Renderer::DrawBomb(SphereBody& bomb) {
     const BombLook look = BombLookOf(bomb);
-    const Matrix4 world = ScaledAt(look.scale, bomb.pos);
-    device.SetTransform(TransformKind::World, world);
-    if (runningEffect) {
-        const Rgba dark = Halved(look.colour);
-        const float lit[4] = {look.colour.r, look.colour.g, look.colour.b, look.colour.a};
-        const float shade[4] = {dark.r, dark.g, dark.b, dark.a};
-        device.SetEffectMatrix(runningEffect, "World", world);
-        device.SetEffectVector(runningEffect, "MatColor", lit);
-        device.SetEffectVector(runningEffect, "DarkColor", shade);
-        device.CommitEffectChanges(runningEffect);
-    } else {
-        SetMaterialColor(look.colour);
-    }
-    if (boundMesh >= 0) device.DrawPrimitive(Primitive::TriangleList, 0, sphereMeshes[boundMesh].triangleCount);
+    DrawShadedMesh(ScaledAt(look.scale, bomb.pos), look.colour);
 }
 
 void Renderer::EndBombs() {

@@ -182,6 +182,8 @@ public:
 
 private:
     void DrawBodies(WorldPassInputs& inputs);
+    void StartEffect(EffectId effect, int mesh);
+    void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);
     // A buried sphere deep in the pile behind drawn walls is not drawn.
     bool SphereHidden(const SphereBody& sphere, float buryMargin) const;
