@@ -198,7 +198,10 @@ void Game::Render() {
         if (frontEnd.state == InGame) DrawHud();
     }
     Begin2D();
-    if (frontEnd.state != InGame) DrawFrontEndForeground();
+    if (frontEnd.state != InGame)
+        DrawFrontEndForeground();
+    else
+        DrawPlayHint();
     DrawModeOverlay();
     if (debugView) DrawDebugStatistics();
     EndFrame();

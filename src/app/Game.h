@@ -170,6 +170,10 @@ private:
     void LoadCredits();
     void ReloadFrontEndImages();
     float FrontEndViewportBlend() const;
+    void DrawPlayHint();
+    void ResetColourBlend();
+    // The screens around play reach the world, the cast and the hooks above.
+    friend class FrontEnd;
 
     void LoadCharacters();
     void UpdateCharacters();

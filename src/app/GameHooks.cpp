@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/KeyCodes.h"
 #include "common/Random.h"
+#include "frontend/CreditsFile.h"
 #include "physics/PhysicsConfig.h"
 #include "render/ColorScheme.h"
 #include "platform/GraphicsDevice.h"
@@ -247,12 +248,12 @@ void Game::MusicOnDeviceRestored() { sound.StartWindUp(); }
 // Front end.
 void Game::DrawFrontEndBackground() {}
 void Game::DrawFrontEndForeground() {}
-void Game::ShowPlayHint(int) {}
-void Game::HidePlayHint() {}
-void Game::LoadCredits() {}
-// The menus slide the 3-D view between their upper part (1) and the full screen (0); until
-// they do, play fills the screen and every other screen keeps the menu view.
-float Game::FrontEndViewportBlend() const { return frontEnd.state == InGame ? 0.0f : 1.0f; }
+void Game::ShowPlayHint(int hint) { frontEnd.playHint.Show(hint); }
+void Game::HidePlayHint() { frontEnd.playHint.Hide(); }
+void Game::LoadCredits() { frontEnd.creditLines = ::LoadCredits(); }
+void Game::DrawPlayHint() {}
+void Game::ResetColourBlend() { renderer.blendPosition = 0.0f; }
+float Game::FrontEndViewportBlend() const { return frontEnd.ViewportBlend(); }
 // The logo screen's picture is made again after the graphics device was reset.
 void Game::ReloadFrontEndImages() {}
 

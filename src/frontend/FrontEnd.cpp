@@ -1,35 +1,613 @@
-// Front-end state entry and update.
+// The front end's state machine: each screen's steps of fading in, waiting for the player
+// and fading out, and the hand-overs between the screens and the game's play modes.
 #include "frontend/FrontEnd.h"
+#include <algorithm>
 #include "app/ConfigFile.h"
 #include "app/Game.h"
+#include "app/KeyCodes.h"
+#include "audio/SoundSystem.h"
+#include "characters/CharacterActions.h"
+#include "characters/PlayerController.h"
+#include "rules/Stages.h"
+
+const char* const kMenuPlay = "Play";
+const char* const kMenuContinue = "Continue";
+const char* const kMenuChallenge = "Challenge";
+const char* const kMenuHighScores = "High Scores";
+const char* const kMenuCredits = "Credits";
+const char* const kMenuCheat = "Cheat";
+const char* const kMenuQuit = "Quit";
+
+namespace {
+const char* const kTitle = "Vorpex Box";
+const char* const kFirstLogo = "graphics/KQ_Logo.png";
+const char* const kSecondLogo = "graphics/new_logo.png";
+
+// Moves value by delta and clamps it to 0..1; true once it stands at the end it moved to.
+bool Fade(float& value, float delta) {
+    value = std::clamp(value + delta, 0.0f, 1.0f);
+    return delta >= 0.0f ? value >= 1.0f : value <= 0.0f;
+}
+
+// Frees bodies without leaving characters pointing at them: the enemies go first, and a
+// player whose bodies went too stands idle until it is placed again.
+void ClearWorld(Game& game, bool keepPlayer) {
+    game.stageWorld->RemoveAllEnemies();
+    if (keepPlayer) {
+        game.world.FreeAllButPlayer();
+    } else {
+        game.world.FreeAll();
+        game.cast.player.active = false;
+    }
+}
+
+// The title's world: nothing stays buried, and a handful of boxes and spheres tumble in.
+void DecorateTitle(Game& game) {
+    for (BoxBody& box : game.world.boxPool) box.buried = false;
+    for (SphereBody& sphere : game.world.spherePool) sphere.buried = false;
+    game.world.SpawnMenuPile();
+}
+
+// The player, made again standing at the arena's centre.
+void RecreatePlayer(Game& game) {
+    game.cast.player.position = Vec3(0.0f, -30.0f, 0.0f);
+    game.PlacePlayer();
+}
+}  // namespace
+
+bool ConfirmPressed(const Game& game) {
+    const Input& input = game.input;
+    return input.ActionPressed(ActionAttack) || input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space);
+}
 
 FrontEnd::FrontEnd() {
     ConfigFile config("UIConfig");
     useUI = config.GetInt("UseUI") != 0;
+    logoFrames = config.GetInt("LogoFrames");
+    logoFadeSpeed = config.GetFloat("LogoFadeSpeed");
+    barInterpSpeed = config.GetFloat("BarInterpSpeed");
+    textInterpSpeed = config.GetFloat("TextInterpSpeed");
+    upperTextSize = config.GetFloat("UpperTextSize");
+    lowerTextSize = config.GetFloat("LowerTextSize");
+    textOffset = config.GetFloat("TextOffset");
+    statOffset = config.GetFloat("StatOffset");
+    viewportInterpSpeed = config.GetFloat("ViewportInterpSpeed");
+    overlayFadeSpeed = config.GetFloat("OverlayFadeSpeed");
+    barHeight = 768.0f / 3.0f;
+    items = {kMenuPlay, kMenuChallenge, kMenuCredits, kMenuQuit};
+    highScores.Load();
+    if (highScores.HasPlayerEntry()) AddHighScoresEntry();
 }
 
 void FrontEnd::Start(Game& game) { EnterState(game, useUI ? Logo1 : InGame); }
 
 void FrontEnd::EnterState(Game& game, FrontState newState) {
+    if (state == Logo1 || state == Logo2) logoPath.clear();
     state = newState;
     step = 1;
     frameCount = 0;
     switch (state) {
+    case Logo1:
+        game.sound.ChangeSong("TitleSong");
+        logoPath = kFirstLogo;
+        break;
+    case Logo2:
+        logoPath = kSecondLogo;
+        break;
+    case MainMenu:
+        PrepareTitle(game);
+        break;
     case InGame:
         game.mode = Game::StageIntro;
         if (game.stage == 1) game.introTimer = 120;
         game.worldActive = true;
         break;
     case PauseMenu:
+        textAlpha = 0.0f;
         upperText = "Paused";
         lowerText = "Press 'Q' To Quit";
         break;
     case Interstitial:
+        // A run is over once its game-over screen opens.
+        if (game.mode == Game::GameOver) game.runActive = false;
         game.SetInterstitialTexts(upperText, lowerText);
         break;
-    default:
+    case HighScores:
+        fadeB = 0.0f;
+        blinkCounter = 0.0f;
+        dancerGone = false;
+        if (nameEntry) {
+            if (editTarget >= 0) highScores.entries[editTarget].name.clear();
+            game.sound.ChangeSong("CreditSong");
+        }
+        break;
+    case Credits:
+        creditScroll = 0;
+        [[fallthrough]];
+    case Quitting:
+        step = 5;
+        textAlpha = 1.0f;
+        fadeA = 0.25f;
         break;
     }
 }
 
-void FrontEnd::Update(Game&) { ++frameCount; }
+void FrontEnd::Update(Game& game) {
+    ++frameCount;
+    switch (state) {
+    case Logo1:
+    case Logo2: UpdateLogo(game); break;
+    case MainMenu: UpdateMainMenu(game); break;
+    case InGame: UpdateInGame(game); break;
+    case PauseMenu: UpdatePauseMenu(game); break;
+    case Interstitial: UpdateInterstitial(game); break;
+    case HighScores: UpdateHighScores(game); break;
+    case Credits: UpdateCredits(game); break;
+    case Quitting: UpdateQuitting(game); break;
+    }
+}
+
+float FrontEnd::ViewportBlend() const {
+    switch (state) {
+    case InGame: return 0.0f;
+    case MainMenu: return step == 6 ? fadeA : 1.0f;
+    case PauseMenu:
+    case Interstitial: return fadeA;
+    default: return 1.0f;
+    }
+}
+
+void FrontEnd::UpdateLogo(Game& game) {
+    const Input& input = game.input;
+    switch (step) {
+    case 1:
+        if (Fade(textAlpha, logoFadeSpeed)) step = 2;
+        break;
+    case 2:
+        if (frameCount > logoFrames || input.KeyDown(Key::Enter) || input.KeyDown(Key::Space)) step = 3;
+        break;
+    case 3:
+        if (Fade(textAlpha, -logoFadeSpeed)) EnterState(game, state == Logo1 ? Logo2 : MainMenu);
+        break;
+    }
+}
+
+void FrontEnd::PrepareTitle(Game& game) {
+    upperText = kTitle;
+    lowerText = kMenuPlay;
+    selected = 0;
+    barProgress = 0.0f;
+    textAlpha = 0.0f;
+    fadeA = 1.0f;
+    moving = false;
+    moveProgress = 0.0f;
+    game.challengeRun = false;
+    SyncContinue(game);
+    game.sound.ChangeSong("TitleSong");
+    DecorateTitle(game);
+}
+
+void FrontEnd::UpdateMainMenu(Game& game) {
+    game.world.Step();
+    switch (step) {
+    case 1:
+        overlayAlpha = 1.0f;
+        if (Fade(barProgress, barInterpSpeed)) step = 4;
+        break;
+    case 4:
+        game.worldActive = true;
+        if (Fade(textAlpha, textInterpSpeed)) {
+            step = 2;
+            moving = false;
+            moveProgress = 0.0f;
+        }
+        break;
+    case 2:
+        MenuActive(game);
+        break;
+    case 6:
+        menuHint.Hide();
+        if (Fade(fadeA, -viewportInterpSpeed)) EnterState(game, InGame);
+        break;
+    }
+}
+
+void FrontEnd::MenuActive(Game& game) {
+    const Input& input = game.input;
+    game.challengePenalty = 0;
+    if (!moving && ConfirmPressed(game)) {
+        ActOnSelected(game);
+        if (state != MainMenu || step != 2) return;
+    }
+    if (SelectedEntry() == kMenuCheat) {
+        CheatKeys(game);
+        if (step != 2) return;
+    }
+    if (!moving) {
+        if (input.KeyPressed(kCheatKey) && !cheatAdded) {
+            items.insert(items.end() - 1, kMenuCheat);
+            cheatAdded = true;
+            selected = IndexOf(kMenuCheat);
+            menuHint.Show(MenuHintFor(kMenuCheat, game));
+        }
+        const bool back = input.KeyPressed(Key::Left) || input.KeyPressed(Key::Up);
+        const bool forward = input.KeyPressed(Key::Right) || input.KeyPressed(Key::Down);
+        if (back || forward) {
+            moving = true;
+            moveDown = forward && !back;
+            moveProgress = 0.0f;
+            game.sound.PlayEffect(SoundEffect::MenuSwish);
+        }
+        if (input.ActionPressed(ActionExit) || input.KeyPressed(Key::Q)) {
+            if (SelectedEntry() == kMenuQuit) {
+                EnterState(game, Quitting);
+                return;
+            }
+            selected = IndexOf(kMenuQuit);
+        }
+    } else {
+        moveProgress += 0.15f;
+        if (moveProgress >= 1.0f) {
+            const int count = static_cast<int>(items.size());
+            selected = (selected + (moveDown ? 1 : count - 1)) % count;
+            moving = false;
+            moveProgress = 0.0f;
+            const int hint = MenuHintFor(SelectedEntry(), game);
+            if (hint >= 0)
+                menuHint.Show(hint);
+            else
+                menuHint.Hide();
+        }
+    }
+    game.world.BoxRain(rainCountdown);
+}
+
+void FrontEnd::ActOnSelected(Game& game) {
+    const std::string& entry = SelectedEntry();
+    if (entry == kMenuPlay) {
+        game.continueStage = 1;
+        step = 6;
+    } else if (entry == kMenuContinue) {
+        StartPlayFromMenu(game, game.continueStage);
+    } else if (entry == kMenuChallenge) {
+        StartPlayFromMenu(game, 4);
+    } else if (entry == kMenuHighScores) {
+        nameEntry = false;
+        EnterState(game, HighScores);
+    } else if (entry == kMenuCredits) {
+        EnterState(game, Credits);
+    } else if (entry == kMenuQuit) {
+        EnterState(game, Quitting);
+    }
+    // The view grows to the full screen from wherever the last screen left its fade.
+    if (state == MainMenu && step == 6) fadeA = 1.0f;
+}
+
+void FrontEnd::StartPlayFromMenu(Game& game, int stage) {
+    game.stage = stage;
+    game.returnStage = game.nextStage = 0;
+    StartStage(game);
+    step = 6;
+}
+
+void FrontEnd::CheatKeys(Game& game) {
+    // The main row's keys 1 to 9 and the bonus stage each starts.
+    static const int kCheatStages[9] = {13, 7, 10, 14, 8, 11, 12, 9, 15};
+    for (int key = 0; key < 9; ++key) {
+        if (!game.input.KeyPressed(2 + key)) continue;
+        game.stage = kCheatStages[key];
+        game.returnStage = 0;
+        game.nextStage = 1;
+        StartStage(game);
+        step = 6;
+        fadeA = 1.0f;
+        game.cheatStage = true;
+    }
+}
+
+void FrontEnd::UpdateInGame(Game& game) {
+    if (step != 1) return;
+    if (!Fade(overlayAlpha, -overlayFadeSpeed)) return;
+    step = 2;
+    if (!game.runActive) RecreatePlayer(game);
+    game.runActive = true;
+}
+
+void FrontEnd::UpdatePauseMenu(Game& game) {
+    const Input& input = game.input;
+    switch (step) {
+    case 1:
+        Fade(overlayAlpha, viewportInterpSpeed);
+        if (Fade(fadeA, viewportInterpSpeed)) step = 4;
+        break;
+    case 4:
+        if (Fade(textAlpha, textInterpSpeed)) step = 2;
+        break;
+    case 2:
+        if (ConfirmPressed(game) || input.KeyPressed(Key::Escape)) {
+            step = 5;
+        } else if (input.KeyPressed(Key::Q)) {
+            DefeatPlayer(game);
+            game.world.Explode();
+            game.flashCounter = 0;
+            fadeB = 0.0f;
+            step = 0;
+        }
+        break;
+    case 5:
+        if (Fade(textAlpha, -textInterpSpeed)) {
+            step = 3;
+            game.sound.ToggleMusic();
+        }
+        break;
+    case 3:
+        Fade(overlayAlpha, -viewportInterpSpeed);
+        if (Fade(fadeA, -viewportInterpSpeed)) {
+            overlayAlpha = 0.0f;
+            game.mode = Game::Playing;
+            state = InGame;
+            step = 2;
+        }
+        break;
+    case 0:
+        if (textAlpha > 0.0f) {
+            Fade(textAlpha, -textInterpSpeed);
+            game.world.Step();
+        } else if (Fade(fadeB, 0.01f)) {
+            ClearWorld(game, false);
+            game.mode = Game::Idle;
+            GoToStage(game, 1);
+            DecorateTitle(game);
+            EndOfRun(game);
+        }
+        break;
+    }
+}
+
+void FrontEnd::UpdateInterstitial(Game& game) {
+    const bool stageOver = game.mode == Game::StageOver;
+    Character& player = game.cast.player;
+    switch (step) {
+    case 1:
+        if (stageOver) UpdateCast(game.cast);
+        game.world.Step();
+        if (Fade(overlayAlpha, overlayFadeSpeed * 0.5f) && Fade(fadeA, viewportInterpSpeed)) {
+            ClearWorld(game, stageOver);
+            step = 4;
+        }
+        break;
+    case 4:
+        if (Fade(textAlpha, textInterpSpeed)) {
+            step = 2;
+            if (player.active) game.stageWorld->PlayerToNeutral();
+        }
+        break;
+    case 2:
+        if (stageOver && player.active) {
+            Vec3 offset = player.position - Vec3(0.0f, -30.0f, 0.0f);
+            offset = Vec3(std::clamp(offset.x, -0.25f, 0.25f), std::clamp(offset.y, -0.25f, 0.25f),
+                          std::clamp(offset.z, -0.25f, 0.25f));
+            TranslateCharacter(player, offset);
+        }
+        if (ConfirmPressed(game)) {
+            game.ResetColourBlend();
+            if ((stageOver && !game.runActive) || game.cheatStage) {
+                RecreatePlayer(game);
+                game.runActive = false;
+            } else if (stageOver && player.active) {
+                game.stageWorld->PlayerToNeutral();
+            }
+            game.mode = Game::Idle;
+            step = 5;
+        }
+        break;
+    case 5:
+        if (Fade(textAlpha, -textInterpSpeed)) {
+            if (game.stageWon)
+                AdvanceStage(game);
+            else
+                GoToStage(game, 1);
+            if (game.runActive) {
+                step = 6;
+            } else {
+                game.sound.RestartMusic();
+                EndOfRun(game);
+            }
+        }
+        break;
+    case 6:
+        if (Fade(fadeA, -viewportInterpSpeed)) EnterState(game, InGame);
+        break;
+    }
+}
+
+void FrontEnd::EndOfRun(Game& game) {
+    const int score = game.stats.score;
+    const bool due = !game.cheatStage && !game.healthCheatUsed && highScores.entries.back().score < score;
+    game.cheatStage = false;
+    game.stats.score = game.stats.displayedScore = 0;
+    if (due && highScores.TryInsert(score, kNewHighScoreName, true)) {
+        editTarget = highScores.Find(kNewHighScoreName);
+        nameEntry = true;
+        SyncContinue(game);
+        EnterState(game, HighScores);
+        return;
+    }
+    upperText = kTitle;
+    lowerText = kMenuPlay;
+    state = MainMenu;
+    step = 4;
+    frameCount = 0;
+    textAlpha = 0.0f;
+    fadeA = 1.0f;
+    selected = 0;
+    SyncContinue(game);
+    menuHint.Reset();
+    const int hint = MenuHintFor(SelectedEntry(), game);
+    if (hint >= 0)
+        menuHint.Show(hint);
+    else
+        menuHint.Hide();
+}
+
+void FrontEnd::ReturnToTitle(Game& game) {
+    upperText = kTitle;
+    lowerText = kMenuPlay;
+    state = MainMenu;
+    step = 4;
+    frameCount = 0;
+    game.mode = Game::Idle;
+    selected = 0;
+    SyncContinue(game);
+    DecorateTitle(game);
+    menuHint.Reset();
+    const int hint = MenuHintFor(SelectedEntry(), game);
+    if (hint >= 0)
+        menuHint.Show(hint);
+    else
+        menuHint.Hide();
+    game.sound.ChangeSong("TitleSong");
+}
+
+void FrontEnd::AddDancer(Game& game) {
+    game.mode = Game::Showcase;
+    // The figure is a copy of the player record, spawned where the player would stand.
+    game.cast.player.position = Vec3(0.0f, -30.0f, 0.0f);
+    Character& figure = *AddCharacter(game.cast, game.cast.player, KindPlayer);
+    if (figure.controller) figure.controller->state = PlayerController::Dancing;
+    dancer = &figure;
+}
+
+void FrontEnd::RemoveDancer(Game& game) {
+    if (!dancer) return;
+    KnockDown(*dancer, 2, Vec3(), false);
+    RemoveCharacter(game.cast, *dancer);
+    dancer = nullptr;
+}
+
+void FrontEnd::UpdateCredits(Game& game) {
+    switch (step) {
+    case 5:
+        game.world.Step();
+        if (Fade(textAlpha, -textInterpSpeed)) step = 1;
+        break;
+    case 1:
+        game.world.Step();
+        if (Fade(fadeA, 0.015f)) {
+            game.sound.ChangeSong("CreditSong");
+            ClearWorld(game, false);
+            AddDancer(game);
+            step = 2;
+        }
+        break;
+    case 2: {
+        UpdateCast(game.cast);
+        game.world.Step();
+        const bool rollOver = 1.75f * creditScroll - 40.0f * static_cast<float>(creditLines.size()) > 740.0f;
+        if (ConfirmPressed(game) || game.input.KeyPressed(Key::Escape) || rollOver) {
+            step = 4;
+            fadeB = 0.0f;
+        }
+        ++creditScroll;
+        break;
+    }
+    case 4:
+        UpdateCast(game.cast);
+        game.world.Step();
+        ++creditScroll;
+        if (Fade(fadeB, 0.025f)) {
+            RemoveDancer(game);
+            ClearWorld(game, false);
+            step = 3;
+        }
+        break;
+    case 3:
+        game.world.Step();
+        fadeA -= 0.025f;
+        if (fadeA <= 0.25f) {
+            fadeA = 1.0f;
+            ReturnToTitle(game);
+        }
+        break;
+    }
+}
+
+void FrontEnd::UpdateHighScores(Game& game) {
+    game.world.Step();
+    const Input& input = game.input;
+    switch (step) {
+    case 1:
+        if (Fade(fadeB, 0.015f)) {
+            ClearWorld(game, false);
+            AddDancer(game);
+            fadeA = textAlpha = 0.0f;
+            fadeB = 1.0f;
+            step = 2;
+        }
+        break;
+    case 2: {
+        Fade(fadeA, 0.025f);
+        textAlpha = fadeA;
+        blinkCounter += 0.04f;
+        if (nameEntry && editTarget >= 0) TypeName(highScores.entries[editTarget].name, typing, input);
+        const bool leave = input.KeyPressed(Key::Enter) ||
+                           (!nameEntry && (input.ActionPressed(ActionAttack) || input.KeyPressed(Key::Space) ||
+                                           input.KeyPressed(Key::Escape)));
+        if (leave) LeaveHighScores();
+        break;
+    }
+    case 3:
+        fadeA -= 0.025f;
+        textAlpha = 1.0f - fadeA;
+        if (fadeA > 0.0f) break;
+        if (!dancerGone) {
+            RemoveDancer(game);
+            ClearWorld(game, false);
+            dancerGone = true;
+        }
+        textAlpha = 1.0f;
+        fadeA = 0.0f;
+        fadeB -= 0.025f;
+        if (fadeB <= 1.0f / 3.0f) {
+            textAlpha = 0.0f;
+            fadeA = fadeB = 1.0f;
+            nameEntry = false;
+            StartStage(game);
+            ReturnToTitle(game);
+            return;
+        }
+        break;
+    }
+    UpdateCast(game.cast);
+}
+
+void FrontEnd::LeaveHighScores() {
+    if (nameEntry && editTarget >= 0) {
+        HighScoreEntry& entry = highScores.entries[editTarget];
+        entry.name = ConfirmedName(entry.name);
+    }
+    highScores.Save();
+    if (highScores.HasPlayerEntry()) AddHighScoresEntry();
+    editTarget = -1;
+    fadeA = 1.0f;
+    textAlpha = 0.0f;
+    step = 3;
+}
+
+void FrontEnd::UpdateQuitting(Game& game) {
+    game.world.Step();
+    switch (step) {
+    case 5:
+        if (Fade(textAlpha, -textInterpSpeed)) {
+            step = 1;
+            if (!game.sound.stopping) game.sound.StartWindDown();
+        }
+        break;
+    case 1:
+        if (Fade(fadeA, 0.015f)) {
+            game.world.FreeAll();
+            game.quit = true;
+        }
+        break;
+    }
+}

@@ -1,17 +1,36 @@
-// The front end: which screen owns the display (logos, menus, pause, interstitial, high
-// scores, credits). It reads UIConfig when constructed; with UseUI off the game goes
-// straight into play and no menu is ever shown.
+// The front end: which screen owns the display (logos, title menu, pause menu, interstitial,
+// high scores, credits, the quitting fade) and the way each fades into the next. It reads
+// UIConfig and the high-score table when constructed; with UseUI off the game goes straight
+// into play and no menu is ever shown.
 #pragma once
 #include <string>
+#include <vector>
+#include "frontend/HighScores.h"
+#include "frontend/HintLine.h"
+#include "frontend/NameEntry.h"
 
 class Game;
+class Character;
 
 enum FrontState {
     Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting
 };
 
+// Title menu entries.
+extern const char* const kMenuPlay;
+extern const char* const kMenuContinue;
+extern const char* const kMenuChallenge;
+extern const char* const kMenuHighScores;
+extern const char* const kMenuCredits;
+extern const char* const kMenuCheat;
+extern const char* const kMenuQuit;
+
+// The hidden key that adds the cheat entry to the title menu: V, used by no action.
+constexpr int kCheatKey = 47;
+
 class FrontEnd {
 public:
+    // Reads UIConfig and loads the high-score table from the working directory.
     FrontEnd();
 
     // Game start-up: the first logo, or play at once when the menus are off.
@@ -20,9 +39,80 @@ public:
     void EnterState(Game& game, FrontState newState);
     void Update(Game& game);
 
+    // Where the 3-D view stands between the full screen (0) and the menus' upper part (1).
+    float ViewportBlend() const;
+
+    // Menu entries.
+    int IndexOf(const char* entry) const;
+    const std::string& SelectedEntry() const;
+    // "Continue" follows the game's continue stage: removed at stage 1, else present after
+    // "Play" and selected.
+    void SyncContinue(const Game& game);
+    void AddHighScoresEntry();
+    // The hint id that explains an entry; -1 when none does.
+    int MenuHintFor(const std::string& entry, const Game& game) const;
+
     FrontState state = Logo1;
     int step = 1;
     int frameCount = 0;
     bool useUI = false;
+    int layer = 0;
+    // The logo picture the screen shows now (empty when none); the drawing side loads it.
+    std::string logoPath;
+    float overlayAlpha = 0.0f;
+    float barProgress = 0.0f;
+    float barHeight = 256.0f;
+    float textAlpha = 0.0f, fadeA = 0.0f, fadeB = 0.0f;
     std::string upperText, lowerText;
+    std::vector<std::string> items;
+    int selected = 0;
+    bool moving = false, moveDown = false;
+    float moveProgress = 0.0f;
+    bool cheatAdded = false, continueAdded = false, highScoresAdded = false;
+    HintLine menuHint;
+    // The tutorial hints during play, chosen by the game's update.
+    HintLine playHint;
+    std::vector<std::string> creditLines;
+    int creditScroll = 0;
+    bool nameEntry = false;
+    int editTarget = -1;
+    NameTyping typing;
+    float blinkCounter = 0.0f;
+    int rainCountdown = 0;
+    HighScoreTable highScores;
+    // The figure dancing on the high-score and credits screens; null when none.
+    Character* dancer = nullptr;
+    bool dancerGone = false;
+
+    // UIConfig.
+    int logoFrames = 0;
+    float logoFadeSpeed = 0.0f, barInterpSpeed = 0.0f, textInterpSpeed = 0.0f;
+    float upperTextSize = 0.0f, lowerTextSize = 0.0f;
+    float textOffset = 0.0f, statOffset = 0.0f;
+    float viewportInterpSpeed = 0.0f, overlayFadeSpeed = 0.0f;
+
+private:
+    void UpdateLogo(Game& game);
+    void UpdateMainMenu(Game& game);
+    void MenuActive(Game& game);
+    void ActOnSelected(Game& game);
+    void CheatKeys(Game& game);
+    void UpdateInGame(Game& game);
+    void UpdatePauseMenu(Game& game);
+    void UpdateInterstitial(Game& game);
+    void UpdateCredits(Game& game);
+    void UpdateHighScores(Game& game);
+    void UpdateQuitting(Game& game);
+
+    void PrepareTitle(Game& game);
+    // Back to the title's resting menu after a run, the credits or the high scores.
+    void ReturnToTitle(Game& game);
+    void EndOfRun(Game& game);
+    void StartPlayFromMenu(Game& game, int stage);
+    void AddDancer(Game& game);
+    void RemoveDancer(Game& game);
+    void LeaveHighScores();
 };
+
+// Confirm keys of the front end: attack, Enter or Space newly pressed.
+bool ConfirmPressed(const Game& game);

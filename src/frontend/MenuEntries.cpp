@@ -1,0 +1,45 @@
+// The title menu's list: the optional entries and the hint that explains each entry.
+#include <algorithm>
+#include "app/Game.h"
+#include "frontend/FrontEnd.h"
+
+int FrontEnd::IndexOf(const char* entry) const {
+    const auto it = std::find(items.begin(), items.end(), entry);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+const std::string& FrontEnd::SelectedEntry() const {
+    static const std::string none;
+    return selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : none;
+}
+
+void FrontEnd::SyncContinue(const Game& game) {
+    const int at = IndexOf(kMenuContinue);
+    if (at >= 0) items.erase(items.begin() + at);
+    continueAdded = game.continueStage != 1;
+    if (continueAdded) {
+        items.insert(items.begin() + 1, kMenuContinue);
+        selected = 1;
+    } else {
+        selected = std::min(selected, static_cast<int>(items.size()) - 1);
+    }
+}
+
+void FrontEnd::AddHighScoresEntry() {
+    if (highScoresAdded) return;
+    const int credits = IndexOf(kMenuCredits);
+    items.insert(credits >= 0 ? items.begin() + credits : items.end(), kMenuHighScores);
+    highScoresAdded = true;
+}
+
+int FrontEnd::MenuHintFor(const std::string& entry, const Game& game) const {
+    if (entry == kMenuPlay) return 18;
+    if (entry == kMenuChallenge) return 19;
+    if (entry == kMenuCheat) return 10;
+    if (entry == kMenuHighScores) return 20;
+    if (entry == kMenuCredits) return 21;
+    if (entry == kMenuQuit) return 22;
+    if (entry == kMenuContinue && game.continueStage >= 2 && game.continueStage <= 6)
+        return 13 + game.continueStage - 2;
+    return -1;
+}

@@ -1,0 +1,46 @@
+// The keys of name entry and what each appends.
+#include "frontend/NameEntry.h"
+#include "app/Input.h"
+#include "app/KeyCodes.h"
+#include "common/Random.h"
+#include "frontend/HighScores.h"
+
+namespace {
+struct KeyChar {
+    int scanCode;
+    char plain;
+    char shifted;  // 0: nothing with Shift
+};
+// Letters of the three rows, then the main row's digits 1 to 9 and 0.
+constexpr KeyChar kKeys[] = {
+    {16, 'q', 'Q'}, {17, 'w', 'W'}, {18, 'e', 'E'}, {19, 'r', 'R'}, {20, 't', 'T'}, {21, 'y', 'Y'},
+    {22, 'u', 'U'}, {23, 'i', 'I'}, {24, 'o', 'O'}, {25, 'p', 'P'}, {30, 'a', 'A'}, {31, 's', 'S'},
+    {32, 'd', 'D'}, {33, 'f', 'F'}, {34, 'g', 'G'}, {35, 'h', 'H'}, {36, 'j', 'J'}, {37, 'k', 'K'},
+    {38, 'l', 'L'}, {44, 'z', 'Z'}, {45, 'x', 'X'}, {46, 'c', 'C'}, {47, 'v', 'V'}, {48, 'b', 'B'},
+    {49, 'n', 'N'}, {50, 'm', 'M'}, {2, '1', '!'},  {3, '2', '@'},  {4, '3', '#'},  {5, '4', '$'},
+    {6, '5', 0},    {7, '6', 0},    {8, '7', '&'},  {9, '8', '*'},  {10, '9', 0},   {11, '0', 0},
+    {Key::Space, ' ', ' '}};
+}  // namespace
+
+void TypeName(std::string& name, NameTyping& typing, const Input& input) {
+    const bool shift = input.KeyDown(Key::LeftShift) || input.KeyDown(Key::RightShift);
+    for (const KeyChar& key : kKeys) {
+        if (name.size() >= kMaxNameLength) break;
+        const char c = shift ? key.shifted : key.plain;
+        if (c != 0 && input.KeyPressed(key.scanCode)) name += c;
+    }
+    if (!input.KeyDown(Key::Backspace)) {
+        typing.backspaceFrames = 0;
+        return;
+    }
+    ++typing.backspaceFrames;
+    const bool repeat = typing.backspaceFrames > 10 && typing.backspaceFrames % 3 == 0;
+    if ((input.KeyPressed(Key::Backspace) || repeat) && !name.empty()) name.pop_back();
+}
+
+std::string ConfirmedName(const std::string& typed) {
+    const size_t first = typed.find_first_not_of(" \t");
+    if (first == std::string::npos) return FillerName(RandomInt() % 25);
+    const size_t last = typed.find_last_not_of(" \t");
+    return typed.substr(first, last - first + 1);
+}
