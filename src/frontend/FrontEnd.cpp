@@ -8,6 +8,7 @@
 #include "audio/SoundSystem.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
+#include "rules/StageTable.h"
 #include "rules/Stages.h"
 
 const char* const kMenuPlay = "Play";
@@ -159,6 +160,9 @@ float FrontEnd::ViewportBlend() const {
 
 void FrontEnd::UpdateLogo(Game& game) {
     const Input& input = game.input;
+    // The stage prepared during start-up picked its own song after the first logo was
+    // entered; the logos play the title music.
+    if (state == Logo1 && frameCount == 1) game.sound.ChangeSong("TitleSong");
     switch (step) {
     case 1:
         if (Fade(textAlpha, logoFadeSpeed)) step = 2;
@@ -266,6 +270,8 @@ void FrontEnd::ActOnSelected(Game& game) {
     const std::string& entry = SelectedEntry();
     if (entry == kMenuPlay) {
         game.continueStage = 1;
+        // Stage 1 was prepared under the title music; its own song goes with it into play.
+        game.stageWorld->PlayStageSong(StageSetupOf(game.stage).song);
         step = 6;
     } else if (entry == kMenuContinue) {
         StartPlayFromMenu(game, game.continueStage);
