@@ -246,16 +246,16 @@ void Game::MusicOnDeviceLost() { sound.StartWindDown(); }
 void Game::MusicOnDeviceRestored() { sound.StartWindUp(); }
 
 // Front end.
-void Game::DrawFrontEndBackground() {}
-void Game::DrawFrontEndForeground() {}
+void Game::DrawFrontEndBackground() { frontEnd.Draw(renderer, 0); }
+void Game::DrawFrontEndForeground() { frontEnd.Draw(renderer, 1); }
 void Game::ShowPlayHint(int hint) { frontEnd.playHint.Show(hint); }
 void Game::HidePlayHint() { frontEnd.playHint.Hide(); }
 void Game::LoadCredits() { frontEnd.creditLines = ::LoadCredits(); }
-void Game::DrawPlayHint() {}
+void Game::DrawPlayHint() { frontEnd.playHint.Draw(renderer); }
 void Game::ResetColourBlend() { renderer.blendPosition = 0.0f; }
 float Game::FrontEndViewportBlend() const { return frontEnd.ViewportBlend(); }
 // The logo screen's picture is made again after the graphics device was reset.
-void Game::ReloadFrontEndImages() {}
+void Game::ReloadFrontEndImages() { frontEnd.ReloadLogo(renderer); }
 
 // Characters.
 void Game::LoadCharacters() {

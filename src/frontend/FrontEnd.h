@@ -8,9 +8,11 @@
 #include "frontend/HighScores.h"
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
+#include "render/TextureSlot.h"
 
 class Game;
 class Character;
+class Renderer;
 
 enum FrontState {
     Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting
@@ -39,6 +41,11 @@ public:
     void EnterState(Game& game, FrontState newState);
     void Update(Game& game);
 
+    // Draws the current screen's background (0) or foreground (1) layer in 2-D mode.
+    void Draw(Renderer& renderer, int drawLayer);
+    // After the graphics device was reset: the logo picture is made again.
+    void ReloadLogo(Renderer& renderer);
+
     // Where the 3-D view stands between the full screen (0) and the menus' upper part (1).
     float ViewportBlend() const;
 
@@ -59,6 +66,8 @@ public:
     int layer = 0;
     // The logo picture the screen shows now (empty when none); the drawing side loads it.
     std::string logoPath;
+    TextureSlot logoTexture;
+    std::string loadedLogo;
     float overlayAlpha = 0.0f;
     float barProgress = 0.0f;
     float barHeight = 256.0f;
@@ -112,6 +121,13 @@ private:
     void AddDancer(Game& game);
     void RemoveDancer(Game& game);
     void LeaveHighScores();
+
+    void SyncLogo(Renderer& renderer);
+    void DrawTitle(Renderer& renderer);
+    void DrawPanel(Renderer& renderer);
+    void DrawCredits(Renderer& renderer);
+    void DrawHighScores(Renderer& renderer);
+    void DrawQuitting(Renderer& renderer);
 };
 
 // Confirm keys of the front end: attack, Enter or Space newly pressed.

@@ -1,6 +1,7 @@
 // The hint strip's texts, its fades between texts and its endless scroll.
 #include "frontend/HintLine.h"
 #include <algorithm>
+#include "render/Renderer.h"
 
 namespace {
 const std::string kGap(9, ' ');
@@ -82,4 +83,20 @@ bool HintLine::Animate() {
         return false;
     }
     return current != -1;
+}
+
+void HintLine::Draw(Renderer& renderer) {
+    if (!Animate()) return;
+    const std::string& text = HintText(current);
+    const float y = kScreenHeight - 20.0f * alpha;
+    renderer.DrawRect2D(0.0f, y, kScreenWidth, kScreenHeight, 0xFF000000u, 1.0f);
+    float width = 0.0f, height = 0.0f;
+    renderer.MeasureText(0, text, 0.25f, width, height);
+    const int w = static_cast<int>(width);
+    // Without a font there is nothing to scroll.
+    if (w <= 0) return;
+    scroll = (scroll - 1) % w;
+    while (scroll > 0) scroll -= w;
+    for (float x = static_cast<float>(scroll); x < kScreenWidth; x += width)
+        renderer.DrawText(0, text, 0.25f, x, y + 5.0f, 255, 255, 255, 255);
 }

@@ -16,6 +16,9 @@ protected:
     HeadlessPlatform devices;
     Game game{devices.Devices()};
 
+    // These tests start in stage 1 at once: the menus are off whatever the shipped setting.
+    HeadlessGame() { game.frontEnd.useUI = false; }
+
     void Frame() {
         game.Update();
         game.Render();

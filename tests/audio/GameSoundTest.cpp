@@ -19,6 +19,7 @@ std::string SongPath(const char* songName) {
 TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
     HeadlessPlatform devices;
     Game game{devices.Devices()};
+    game.frontEnd.useUI = false;  // straight into stage 1 and its song, no title music
     game.Init();
     EXPECT_EQ(devices.sound.calls.front(), "Init 44100 32 0");
     EXPECT_EQ(devices.sound.Count("LoadSample"), 23);

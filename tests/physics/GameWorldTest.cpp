@@ -12,6 +12,9 @@ protected:
     PhysicsConfig saved = physicsConfig;
     HeadlessPlatform devices;
     Game game{devices.Devices()};
+
+    // The world steps from the first frame only in play: the menus are off.
+    GameWorld() { game.frontEnd.useUI = false; }
 };
 
 TEST_F(GameWorld, StartUpSizesThePoolsFromTheSettingsAndBuildsTheArena) {

@@ -19,7 +19,10 @@ protected:
     HeadlessPlatform devices;
     Game game{devices.Devices()};
 
-    void SetUp() override { SeedRandom(2024); }
+    void SetUp() override {
+        SeedRandom(2024);
+        game.frontEnd.useUI = false;  // straight into stage 1, no menus
+    }
     void Frame() {
         game.Update();
         game.Render();

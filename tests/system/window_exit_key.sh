@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window under the test display: it opens "Vorpex Box" at
-# 1024x768, takes keys, and with the menus off the exit key ends it with status 0
-# and a log that starts with the build stamp.
+# 1024x768, shows its logos and title menu, takes keys (the exit key picks "Quit" on the
+# menu and a second press quits), ends with status 0 and a log that starts with the build
+# stamp.
 set -u
 game_dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
@@ -23,16 +24,16 @@ for _ in $(seq 1 600); do
 done
 [ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
 
-# Stage 1 opens with a four-second intro whose prompt waits for a key; a press of the exit
-# key dismisses it, and the exit key in play quits. Press it again and again, so the test
-# holds however slowly a busy machine runs the game.
+# The two logos take about ten seconds before the menu listens. On the menu one press of
+# the exit key selects "Quit" and the next starts the quitting fade. Press it again and
+# again, so the test holds however slowly a busy machine runs the game.
 xdotool mousemove 512 384
-for _ in $(seq 1 90); do
+for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
   xdotool keydown Escape
-  sleep 0.5
+  sleep 0.4
   xdotool keyup Escape
-  sleep 0.5
+  sleep 0.4
 done
 if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; exit 1; fi
 wait "$pid"

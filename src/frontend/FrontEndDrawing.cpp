@@ -1,0 +1,183 @@
+// What each front-end screen puts on the display, in the 1024 x 768 2-D space with y up:
+// the logos, the title's band and menu carousel, the pause and interstitial panels, the
+// credits roll, the high-score table and the quitting fade.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include "frontend/FrontEnd.h"
+#include "platform/ImageFile.h"
+#include "render/Renderer.h"
+
+namespace {
+constexpr float kWidth = 1024.0f;
+constexpr float kHeight = 768.0f;
+
+int Alpha255(float alpha) { return static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f); }
+
+uint32_t Black(float alpha) { return static_cast<uint32_t>(Alpha255(alpha)) << 24; }
+
+void Rect(Renderer& renderer, float x0, float y0, float x1, float y1, uint32_t argb) {
+    renderer.ResetMaterial();
+    renderer.DrawRect2D(x0, y0, x1, y1, argb, 0.5f);
+}
+
+float TextWidth(Renderer& renderer, const std::string& text, float scale) {
+    float width = 0.0f, height = 0.0f;
+    renderer.MeasureText(0, text, scale, width, height);
+    return width;
+}
+
+void Centred(Renderer& renderer, const std::string& text, float scale, float x, float y, int alpha, int r = 255,
+             int g = 255, int b = 255) {
+    if (alpha <= 0) return;
+    renderer.DrawText(0, text, scale, x - TextWidth(renderer, text, scale) * 0.5f, y, alpha, r, g, b);
+}
+
+// White text over a black shadow a few units down and right.
+void Shadowed(Renderer& renderer, const std::string& text, float scale, float y, int alpha) {
+    Centred(renderer, text, scale, kWidth * 0.5f + 3.0f, y - 3.0f, alpha, 0, 0, 0);
+    Centred(renderer, text, scale, kWidth * 0.5f, y, alpha);
+}
+}  // namespace
+
+void FrontEnd::SyncLogo(Renderer& renderer) {
+    if (loadedLogo == logoPath) return;
+    renderer.ReleaseTexture(logoTexture);
+    loadedLogo = logoPath;
+    if (logoPath.empty()) return;
+    ImageData image;
+    renderer.LoadTexture(logoTexture, LoadImageFile(logoPath, image) ? &image : nullptr);
+}
+
+void FrontEnd::ReloadLogo(Renderer& renderer) {
+    renderer.ReleaseTexture(logoTexture);
+    loadedLogo.clear();
+    SyncLogo(renderer);
+}
+
+void FrontEnd::Draw(Renderer& renderer, int drawLayer) {
+    layer = drawLayer;
+    SyncLogo(renderer);
+    switch (state) {
+    case Logo1:
+    case Logo2:
+        if (layer == 1 && logoTexture.width > 0) {
+            const float x = (kWidth - static_cast<float>(logoTexture.imageWidth)) * 0.5f;
+            const float y = (kHeight - static_cast<float>(logoTexture.imageHeight)) * 0.5f;
+            renderer.DrawSprite(logoTexture, x, y, 1.0f, Black(textAlpha) | 0xFFFFFFu);
+        }
+        break;
+    case MainMenu: DrawTitle(renderer); break;
+    case PauseMenu:
+    case Interstitial: DrawPanel(renderer); break;
+    case Credits: DrawCredits(renderer); break;
+    case HighScores: DrawHighScores(renderer); break;
+    case Quitting: DrawQuitting(renderer); break;
+    case InGame: break;
+    }
+}
+
+void FrontEnd::DrawTitle(Renderer& renderer) {
+    menuHint.Draw(renderer);
+    const float band = barHeight * barProgress * (step == 6 ? fadeA : 1.0f);
+    if (layer == 0) {
+        Rect(renderer, 0.0f, 0.0f, kWidth, band, Black(1.0f));
+        return;
+    }
+    if (textAlpha <= 0.0f) return;
+    const int alpha = Alpha255(textAlpha * (step == 6 ? fadeA : 1.0f));
+    Shadowed(renderer, upperText, upperTextSize, band - 95.0f, alpha);
+    // The carousel: the selected entry large in the middle, its neighbours small beside it,
+    // all sliding one place along while the selection moves.
+    const int count = static_cast<int>(items.size());
+    const float spacing = 250.0f;
+    const float slide = moving ? (moveDown ? -moveProgress : moveProgress) * spacing : 0.0f;
+    const float y = band - barHeight + textOffset;
+    for (int offset = -2; offset <= 2; ++offset) {
+        if (offset == 0 || count < 2) continue;
+        const std::string& entry = items[((selected + offset) % count + count) % count];
+        Centred(renderer, entry, 0.45f * lowerTextSize, kWidth * 0.5f + offset * spacing + slide, y,
+                alpha * 102 / 255);
+    }
+    Centred(renderer, SelectedEntry(), lowerTextSize, kWidth * 0.5f + slide * 0.3f, y, alpha);
+}
+
+void FrontEnd::DrawPanel(Renderer& renderer) {
+    const float band = barHeight * barProgress * fadeA;
+    if (layer == 0) {
+        Rect(renderer, 0.0f, 0.0f, kWidth, band, Black(1.0f));
+        return;
+    }
+    // The world dims behind the panel while it is up.
+    Rect(renderer, 0.0f, band, kWidth, kHeight, Black(overlayAlpha * 0.35f));
+    const int alpha = Alpha255(textAlpha);
+    const float upperY = band - 110.0f;
+    Shadowed(renderer, upperText, upperTextSize, upperY, alpha);
+    Shadowed(renderer, lowerText, lowerTextSize, upperY - statOffset - 25.0f, alpha);
+    if (step == 0) Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(fadeB));
+}
+
+void FrontEnd::DrawCredits(Renderer& renderer) {
+    if (layer == 0) return;
+    // Black comes down over the title, lifts to a dim view of the dancer while the roll
+    // runs, and comes down again as it ends.
+    float dark = fadeA;
+    if (step == 2) dark = 0.55f;
+    if (step == 4) dark = 0.55f + 0.45f * fadeB;
+    Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(dark));
+    if (step == 5) Shadowed(renderer, upperText, upperTextSize, barHeight - 95.0f, Alpha255(textAlpha));
+    if (step != 2 && step != 4) return;
+    const int fade = step == 4 ? static_cast<int>(255.0f * fadeB) : 0;
+    const float top = kHeight - 25.0f;
+    for (size_t i = 0; i < creditLines.size(); ++i) {
+        const float y = 1.75f * static_cast<float>(creditScroll) - 40.0f * static_cast<float>(i);
+        float alpha = 255.0f;
+        if (y > top - 75.0f)
+            alpha = (top - y) / 75.0f * 255.0f;
+        else if (y < 75.0f)
+            alpha = y / 75.0f * 255.0f;
+        const int shown = static_cast<int>(alpha) - fade;
+        if (shown > 0) renderer.DrawText(0, creditLines[i], 0.6f, 0.0f, y, shown, 255, 255, 255);
+    }
+    const std::string exitText = "Press Spacebar to Exit";
+    renderer.DrawText(0, exitText, 0.4f, kWidth - 10.0f - TextWidth(renderer, exitText, 0.4f), 10.0f, 255 - fade, 75,
+                      75, 75);
+}
+
+void FrontEnd::DrawHighScores(Renderer& renderer) {
+    if (layer == 0) return;
+    const float dark = step == 1 ? fadeB : fadeB * (1.0f - 0.45f * fadeA);
+    Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(dark));
+    const float shown = step == 1 ? 0.0f : fadeA;
+    const int alpha = Alpha255(shown);
+    if (alpha <= 0) return;
+    Shadowed(renderer, "High Scores", 1.0f, kHeight - 60.0f, alpha);
+    if (nameEntry) {
+        const float pulse = 0.75f + 0.25f * std::sin(blinkCounter * 6.2831853f);
+        Centred(renderer, "New High Score", 0.5f, kWidth * 0.5f, 70.0f, Alpha255(shown * pulse), 255, 50, 50);
+        Centred(renderer, "Enter your name", 0.5f, kWidth * 0.5f, 40.0f, alpha, 50, 100, 255);
+    } else {
+        Centred(renderer, "Press Spacebar to Exit", 0.4f, kWidth * 0.5f, 10.0f, alpha, 75, 75, 75);
+    }
+    const bool blinkOn = blinkCounter - std::floor(blinkCounter) < 0.5f;
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        const HighScoreEntry& entry = highScores.entries[i];
+        const float y = kHeight - 120.0f - 60.0f * static_cast<float>(i);
+        const bool editing = nameEntry && i == editTarget;
+        const int r = editing ? 220 : 255, g = editing ? 90 : 255, b = editing ? 90 : 255;
+        std::string name = entry.name;
+        if (editing && blinkOn && name.size() < kMaxNameLength) name += "_";
+        renderer.DrawText(0, name, 0.5f, 150.0f, y, alpha, r, g, b);
+        char score[16];
+        std::snprintf(score, sizeof score, "%d", entry.score);
+        renderer.DrawText(0, score, 0.5f, kWidth - 150.0f - TextWidth(renderer, score, 0.5f), y, alpha, r, g, b);
+    }
+}
+
+void FrontEnd::DrawQuitting(Renderer& renderer) {
+    if (layer == 0) return;
+    const float left = 1.0f - fadeA;
+    Shadowed(renderer, upperText, upperTextSize * (0.4f + 0.8f * left), barHeight - 95.0f,
+             Alpha255(step == 5 ? textAlpha : left));
+    Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(fadeA));
+}
