@@ -52,6 +52,7 @@ TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
 TEST(GameSound, ALostWindowWindsTheSongDownAndItsReturnWindsItUp) {
     HeadlessPlatform devices;
     Game game{devices.Devices()};
+    game.frontEnd.useUI = false;  // straight into stage 1 and its song
     game.Init();
     const int channel = game.sound.channel;
     ASSERT_NE(channel, -1);

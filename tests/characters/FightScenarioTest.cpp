@@ -18,6 +18,9 @@ protected:
     HeadlessPlatform devices;
     Game game{devices.Devices()};
 
+    // The fight starts in stage 1 at once: the menus are off whatever the shipped setting.
+    StageOneFight() { game.frontEnd.useUI = false; }
+
     void Frame() {
         game.Update();
         game.Render();
