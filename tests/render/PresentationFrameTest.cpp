@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Open(1024, 768));
         game = std::make_unique<Game>(Platform{&window, &keyboard, &shown, &clock, &sound});
+        game->frontEnd.useUI = false;  // the frames are of play: no logos or menus
         game->Init();
     }
     void TearDown() override {
