@@ -32,12 +32,16 @@ protected:
         Frame();
         devices.keyboard.Release(scanCode);
     }
-    // From start-up through the stage-1 intro prompt into play.
+    // From start-up through the stage-1 intro prompt into play, tapping Space until the
+    // prompt takes it; bounded, so a prompt that never ends fails instead of spinning.
     void StartPlaying() {
         game.Init();
-        Frames(120 + 15);
-        Tap(Key::Space);
-        while (game.mode == Game::StageIntro) Frame();
+        for (int frame = 0; frame < 3000 && game.mode != Game::Playing; ++frame) {
+            frame % 2 == 0 ? devices.keyboard.Press(Key::Space) : devices.keyboard.Release(Key::Space);
+            Frame();
+        }
+        devices.keyboard.ReleaseAll();
+        ASSERT_EQ(game.mode, Game::Playing);
     }
 };
 
