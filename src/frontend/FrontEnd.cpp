@@ -256,11 +256,7 @@ void FrontEnd::MenuActive(Game& game) {
             selected = (selected + (moveDown ? 1 : count - 1)) % count;
             moving = false;
             moveProgress = 0.0f;
-            const int hint = MenuHintFor(SelectedEntry(), game);
-            if (hint >= 0)
-                menuHint.Show(hint);
-            else
-                menuHint.Hide();
+            ShowHintForSelection(game);
         }
     }
     game.world.BoxRain(rainCountdown);
@@ -449,11 +445,7 @@ void FrontEnd::EndOfRun(Game& game) {
     selected = 0;
     SyncContinue(game);
     menuHint.Reset();
-    const int hint = MenuHintFor(SelectedEntry(), game);
-    if (hint >= 0)
-        menuHint.Show(hint);
-    else
-        menuHint.Hide();
+    ShowHintForSelection(game);
 }
 
 void FrontEnd::ReturnToTitle(Game& game) {
@@ -467,11 +459,7 @@ void FrontEnd::ReturnToTitle(Game& game) {
     SyncContinue(game);
     DecorateTitle(game);
     menuHint.Reset();
-    const int hint = MenuHintFor(SelectedEntry(), game);
-    if (hint >= 0)
-        menuHint.Show(hint);
-    else
-        menuHint.Hide();
+    ShowHintForSelection(game);
     game.sound.ChangeSong("TitleSong");
 }
 
@@ -616,4 +604,12 @@ void FrontEnd::UpdateQuitting(Game& game) {
         }
         break;
     }
+}
+
+void FrontEnd::ShowHintForSelection(Game& game) {
+    const int hint = MenuHintFor(SelectedEntry(), game);
+    if (hint >= 0)
+        menuHint.Show(hint);
+    else
+        menuHint.Hide();
 }

@@ -55,6 +55,8 @@ public:
     // "Continue" follows the game's continue stage: removed at stage 1, else present after
     // "Play" and selected.
     void SyncContinue(const Game& game);
+    // Shows the hint of the highlighted menu entry, or hides the strip when it has none.
+    void ShowHintForSelection(Game& game);
     void AddHighScoresEntry();
     // The hint id that explains an entry; -1 when none does.
     int MenuHintFor(const std::string& entry, const Game& game) const;
