@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Game game(Platform{&window, &keyboard, &graphics, &clock});
+    game.frontEnd.useUI = false;  // straight into play: the bench measures the arena, not the menus
     game.Init();
     game.mode = Game::Playing;
     game.world.missingWallRows = 8;
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
     std::vector<double> frames;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 210; ++i) {
         const auto start = std::chrono::steady_clock::now();
         game.Render();
         const auto end = std::chrono::steady_clock::now();

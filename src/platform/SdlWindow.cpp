@@ -1,6 +1,7 @@
 // SDL 1.2 window with an OpenGL context. One event is taken per call so that a burst of
 // events is worked off over several frames, as the main loop expects.
 #include "platform/SdlWindow.h"
+#include <malloc.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
@@ -20,6 +21,11 @@ bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string
         SDL_WM_SetIcon(icon, nullptr);
         SDL_FreeSurface(icon);
     }
+    // A software OpenGL presents each frame through a window-sized buffer it allocates and
+    // frees again; with the heap trimmed after every free those pages are faulted in anew
+    // each frame, a fifth of the frame time. Keeping freed memory mapped avoids that.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);

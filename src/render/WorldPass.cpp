@@ -1,6 +1,7 @@
 // The world pass: which walls the camera looks past, the arena tiles and inner faces, the
 // bodies (buried boxes in their static buffers, loose boxes, spheres, bombs), and the late
 // pass of outline rings, wicks and the goal markers on top of the walls.
+#include <algorithm>
 #include "physics/World.h"
 #include "app/DebugOverlay.h"
 #include "render/Renderer.h"
@@ -154,8 +155,15 @@ void Renderer::DrawBodies(WorldPassInputs& in) {
         EnableMainLight(true);
         BindTexture(0);
         BindShape(UnitCube);
+        // Nearest first: the boxes are opaque, so the picture is the same, but hidden faces
+        // then fail the depth test before they are textured, which halves a software
+        // rasteriser's work on a big pile.
+        std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
+        order.clear();
         for (const BoxBody& box : world.boxPool)
-            if (InUse(box) && !box.buried) DrawBox(box);
+            if (InUse(box) && !box.buried) order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
+        std::sort(order.begin(), order.end());
+        for (const auto& [distance, index] : order) DrawBox(world.boxPool[index]);
     }
     if (!pass.showSpheres) return;
     pass.culledSpheres = 0;

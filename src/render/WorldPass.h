@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class World;
 
@@ -15,6 +17,8 @@ struct WorldPassState {
     bool outlinesPending = false;
     float markerPulse = 0.0f;
     bool markerRising = true;
+    // Loose boxes by distance from the eye, reused every frame.
+    std::vector<std::pair<float, int>> boxesByDistance;
 };
 
 struct WorldPassInputs {
