@@ -1,18 +1,18 @@
 #!/bin/sh
-# Puts the game's one font in place: DejaVu Sans Bold from Debian's fonts-dejavu-core,
+# Puts the game's one font in place: DejaVu Sans Condensed Bold from Debian's fonts-dejavu-extra,
 # under the file name the game opens, with its licence beside it.
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-licence=/usr/share/doc/fonts-dejavu-core/copyright
+font=/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf
+licence=/usr/share/doc/fonts-dejavu-extra/copyright
 if [ ! -f "$font" ]; then
-    echo "missing $font: apt-get install fonts-dejavu-core" >&2
+    echo "missing $font: apt-get install fonts-dejavu-extra" >&2
     exit 1
 fi
 cp "$font" "$root/game/TREBUCBD.TTF"
 {
-    echo "game/TREBUCBD.TTF is DejaVu Sans Bold, copied unchanged from Debian's"
-    echo "fonts-dejavu-core package; only its file name was changed. Its licence follows."
+    echo "game/TREBUCBD.TTF is DejaVu Sans Condensed Bold, copied unchanged from Debian's"
+    echo "fonts-dejavu-extra package; only its file name was changed. Its licence follows."
     echo
     cat "$licence"
 } > "$root/game/TREBUCBD.LICENSE.txt"

@@ -206,7 +206,9 @@ void Hud::DrawPendingPoints(Game& game) {
 void Hud::DrawScore(Game& game) {
     Renderer& renderer = game.renderer;
     Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, 255, kRed);
-    Shadowed(renderer, std::to_string(game.stats.displayedScore), 1.0f, 85, 10, 3, 3, 255, kRed);
+    // The digits keep a small gap after the label, however wide the font draws it.
+    const float digits = std::max(85.0f, 10.0f + Width(renderer, "Score", 0.5f) + 8.0f);
+    Shadowed(renderer, std::to_string(game.stats.displayedScore), 1.0f, digits, 10, 3, 3, 255, kRed);
 }
 
 void Hud::DrawEnemyCounter(Game& game, const char* label, int number, float baseline) {
