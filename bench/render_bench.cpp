@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
     game.world.BuildArena();
     BuildPile(game.world, 1500, 50);
 
+    // A bench that silently draws a menu instead of the arena measures nothing.
+    if (game.frontEnd.state != InGame || !game.worldActive) {
+        std::fprintf(stderr, "the bench scene is not in play (front-end state %d)\n", game.frontEnd.state);
+        return 1;
+    }
     Renderer& renderer = game.renderer;
     renderer.SetViewportBlend(0.0f);
     renderer.blendPosition = 0.8f;
