@@ -17,16 +17,6 @@ constexpr float Gravity = 0.3f;
 constexpr float TurnStep = 0.45f;
 constexpr float GetUpLimit = 18.0f;
 
-int ModelIndexOfKind(int kind) {
-    switch (kind) {
-    case KindPlayer: return PlayerModel;
-    case KindFodder: return FodderModel;
-    case KindThug: return ThugModel;
-    case KindNinja: return NinjaModel;
-    case KindWildman: return WildmanModel;
-    default: return -1;
-    }
-}
 
 int FirstAnimation(int kind, int stage) {
     switch (kind) {
@@ -113,6 +103,17 @@ void GetUp(Character& player) {
     player.position = Vec3(centre.x, world.GroundHeightAt(centre.x, centre.z), centre.z);
 }
 }  // namespace
+
+int ModelIndexOfKind(int kind) {
+    switch (kind) {
+    case KindPlayer: return PlayerModel;
+    case KindFodder: return FodderModel;
+    case KindThug: return ThugModel;
+    case KindNinja: return NinjaModel;
+    case KindWildman: return WildmanModel;
+    default: return -1;
+    }
+}
 
 Cast::Cast(World& w, const ModelTable& m, const AnimationTable& a) : world(w), models(m), animations(a) {
     player.cast = this;

@@ -71,6 +71,8 @@ public:
 // Spawning: SpawnCharacter fills a record's skeleton and gives it its first animation and a
 // controller; AddCharacter appends a spawned copy of a template; SpawnCharacterAt brings an
 // enemy in through the wall at `entry`, passing through it while its shape gathers.
+// The ModelTable entry of a character kind, or -1 for a kind without a model.
+int ModelIndexOfKind(int kind);
 void SpawnCharacter(Character& character, int code);
 Character* AddCharacter(Cast& cast, const Character& templateCharacter, int code);
 Character* SpawnCharacterAt(Cast& cast, const Character& templateCharacter, int code,

@@ -26,6 +26,14 @@ bool CastPhysicsHooks::IsHolding(const Character* holder, const Character* held)
     return holder && held && (holder->heldLeft == held || holder->heldRight == held);
 }
 
+bool CastPhysicsHooks::IsHeld(const Character* c) const {
+    if (!c) return false;
+    if (IsHolding(&cast.player, c)) return true;
+    for (const auto& holder : cast.characters)
+        if (IsHolding(holder.get(), c)) return true;
+    return false;
+}
+
 int CastPhysicsHooks::ControllerState(const Character* c) const {
     return c && c->controller ? c->controller->state : 0;
 }
@@ -45,6 +53,11 @@ int CastPhysicsHooks::FirstSphere(const Character* c) const {
     if (!c) return -1;
     const Body* head = SphereSlotBody(cast.world, c->model, 0);
     return head ? head->index : -1;
+}
+
+float CastPhysicsHooks::AttackPower(const Character* c) const {
+    const auto* controller = c ? dynamic_cast<const PlayerController*>(c->controller.get()) : nullptr;
+    return controller ? controller->AttackPower() : 0.0f;
 }
 
 int CastPhysicsHooks::KnockDownFrames(const Character* c) const { return c ? KnockDownFramesOfKind(c->kind) : 2; }

@@ -15,6 +15,7 @@ public:
 
     int SlotLinkCount(const Body& body) const override;
     bool StrikeSpent(const Character* character) const override;
+    bool IsHeld(const Character* character) const override;
     bool IsHolding(const Character* holder, const Character* held) const override;
     int ControllerState(const Character* character) const override;
     Character* Player() override;
@@ -25,6 +26,7 @@ public:
     int Kind(const Character* character) const override;
     int FirstSphere(const Character* character) const override;
     int KnockDownFrames(const Character* character) const override;
+    float AttackPower(const Character* character) const override;
 
     void HurtPlayer(Character* player) override;
     void KnockDown(Character* victim, int frames, const Vec3& velocity, bool keepSpin) override;

@@ -135,11 +135,28 @@ void FacePoint(Character& character, const Vec3& point) {
     FaceDirection(character, d);
 }
 
+void LetGo(Character& held) {
+    Cast& cast = *held.cast;
+    ClearSkeletonLinks(cast.world, held.model);
+    const int kind = ModelIndexOfKind(held.kind);
+    if (kind < 0) return;
+    const Model& own = cast.models.models[kind];
+    auto restore = [](std::vector<BodySlot>& slots, const std::vector<BodySlot>& from) {
+        for (size_t i = 0; i < slots.size() && i < from.size(); ++i)
+            for (size_t j = 0; j < slots[i].links.size() && j < from[i].links.size(); ++j) {
+                slots[i].links[j].rest = from[i].links[j].rest;
+                slots[i].links[j].stiffness = from[i].links[j].stiffness;
+                slots[i].links[j].damping = from[i].links[j].damping;
+            }
+    };
+    restore(held.model.boxes, own.boxes);
+    restore(held.model.spheres, own.spheres);
+}
+
 void DropHeld(Character& holder) {
-    Cast& cast = *holder.cast;
     for (Character* held : {holder.heldLeft, holder.heldRight}) {
         if (!held) continue;
-        ClearSkeletonLinks(cast.world, held->model);
+        LetGo(*held);
         KnockDown(*held, 4, Vec3(), false);
         if (holder.heldLeft == holder.heldRight) break;  // a thug holds one fodder in both hands
     }

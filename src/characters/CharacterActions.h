@@ -27,7 +27,10 @@ float HeadingOf(float x, float z);
 
 // Puts the character down for `frames` frames, its bodies knocked loose with velocity v.
 void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin);
-// Lets go of a held character: its grab springs go and it drops for 4 frames.
+// A held character leaves the hand: its grab springs go and its skeleton springs, slackened
+// for holding, take back their own settings, so it flies like any other knocked fighter.
+void LetGo(Character& held);
+// Lets go of everything held; each drops for 4 frames.
 void DropHeld(Character& holder);
 // One hit on the player while the game is on screen; true when its health has run out.
 bool HurtPlayer(Character& player);

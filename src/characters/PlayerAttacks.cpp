@@ -41,6 +41,20 @@ bool KeepsTurn(int move) {
     }
 }
 
+bool IsFinishingMove(int move) {
+    switch (move) {
+    case PlayerController::SpinKick:
+    case PlayerController::BackKick:
+    case PlayerController::Dive:
+    case PlayerController::DonkeyKick:
+    case PlayerController::RoundhouseLeft:
+    case PlayerController::RoundhouseRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A yaw that grows linearly from `first` to `last` frame; 0 outside.
 float Ramp(int frame, int first, int last, float from, float to) {
     if (frame < first || frame > last) return 0.0f;
@@ -196,6 +210,11 @@ void PlayerController::DashAttack(Character& player) {
         dashDirection[0] = toTarget.x;
         dashDirection[1] = toTarget.z;
     }
+}
+
+float PlayerController::AttackPower() const {
+    // A finishing move strikes two and a half times as hard as a punch.
+    return state == Attacking && IsFinishingMove(move) ? 1.5f * physicsConfig.BASE_ATTACK : 0.0f;
 }
 
 void PlayerController::Attack(Character& player) {

@@ -334,7 +334,7 @@ void PlayerController::ReleaseHeld(Character& player, float upward, float streng
     }
     for (const Release& r : releases) {
         if (!r.held) continue;
-        ClearSkeletonLinks(cast.world, r.held->model);
+        LetGo(*r.held);
         KnockDown(*r.held, 40, Normalize(r.direction) * strength, false);
         MarkSkeletonThrown(cast.world, r.held->model, &player, 30);
     }

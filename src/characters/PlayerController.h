@@ -23,6 +23,9 @@ public:
     void Update(Character& player) override;
     // Remembers the current move as one that landed, for the variety bonus.
     void RecordHit() { recentHits.push_back(move); }
+    // What the current move adds to the base strength of a blow: the finishing moves (the
+    // spin kick, the back kick and the dash attacks) hit harder than punches and backhands.
+    float AttackPower() const;
     void StartStanding(Character& player);
 
     int tapTimer[4] = {};

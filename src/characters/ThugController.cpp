@@ -105,7 +105,7 @@ void ThugController::Throw(Character& character) {
     const Vec3 v = Normalize(Vec3(f.x, 0.02f, f.z)) * (physicsConfig.BASE_THROW + 6000.0f);
     if (character.model.frame == 19 && character.heldRight) {
         Character& held = *character.heldRight;
-        ClearSkeletonLinks(world, held.model);
+        LetGo(held);
         KnockDown(held, 40, v, false);
         MarkSkeletonThrown(world, held.model, &character, 20);
         character.heldLeft = character.heldRight = nullptr;

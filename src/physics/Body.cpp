@@ -66,7 +66,10 @@ bool Body::UpdateVelocity(World& world, Vec3& linkDirections) {
 }
 
 void Body::ClampAndMove() {
-    const float limit = physicsConfig.TERMINAL_VELOCITY;
+    // Loose and standing bodies keep the calm limit that lets the pile settle; a knocked
+    // skeleton is in flight and may go as fast as a blow or a throw sends it.
+    const float calm = physicsConfig.TERMINAL_VELOCITY;
+    const float limit = knocked ? std::fmax(physicsConfig.FLIGHT_VELOCITY, calm) : calm;
     vel.x = std::fmin(std::fmax(vel.x, -limit), limit);
     vel.y = std::fmin(std::fmax(vel.y, -limit), limit);
     vel.z = std::fmin(std::fmax(vel.z, -limit), limit);

@@ -322,7 +322,10 @@ Vec3 SlotLinkForce(World& world, const Body& body, Vec3& linkDirections) {
         const BodySlot* otherSlot = body.model->LinkTarget(link);
         const Body* other = otherSlot ? SlotBody(world, *body.model, *otherSlot) : nullptr;
         if (!other) continue;
-        const Vec3 d = other->pos - body.pos;
+        // Both ends pull from where they stood at the start of the frame: a neighbour that has
+        // already moved this frame would make the pair's pulls unequal, and a fast skeleton
+        // would push itself along.
+        const Vec3 d = other->prevPos - body.pos;
         const Vec3 n = Normalize(d);
         force += n * ((LengthSquared(d) - link.rest) * link.stiffness) - body.disp * link.damping;
         linkDirections += n;

@@ -28,6 +28,8 @@ public:
     virtual bool StrikeSpent(const Character*) const { return false; }
     // held is in one of holder's two held places.
     virtual bool IsHolding(const Character* /*holder*/, const Character* /*held*/) const { return false; }
+    // Someone holds the character in a hand.
+    virtual bool IsHeld(const Character*) const { return false; }
     virtual int ControllerState(const Character*) const { return 0; }
     virtual Character* Player() { return nullptr; }
     virtual Vec3 PlayerPosition() const { return {}; }

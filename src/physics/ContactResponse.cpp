@@ -15,6 +15,10 @@ float AbsSum(const Vec3& v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs
 // The bounce shared by both kinds: reflect the frame's motion off the contact direction.
 void Bounce(Body& body, float strength) {
     const float m = (AbsSum(body.impulse) + AbsSum(body.vel)) * strength;
+    // The rebound grows with the square of the speed, so past some speed it would hand back
+    // more than came in; a bounce never does. Bodies under the calm velocity limit never
+    // come near that speed.
+    const float arriving = Length(body.vel) + Length(body.impulse);
     Vec3 r, n;
     if (body.disp.IsZero()) {
         r = n = body.push;
@@ -22,7 +26,11 @@ void Bounce(Body& body, float strength) {
         n = body.push = Normalize(body.push);
         r = body.disp - n * (2.0f * Dot(body.disp, n));
     }
-    if (Dot(r, n) >= 0.0f) body.vel = r * m;
+    if (Dot(r, n) >= 0.0f) {
+        body.vel = r * m;
+        const float leaving = Length(body.vel);
+        if (leaving > arriving) body.vel *= arriving / leaving;
+    }
     body.vel += body.impulse;
     body.impulse = Vec3();
 }

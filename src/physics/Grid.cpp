@@ -90,6 +90,10 @@ void TestPair(World& world, Body& a, Body& b, float wakePower) {
     // at the rest of both records. PairTest makes the same check first, so nothing changes.
     if (LengthSquared(a.pos - b.pos) > kBoxReach) return;
     if (a.asleep && b.asleep) return;
+    // The springs hold a flying skeleton together; its parts bouncing off each other would
+    // only eat the speed of the blow or throw that sent it. A held one keeps its shape by
+    // them, hanging from the hand.
+    if (a.knocked && b.knocked && a.owner && a.owner == b.owner && !world.characters->IsHeld(a.owner)) return;
     if (!PairTest(world, a, b)) return;
     const float power = std::fabs(a.vel.x) + std::fabs(a.vel.y) + std::fabs(a.vel.z) +
                         std::fabs(b.vel.x) + std::fabs(b.vel.y) + std::fabs(b.vel.z);

@@ -20,6 +20,8 @@ void LoadPhysicsConfig(const ConfigFile& section) {
     c.BOUNCE_BOX = section.GetFloat("BOUNCE_BOX");
     c.BOUNCE_SPHERE = section.GetFloat("BOUNCE_SPHERE");
     c.TERMINAL_VELOCITY = section.GetFloat("TERMINAL_VELOCITY");
+    c.FLIGHT_VELOCITY = section.GetFloat("FLIGHT_VELOCITY");
+    c.ATTACK_LIFT = section.GetFloat("ATTACK_LIFT");
     c.ROT_THRESHOLD = section.GetFloat("ROT_THRESHOLD");
     c.STATIONARY_COUNT = section.GetInt("STATIONARY_COUNT");
     c.YOU_NEED_TO_QUIT = section.GetInt("YOU_NEED_TO_QUIT");

@@ -19,6 +19,12 @@ struct PhysicsConfig {
     float BOUNCE_BOX = 0.0f;
     float BOUNCE_SPHERE = 0.0f;
     float TERMINAL_VELOCITY = 0.0f;
+    // Our own keys. The calm limit above keeps the pile settling; a knocked skeleton flies
+    // under this one instead (never below TERMINAL_VELOCITY).
+    float FLIGHT_VELOCITY = 0.0f;
+    // Upward share of a blow's knock-back: a hit lifts its victim by this times the blow's
+    // horizontal strength, so blows send enemies up and over rather than along the floor.
+    float ATTACK_LIFT = 0.0f;
     float ROT_THRESHOLD = 0.0f;
     int STATIONARY_COUNT = 0;
     int YOU_NEED_TO_QUIT = 0;
