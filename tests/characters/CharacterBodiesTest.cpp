@@ -159,3 +159,31 @@ TEST(CharacterBodies, PartsFollowTheirJointsAndHangOnTheirLinks) {
     EXPECT_GT(knee.pos.y, BoxSlotBody(w.world, m, 2)->pos.y + 1.0f);
     EXPECT_LT(knee.pos.y, BoxSlotBody(w.world, m, 1)->pos.y - 1.0f);
 }
+
+TEST(CharacterBodies, AFlyingSkeletonsSpringsCannotPushItAlong) {
+    // Weightless in mid-air, a fodder knocked along +x only slows (its springs' damping
+    // drags it); it neither speeds up nor drifts sideways, whatever order its parts move in.
+    CharacterWorld w;
+    const PhysicsConfig shipped = physicsConfig;
+    physicsConfig.GRAVITY = 0.0f;
+    Character& fodder = w.Add(KindFodder, Vec3(0, 0, 0));
+    w.Step(20);
+    KnockDown(fodder, 100, Vec3(6000, 0, 0), true);
+    auto meanVelocity = [&] {
+        Vec3 sum;
+        int parts = 0;
+        ForEachSkeletonBody(w.world, fodder.model, [&](Body& b) {
+            sum += b.vel;
+            ++parts;
+        });
+        return sum / static_cast<float>(parts);
+    };
+    for (int frame = 0; frame < 12; ++frame) {
+        w.Step();
+        const Vec3 v = meanVelocity();
+        EXPECT_LE(v.x, 6000.0f) << frame;
+        EXPECT_GT(v.x, 1500.0f) << frame;
+        EXPECT_LT(std::hypot(v.y, v.z), 400.0f) << frame;
+    }
+    physicsConfig = shipped;
+}

@@ -53,6 +53,33 @@ TEST_F(BodyMotion, VelocityIsClampedBeforeThePositionMoves) {
     EXPECT_FLOAT_EQ(Box(b).disp.y, -1.5f);
 }
 
+TEST_F(BodyMotion, AKnockedBodyFliesUnderTheFlightLimitAndEveryOtherUnderTheCalmOne) {
+    physicsConfig.GRAVITY = 0.0f;
+    struct Case {
+        const char* what;
+        bool attached, knocked;
+        float flightLimit;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"loose", false, false, 12000, {3000, -3000, 100}},
+        {"standing part", true, false, 12000, {3000, -3000, 100}},
+        {"knocked part", true, true, 12000, {12000, -12000, 100}},
+        {"knocked, no flight limit set", true, true, 0, {3000, -3000, 100}},
+    };
+    for (const Case& c : cases) {
+        physicsConfig.FLIGHT_VELOCITY = c.flightLimit;
+        SphereBody& s = Sphere(PlaceSphere({0, 0, 0}));
+        s.attached = c.attached;
+        s.knocked = c.knocked;
+        s.vel = Vec3(50000, -50000, 100);
+        s.Integrate(world);
+        EXPECT_EQ(s.vel, c.expected) << c.what;
+        EXPECT_FLOAT_EQ(s.disp.x, c.expected.x * 0.0005f) << c.what;
+        world.FreeSphere(s.index);
+    }
+}
+
 TEST_F(BodyMotion, BodiesThatCrossAWallOrTheFloorInOneFrameArePutBackInside) {
     physicsConfig.GRAVITY = 0.0f;
     physicsConfig.TERMINAL_VELOCITY = 100000.0f;

@@ -1,6 +1,7 @@
 // What the physics does with character parts: the forces it takes from the character code
 // for each motion mode, and how a striking part's contact becomes a blow with its scoring.
 #include "PhysicsFixture.h"
+#include "physics/Grid.h"
 
 namespace {
 // Stands in for the character and scoring code: fixed answers, and a record of the calls.
@@ -25,6 +26,7 @@ public:
     bool IsHolding(const Character* holder, const Character* held) const override {
         return holder == holding && held == holdingWhom;
     }
+    bool IsHeld(const Character* c) const override { return c == held; }
     int ControllerState(const Character* c) const override { return c == grabbing ? 3 : 0; }
     Character* Player() override { return player; }
     bool HitTaken(const Character* c) const override { return c == alreadyHit; }
@@ -52,6 +54,7 @@ public:
     const Character* holding = nullptr;
     const Character* holdingWhom = nullptr;
     const Character* grabbing = nullptr;
+    const Character* held = nullptr;
     const Character* alreadyHit = nullptr;
     int thrownTimer = 0, kind = 0, bombSphere = -1;
     std::vector<std::string> calls, events;
@@ -200,5 +203,34 @@ TEST_F(CharacterContact, PartsOfTheSameCharacterOrLooseBoxesNeverAttack) {
     EXPECT_TRUE(PairTest(world, loose, a));
     EXPECT_TRUE(fake.events.empty());
     EXPECT_TRUE(sounds.empty());
+}
+TEST_F(CharacterContact, AFlyingSkeletonsOwnPartsPassThroughEachOtherButMeetEverythingElse) {
+    struct Case {
+        const char* what;
+        bool firstKnocked, secondKnocked, sameOwner, held;
+        bool touch;
+    };
+    const Case cases[] = {
+        {"two parts of one standing character", false, false, true, false, true},
+        {"one knocked part and one standing part of one character", true, false, true, false, true},
+        {"two parts of one knocked character", true, true, true, false, false},
+        {"two parts of one knocked character held in a hand", true, true, true, true, true},
+        {"knocked parts of two characters", true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        BoxBody& a = Box(PlaceBox({0, -20, 0}));
+        BoxBody& b = Box(PlaceBox({1.5f, -20, 0}));
+        a.owner = fake.enemy;
+        b.owner = c.sameOwner ? fake.enemy : fake.other;
+        a.knocked = c.firstKnocked;
+        b.knocked = c.secondKnocked;
+        fake.held = c.held ? fake.enemy : nullptr;
+        BinBodies(world);
+        CellPass(world);
+        EXPECT_EQ(!a.boxContacts.empty(), c.touch) << c.what;
+        EXPECT_EQ(!b.boxContacts.empty(), c.touch) << c.what;
+        world.FreeBox(a.index);
+        world.FreeBox(b.index);
+    }
 }
 }  // namespace

@@ -130,6 +130,30 @@ TEST_F(Bounce, TheMotionIsReflectedOffThePushAndScaledByTheSpeeds) {
     }
 }
 
+TEST_F(Bounce, AFastBodyNeverReboundsFasterThanItArrived) {
+    // The rebound grows with the square of the speed: at 20 units a frame a box would leave
+    // the floor at 80000.
+    BoxBody box;
+    box.vel = Vec3(0, -40000, 0);
+    box.disp = Vec3(0, -20, 0);
+    box.push = Vec3(0, 1, 0);
+    box.contactFlags = kTouched;
+    box.ApplyContacts();
+    EXPECT_NEAR(box.vel.y, 40000.0f, 1.0f);
+    EXPECT_NEAR(box.vel.x, 0.0f, 1e-3f);
+
+    // What it was handed counts as arriving too.
+    SphereBody ball;
+    ball.vel = Vec3(-30000, 0, 0);
+    ball.impulse = Vec3(0, 0, 5000);
+    ball.disp = Vec3(-15, 0, 0);
+    ball.push = Vec3(1, 0, 0);
+    ball.contactFlags = kTouched;
+    ball.ApplyContacts();
+    EXPECT_NEAR(Length(ball.vel - Vec3(0, 0, 5000)), 35000.0f, 1.0f);
+    EXPECT_GT(ball.vel.x, 0.0f);
+}
+
 TEST_F(Bounce, ABombBouncesWithTwoFifthsOfAnOrdinarySphere) {
     SphereBody ball, bomb;
     bomb.isBomb = true;
