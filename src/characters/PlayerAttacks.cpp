@@ -1,6 +1,8 @@
 // The player's attacks: which blow to throw from where the enemies stand, the dash attacks,
 // and what each move does frame by frame until its animation ends.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include "app/DebugOverlay.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
@@ -25,34 +27,21 @@ float LowKickDrop(int kind) {
     }
 }
 
-// Moves that spin the body keep the heading they turned to.
-bool KeepsTurn(int move) {
-    switch (move) {
-    case PlayerController::BackhandLeft:
-    case PlayerController::BackhandRight:
-    case PlayerController::BackKick:
-    case PlayerController::Dive:
-    case PlayerController::DonkeyKick:
-    case PlayerController::RoundhouseLeft:
-    case PlayerController::RoundhouseRight:
-        return true;
-    default:
-        return false;
-    }
+bool IsOneOf(int move, std::initializer_list<int> moves) {
+    return std::find(moves.begin(), moves.end(), move) != moves.end();
 }
 
+// Moves that spin the body keep the heading they turned to.
+bool KeepsTurn(int move) {
+    using P = PlayerController;
+    return IsOneOf(move, {P::BackhandLeft, P::BackhandRight, P::BackKick, P::Dive, P::DonkeyKick,
+                          P::RoundhouseLeft, P::RoundhouseRight});
+}
+
+// The moves that end a combination hit hardest.
 bool IsFinishingMove(int move) {
-    switch (move) {
-    case PlayerController::SpinKick:
-    case PlayerController::BackKick:
-    case PlayerController::Dive:
-    case PlayerController::DonkeyKick:
-    case PlayerController::RoundhouseLeft:
-    case PlayerController::RoundhouseRight:
-        return true;
-    default:
-        return false;
-    }
+    using P = PlayerController;
+    return IsOneOf(move, {P::SpinKick, P::BackKick, P::Dive, P::DonkeyKick, P::RoundhouseLeft, P::RoundhouseRight});
 }
 
 // A yaw that grows linearly from `first` to `last` frame; 0 outside.
