@@ -3,6 +3,7 @@
 // also saved as a picture in the build folder (character-pictures/) to be looked at.
 #include <sys/stat.h>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include "CharacterWorld.h"
@@ -40,7 +41,9 @@ protected:
         renderer->DrawWorld(pass);
         ReadFrame();
         const char* build = std::getenv("VORPEX_BUILD_DIR");
-        const std::string folder = std::string(build ? build : ".") + "/character-pictures";
+        // Never into the game folder the tests may be run from: that is shipped data.
+        const std::string folder =
+            (build ? std::string(build) : std::filesystem::temp_directory_path().string()) + "/character-pictures";
         mkdir(folder.c_str(), 0755);
         EXPECT_TRUE(renderer->SaveFrame(folder + "/" + name + ".png"));
         renderer->EndFrame();
