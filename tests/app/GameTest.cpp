@@ -9,41 +9,10 @@
 #include "app/Log.h"
 #include "platform/HeadlessPlatform.h"
 #include "support/GameDataSandbox.h"
+#include "support/HeadlessGameTest.h"
 
 namespace {
-class HeadlessGame : public ::testing::Test {
-protected:
-    HeadlessPlatform devices;
-    Game game{devices.Devices()};
-
-    // These tests start in stage 1 at once: the menus are off whatever the shipped setting.
-    HeadlessGame() { game.frontEnd.useUI = false; }
-
-    void Frame() {
-        game.Update();
-        game.Render();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    // Presses a key for one frame and lets it go.
-    void Tap(int scanCode) {
-        devices.keyboard.Press(scanCode);
-        Frame();
-        devices.keyboard.Release(scanCode);
-    }
-    // From start-up through the stage-1 intro prompt into play, tapping Space until the
-    // prompt takes it; bounded, so a prompt that never ends fails instead of spinning.
-    void StartPlaying() {
-        game.Init();
-        for (int frame = 0; frame < 3000 && game.mode != Game::Playing; ++frame) {
-            frame % 2 == 0 ? devices.keyboard.Press(Key::Space) : devices.keyboard.Release(Key::Space);
-            Frame();
-        }
-        devices.keyboard.ReleaseAll();
-        ASSERT_EQ(game.mode, Game::Playing);
-    }
-};
+class HeadlessGame : public HeadlessGameTest {};
 
 std::string ReadFile(const char* path) {
     std::ifstream file(path);

@@ -10,29 +10,11 @@
 #include "characters/EnemyControllers.h"
 #include "common/Angles.h"
 #include "common/Random.h"
-#include "platform/HeadlessPlatform.h"
+#include "support/HeadlessGameTest.h"
 
 namespace {
-class StageOneFight : public ::testing::Test {
+class StageOneFight : public HeadlessGameTest {
 protected:
-    HeadlessPlatform devices;
-    Game game{devices.Devices()};
-
-    // The fight starts in stage 1 at once: the menus are off whatever the shipped setting.
-    StageOneFight() { game.frontEnd.useUI = false; }
-
-    void Frame() {
-        game.Update();
-        game.Render();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    void Tap(int scanCode) {
-        devices.keyboard.Press(scanCode);
-        Frame();
-        devices.keyboard.Release(scanCode);
-    }
     // Holds the arrow keys that lead toward the target until within `range` of it.
     bool WalkTo(const Character& target, float range) {
         for (int frame = 0; frame < 300; ++frame) {

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 #include "app/Game.h"
 #include "physics/PhysicsConfig.h"
-#include "platform/HeadlessPlatform.h"
+#include "support/HeadlessGameTest.h"
 
 namespace {
-class GameWorld : public ::testing::Test {
+class GameWorld : public HeadlessGameTest {
 protected:
     void TearDown() override { physicsConfig = saved; }
     PhysicsConfig saved = physicsConfig;
-    HeadlessPlatform devices;
-    Game game{devices.Devices()};
-
-    // The world steps from the first frame only in play: the menus are off.
-    GameWorld() { game.frontEnd.useUI = false; }
 };
 
 TEST_F(GameWorld, StartUpSizesThePoolsFromTheSettingsAndBuildsTheArena) {

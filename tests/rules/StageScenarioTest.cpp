@@ -9,33 +9,14 @@
 #include "physics/CharacterBodies.h"
 #include "common/Angles.h"
 #include "common/Random.h"
-#include "platform/HeadlessPlatform.h"
+#include "support/HeadlessGameTest.h"
 #include "rules/StageTable.h"
 #include "rules/Stages.h"
 
 namespace {
-class StageScenario : public ::testing::Test {
+class StageScenario : public HeadlessGameTest {
 protected:
-    HeadlessPlatform devices;
-    Game game{devices.Devices()};
-
-    void SetUp() override {
-        SeedRandom(2024);
-        game.frontEnd.useUI = false;  // straight into stage 1, no menus
-    }
-    void Frame() {
-        game.Update();
-        game.Render();
-    }
-    // From start-up through the stage-1 intro prompt into play.
-    void StartPlaying() {
-        game.Init();
-        while (game.mode == Game::StageIntro && game.introCounter < 15) Frame();
-        devices.keyboard.Press(Key::Space);
-        Frame();
-        devices.keyboard.Release(Key::Space);
-        while (game.mode == Game::StageIntro) Frame();
-    }
+    void SetUp() override { SeedRandom(2024); }
     // Runs frames until the mode leaves the given one; the number of frames it took.
     int FramesWhile(int mode, int limit) {
         int frames = 0;
