@@ -1,0 +1,189 @@
+// The autoplay bot's choices: climb out when a spot by a wall is high enough, otherwise take
+// a held enemy to the pile and throw it in, otherwise go after the nearest enemy and punch
+// or grab it. Directions become arrow keys through the camera, as the player sees the arena.
+#include "AutoplayBot.h"
+#include <cmath>
+#include "app/Game.h"
+#include "app/Input.h"
+#include "characters/Character.h"
+#include "characters/PlayerController.h"
+#include "platform/HeadlessPlatform.h"
+
+namespace {
+constexpr float kGrabRange = 9.5f;     // the player stands 8 apart from a standing enemy
+constexpr float kPunchRange = 10.5f;
+constexpr float kArenaEdge = 24.0f;    // the player never stands further out
+constexpr float kExitLine = 22.5f;     // inside the band where climbing over the wall counts
+constexpr int kGiveUpFrames = 240;     // a target not reached by then is left for another
+// Left, right, up, down, as the arrows are numbered here.
+constexpr int kArrowActions[4] = {ActionMoveLeft, ActionMoveRight, ActionMoveUp, ActionMoveDown};
+
+float Horizontal(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+Vec3 Ground(const Vec3& v) { return Vec3(v.x, 0.0f, v.z); }
+
+bool Standing(const Character& c) { return c.active && c.downTimer == 0; }
+
+// Height the player must stand above to get out over the wall.
+float ExitHeight(const Game& game) { return 30.0f - 6.0f * static_cast<float>(game.world.missingWallRows) - 2.0f; }
+}  // namespace
+
+AutoplayBot::AutoplayBot(BotStyle chosen) : style(chosen) {
+    if (style.site == BotStyle::Corner) {
+        pileSpot = Vec3(1.0f - kArenaEdge, 0.0f, 1.0f - kArenaEdge);
+        throwWay = Normalize(Vec3(-1.0f, 0.0f, -1.0f));
+    } else {
+        pileSpot = Vec3(0.0f, 0.0f, 1.0f - kArenaEdge);
+        throwWay = Vec3(0.0f, 0.0f, -1.0f);
+    }
+}
+
+void AutoplayBot::Decide(const Game& game, ScriptedKeyboard& keyboard) {
+    ++frame;
+    Press(game, Choose(game), keyboard);
+}
+
+bool AutoplayBot::FindExit(const Game& game, Vec3& spot) const {
+    float best = ExitHeight(game) + 0.5f;
+    bool found = false;
+    for (int wall = 0; wall < 4; ++wall)
+        for (float along = -kArenaEdge + 0.5f; along <= kArenaEdge - 0.5f; along += 1.0f) {
+            const float across = wall % 2 == 0 ? -kExitLine - 0.5f : kExitLine + 0.5f;
+            const float x = wall < 2 ? across : along, z = wall < 2 ? along : across;
+            const float ground = game.world.GroundHeightAt(x, z);
+            if (ground > best) {
+                best = ground;
+                spot = Vec3(x, ground, z);
+                found = true;
+            }
+        }
+    return found;
+}
+
+const Character* AutoplayBot::ChooseTarget(const Game& game) const {
+    const Vec3& me = game.cast.player.position;
+    const Character* nearest = nullptr;
+    float nearestDistance = 1e9f, currentDistance = -1.0f;
+    for (const auto& enemy : game.cast.characters) {
+        if (!Standing(*enemy)) continue;
+        const Vec3& at = enemy->position;
+        if (std::fabs(at.x) > kArenaEdge + 0.5f || std::fabs(at.z) > kArenaEdge + 0.5f) continue;  // still coming in
+        const float d = Horizontal(at - me);
+        if (enemy.get() == target) {
+            if (targetFrames > kGiveUpFrames) continue;
+            currentDistance = d;
+        }
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = enemy.get();
+        }
+    }
+    if (currentDistance >= 0.0f && currentDistance < 1.3f * nearestDistance + 2.0f) return target;
+    return nearest;
+}
+
+AutoplayBot::Keys AutoplayBot::Choose(const Game& game) {
+    const Character& me = game.cast.player;
+    if (game.mode != Game::Playing || !me.controller || me.downTimer != 0) {
+        activity = Waiting;
+        return Keys();
+    }
+    Vec3 exit;
+    if (FindExit(game, exit)) {
+        activity = Climbing;
+        Keys keys;
+        keys.move = Ground(exit - me.position);
+        // On the spot: keep walking outward, over the wall.
+        if (Horizontal(keys.move) < 1.0f)
+            keys.move = Vec3(std::fabs(exit.x) > kExitLine ? exit.x : 0.0f, 0.0f, std::fabs(exit.z) > kExitLine ? exit.z : 0.0f);
+        return keys;
+    }
+    if (me.heldLeft || me.heldRight) return Carry(me);
+    return Engage(game, me);
+}
+
+AutoplayBot::Keys AutoplayBot::Carry(const Character& me) {
+    Keys keys;
+    const Vec3 way = Ground(pileSpot - me.position);
+    if (activity != Throwing && Horizontal(way) > 2.5f) {
+        activity = Carrying;
+        keys.move = way;
+        return keys;
+    }
+    // At the pile: walk into the wall until facing it, then throw.
+    activity = Throwing;
+    keys.move = throwWay;
+    const float facingDot = std::cos(me.facing) * throwWay.x + std::sin(me.facing) * throwWay.z;
+    keys.grab = facingDot > 0.7f && me.controller->state == PlayerController::Walking;
+    return keys;
+}
+
+AutoplayBot::Keys AutoplayBot::Engage(const Game& game, const Character& me) {
+    Keys keys;
+    const Character* chosen = ChooseTarget(game);
+    if (chosen != target) {
+        targetFrames = 0;
+        if (chosen) grabTarget = style.play == BotStyle::Carrier || engagements++ % 3 == 0;
+    }
+    target = chosen;
+    ++targetFrames;
+    if (!chosen) {
+        activity = Waiting;
+        return keys;
+    }
+    const Vec3 toEnemy = Ground(chosen->position - me.position);
+    const float distance = Horizontal(toEnemy);
+    if (grabTarget) {
+        activity = Hunting;
+        keys.move = toEnemy;
+        keys.grab = distance < kGrabRange;
+        return keys;
+    }
+    activity = Fighting;
+    // A wandering fodder is worth the walk round to its far side, so the blow sends it
+    // towards the pile; anyone who hits back is met head on.
+    Vec3 from = chosen->position;
+    if (chosen->kind == KindFodder) {
+        const Vec3 away = Ground(chosen->position - pileSpot);
+        if (Horizontal(away) > 1.0f) from = chosen->position + Normalize(away) * 8.0f;
+    }
+    const Vec3 way = Ground(from - me.position);
+    const bool placed = Horizontal(way) < 3.0f;
+    keys.move = placed ? toEnemy : way;
+    keys.attack = distance < kPunchRange && (placed || chosen->kind != KindFodder);
+    return keys;
+}
+
+void AutoplayBot::Press(const Game& game, const Keys& keys, ScriptedKeyboard& keyboard) {
+    // The wanted direction as seen through the camera: up walks along its view, right to its right.
+    bool want[4] = {};
+    const float length = Horizontal(keys.move);
+    if (length > 1e-4f) {
+        const Vec3 view = game.renderer.camera.forward;
+        float ux = view.x, uz = view.z;
+        const float viewLength = std::sqrt(ux * ux + uz * uz);
+        if (viewLength > 0.0f) ux /= viewLength, uz /= viewLength;
+        else ux = 0.0f, uz = 1.0f;
+        const float ahead = (keys.move.x * ux + keys.move.z * uz) / length;
+        const float right = (keys.move.x * uz - keys.move.z * ux) / length;
+        const float sector = 0.3827f;  // sin 22.5 degrees: eight directions
+        want[0] = right < -sector;
+        want[1] = right > sector;
+        want[2] = ahead > sector;
+        want[3] = ahead < -sector;
+    }
+    // A direction pressed again soon after every arrow was let go would dash: wait instead.
+    const bool anyHeld = held[0] || held[1] || held[2] || held[3];
+    for (int i = 0; i < 4; ++i) {
+        if (want[i] && !held[i] && !anyHeld && frame - releasedAt[i] < 9) want[i] = false;
+        if (held[i] && !want[i]) releasedAt[i] = frame;
+        held[i] = want[i];
+        const int key = game.input.actionKeys[kArrowActions[i]];
+        want[i] ? keyboard.Press(key) : keyboard.Release(key);
+    }
+    // Attack and grab act when newly pressed: let go for a frame between presses.
+    attackHeld = keys.attack && !attackHeld;
+    grabHeld = keys.grab && !grabHeld;
+    const int attackKey = game.input.actionKeys[ActionAttack], grabKey = game.input.actionKeys[ActionGrab1];
+    attackHeld ? keyboard.Press(attackKey) : keyboard.Release(attackKey);
+    grabHeld ? keyboard.Press(grabKey) : keyboard.Release(grabKey);
+}

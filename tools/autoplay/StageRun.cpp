@@ -1,0 +1,150 @@
+// Plays one stage with the autoplay bot and keeps the run's record: the outcome, a sample of
+// the pile, health and defeats every so often, and a hash of the end state for replays.
+#include "StageRun.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include "app/Game.h"
+#include "app/KeyCodes.h"
+#include "common/Random.h"
+#include "platform/HeadlessPlatform.h"
+#include "rules/StageTable.h"
+#include "rules/Stages.h"
+
+namespace {
+constexpr float kFloor = -30.0f;
+constexpr int kIntroFrameLimit = 3000;
+
+void Frame(Game& game) {
+    game.Update();
+    game.Render();
+}
+
+// Highest ground the player could stand on in the exit band by each wall.
+void MeasureWalls(const World& world, float (&heights)[4]) {
+    for (int wall = 0; wall < 4; ++wall) {
+        float best = kFloor;
+        for (float along = -23.5f; along <= 23.5f; along += 1.0f)
+            for (float across = 21.5f; across <= 23.5f; across += 1.0f) {
+                const float a = wall % 2 == 0 ? -across : across;
+                const float x = wall < 2 ? a : along, z = wall < 2 ? along : a;
+                best = std::max(best, world.GroundHeightAt(x, z));
+            }
+        heights[wall] = best - kFloor;
+    }
+}
+
+bool Outside(const Vec3& p, float edge) { return std::fabs(p.x) > edge || std::fabs(p.z) > edge || p.y < kFloor - 6.0f; }
+
+unsigned long long Mix(unsigned long long hash, float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (hash ^ bits) * 1099511628211ull;
+}
+
+unsigned long long HashState(const Game& game) {
+    unsigned long long hash = 1469598103934665603ull;
+    const Vec3& p = game.cast.player.position;
+    hash = Mix(Mix(Mix(hash, p.x), p.y), p.z);
+    for (const BoxBody& box : game.world.boxPool)
+        if (box.index != -1) hash = Mix(Mix(Mix(hash, box.pos.x), box.pos.y), box.pos.z);
+    for (const SphereBody& sphere : game.world.spherePool)
+        if (sphere.index != -1) hash = Mix(Mix(Mix(hash, sphere.pos.x), sphere.pos.y), sphere.pos.z);
+    return Mix(hash, static_cast<float>(game.knockdowns));
+}
+
+// Starts play on the chosen stage, confirming the intro prompt with Space as a player would.
+bool EnterStage(Game& game, ScriptedKeyboard& keyboard, int stage) {
+    game.Init();
+    if (stage != 1) GoToStage(game, stage);
+    for (int frame = 0; frame < kIntroFrameLimit && game.mode != Game::Playing; ++frame) {
+        frame % 2 == 0 ? keyboard.Press(Key::Space) : keyboard.Release(Key::Space);
+        Frame(game);
+    }
+    keyboard.ReleaseAll();
+    return game.mode == Game::Playing;
+}
+}  // namespace
+
+const char* OutcomeName(RunResult::Outcome outcome) {
+    switch (outcome) {
+    case RunResult::Won: return "won";
+    case RunResult::Died: return "died";
+    default: return "out of frames";
+    }
+}
+
+RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& options) {
+    RunResult result;
+    result.stage = options.stage;
+    result.seed = options.seed;
+    const StageSetup& setup = StageSetupOf(options.stage);
+    result.exitHeight = 30.0f - 6.0f * static_cast<float>(setup.missingWallRows) - 2.0f - kFloor;
+    const int limit = options.frameLimit > 0 ? options.frameLimit : 2 * std::max(setup.timeLimit, 3000);
+
+    SeedRandom(options.seed);
+    if (!EnterStage(game, keyboard, options.stage)) return result;
+
+    AutoplayBot bot(options.style);
+    std::map<const Character*, int> firstSeen;  // frame each enemy came in
+    int frame = 0;
+    while (game.mode == Game::Playing && frame < limit) {
+        bot.Decide(game, keyboard);
+        Frame(game);
+        ++frame;
+        std::map<const Character*, int> seen;
+        for (const auto& enemy : game.cast.characters) seen[enemy.get()] = firstSeen.count(enemy.get()) ? firstSeen[enemy.get()] : frame;
+        firstSeen.swap(seen);
+
+        RunSample sample;
+        sample.frame = frame;
+        sample.health = game.stats.health.value;
+        sample.defeated = game.knockdowns;
+        sample.boxesInUse = game.world.boxesInUse;
+        sample.activity = bot.activity;
+        const bool due = frame % options.sampleEvery == 0 || game.mode != Game::Playing || frame == limit;
+        if (due || options.afterFrame) {
+            MeasureWalls(game.world, sample.wallPile);
+            for (const BoxBody& box : game.world.boxPool)
+                sample.lostBodies += box.index != -1 && Outside(box.pos, 31.0f);
+            for (const SphereBody& sphere : game.world.spherePool)
+                sample.lostBodies += sphere.index != -1 && Outside(sphere.pos, 31.0f);
+            for (const auto& enemy : game.cast.characters) {
+                if (enemy->downTimer != 0) continue;
+                ++sample.standing;
+                sample.strayEnemies += frame - firstSeen[enemy.get()] > 30 && Outside(enemy->position, 25.0f);
+            }
+            if (options.afterFrame) options.afterFrame(game, sample);
+        }
+        if (due) result.samples.push_back(sample);
+    }
+    result.frames = frame;
+    result.defeated = game.knockdowns;
+    result.health = game.stats.health.value;
+    result.outcome = game.mode == Game::StageTally && game.stageWon ? RunResult::Won
+                     : game.mode == Game::PlayerDown                ? RunResult::Died
+                                                                     : RunResult::OutOfFrames;
+    result.stateHash = HashState(game);
+    keyboard.ReleaseAll();
+    return result;
+}
+
+std::string FormatRun(const RunResult& r) {
+    std::string text;
+    char line[256];
+    std::snprintf(line, sizeof line, "stage %d seed %u: %s after %d frames (%d:%02d), %d defeated, health %d, "
+                  "exit needs %.1f above the floor, end state %016llx\n",
+                  r.stage, r.seed, OutcomeName(r.outcome), r.frames, r.frames / 1800, r.frames / 30 % 60, r.defeated,
+                  r.health, r.exitHeight, r.stateHash);
+    text += line;
+    text += "  time   health defeated standing  pile -x   +x   -z   +z   boxes lost stray\n";
+    for (const RunSample& s : r.samples) {
+        std::snprintf(line, sizeof line, "  %2d:%02d  %6d %8d %8d  %7.1f %4.1f %4.1f %4.1f  %5d %4d %5d\n",
+                      s.frame / 1800, s.frame / 30 % 60, s.health, s.defeated, s.standing, s.wallPile[0],
+                      s.wallPile[1], s.wallPile[2], s.wallPile[3], s.boxesInUse, s.lostBodies, s.strayEnemies);
+        text += line;
+    }
+    return text;
+}

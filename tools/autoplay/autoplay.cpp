@@ -1,0 +1,128 @@
+// Autoplay: plays stages of the real game with a simple bot and reports how each run went,
+// to see whether the stages can be won, how fast the pile grows and what goes wrong.
+//   autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]
+//            [--shots DIR --shot-every F]   (shots need an X display: they draw real frames)
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include "StageRun.h"
+#include "app/Game.h"
+#include "platform/GlGraphicsDevice.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SdlWindow.h"
+
+namespace {
+const char* kActivityNames[] = {"waiting", "hunting", "carrying", "throwing", "fighting", "climbing"};
+
+struct Arguments {
+    std::vector<int> stages;
+    RunOptions run;
+    bool trace = false;
+    bool twice = false;
+    std::string shots;
+    int shotEvery = 900;
+};
+
+bool Parse(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--stage" && more) args.stages.push_back(std::atoi(argv[++i]));
+        else if (a == "--seed" && more) args.run.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--frames" && more) args.run.frameLimit = std::atoi(argv[++i]);
+        else if (a == "--carrier") args.run.style.play = BotStyle::Carrier;
+        else if (a == "--corner") args.run.style.site = BotStyle::Corner;
+        else if (a == "--trace") args.trace = true;
+        else if (a == "--twice") args.twice = true;
+        else if (a == "--shots" && more) args.shots = std::filesystem::absolute(argv[++i]).string();
+        else if (a == "--shot-every" && more) args.shotEvery = std::atoi(argv[++i]);
+        else return false;
+    }
+    if (args.stages.empty()) args.stages = {1, 2, 3};
+    return true;
+}
+
+// One run on a fresh game: headless, or with a real window when frames are to be saved.
+RunResult RunOnce(const Arguments& args, int stage) {
+    RunOptions options = args.run;
+    options.stage = stage;
+    if (args.trace)
+        options.afterFrame = [](Game& game, const RunSample& s) {
+            if (s.frame % 30 != 0) return;
+            const Vec3& p = game.cast.player.position;
+            std::printf("    %5d player (%6.1f %6.1f %6.1f) %-8s health %d defeated %d standing %d pile %.1f %.1f %.1f %.1f\n",
+                        s.frame, p.x, p.y, p.z, kActivityNames[s.activity], s.health, s.defeated, s.standing,
+                        s.wallPile[0], s.wallPile[1], s.wallPile[2], s.wallPile[3]);
+        };
+    HeadlessPlatform devices;
+    if (args.shots.empty()) {
+        Game game(devices.Devices());
+        game.frontEnd.useUI = false;
+        return PlayStage(game, devices.keyboard, options);
+    }
+    SdlWindow window;
+    GlGraphicsDevice graphics;
+    if (!window.Create(1024, 768, false, "Vorpex Box Autoplay", "graphics/IDI_ICON1.png")) {
+        std::fprintf(stderr, "no window: %s\n", window.LastError().c_str());
+        std::exit(1);
+    }
+    Platform platform = devices.Devices();
+    platform.window = &window;
+    platform.graphics = &graphics;
+    Game game(platform);
+    game.frontEnd.useUI = false;
+    const auto trace = options.afterFrame;
+    const std::string folder = args.shots;
+    const int every = args.shotEvery;
+    options.afterFrame = [=](Game& g, const RunSample& s) {
+        if (trace) trace(g, s);
+        if (s.frame % every == 0 || g.mode != Game::Playing) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/stage%d-%05d.png", stage, s.frame);
+            g.renderer.capturePath = folder + name;
+        }
+    };
+    RunResult result = PlayStage(game, devices.keyboard, options);
+    for (int i = 0; i < 40; ++i) {  // the won pose or the fall, and its picture
+        game.Update();
+        game.Render();
+    }
+    game.renderer.capturePath = folder + "/stage" + std::to_string(stage) + "-end.png";
+    game.Update();
+    game.Render();
+    return result;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!Parse(argc, argv, args)) {
+        std::fprintf(stderr, "usage: autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]"
+                             " [--shots DIR --shot-every F]\n");
+        return 2;
+    }
+    if (chdir(VORPEX_GAME_DIR) != 0) {
+        std::fprintf(stderr, "cannot enter the game folder %s\n", VORPEX_GAME_DIR);
+        return 1;
+    }
+    if (!args.shots.empty()) std::filesystem::create_directories(args.shots);
+    int status = 0;
+    for (int stage : args.stages) {
+        const RunResult result = RunOnce(args, stage);
+        std::fputs(FormatRun(result).c_str(), stdout);
+        if (args.twice) {
+            const RunResult again = RunOnce(args, stage);
+            const bool same = again.frames == result.frames && again.stateHash == result.stateHash &&
+                              again.outcome == result.outcome;
+            std::printf("  replay with the same seed: %s\n", same ? "identical" : "DIFFERENT");
+            if (!same) status = 1;
+        }
+        std::fflush(stdout);
+    }
+    return status;
+}
