@@ -15,6 +15,8 @@ constexpr float kPunchRange = 10.5f;
 constexpr float kArenaEdge = 24.0f;    // the player never stands further out
 constexpr float kExitLine = 22.5f;     // inside the band where climbing over the wall counts
 constexpr int kGiveUpFrames = 240;     // a target not reached by then is left for another
+constexpr float kFighterPriority = 10.0f;  // a fighter counts as this much nearer than a fodder
+constexpr float kBombReach = 12.0f;    // a blast hurts the player within 10
 // Left, right, up, down, as the arrows are numbered here.
 constexpr int kArrowActions[4] = {ActionMoveLeft, ActionMoveRight, ActionMoveUp, ActionMoveDown};
 
@@ -59,6 +61,18 @@ bool AutoplayBot::FindExit(const Game& game, Vec3& spot) const {
     return found;
 }
 
+// A lit bomb close by sends the player away from it before anything else.
+Vec3 AutoplayBot::AwayFromBombs(const Game& game, const Vec3& at) const {
+    Vec3 away;
+    for (const SphereBody& sphere : game.world.spherePool) {
+        if (sphere.index == -1 || !sphere.isBomb || sphere.fuse <= 0) continue;
+        const Vec3 from = Ground(at - sphere.pos);
+        const float d = Horizontal(from);
+        if (d < kBombReach) away += d > 0.1f ? from / d : Vec3(1.0f, 0.0f, 0.0f);
+    }
+    return away;
+}
+
 const Character* AutoplayBot::ChooseTarget(const Game& game) const {
     const Vec3& me = game.cast.player.position;
     const Character* nearest = nullptr;
@@ -67,7 +81,8 @@ const Character* AutoplayBot::ChooseTarget(const Game& game) const {
         if (!Standing(*enemy)) continue;
         const Vec3& at = enemy->position;
         if (std::fabs(at.x) > kArenaEdge + 0.5f || std::fabs(at.z) > kArenaEdge + 0.5f) continue;  // still coming in
-        const float d = Horizontal(at - me);
+        // Those who hit back are dealt with first.
+        const float d = Horizontal(at - me) - (enemy->kind == KindFodder ? 0.0f : kFighterPriority);
         if (enemy.get() == target) {
             if (targetFrames > kGiveUpFrames) continue;
             currentDistance = d;
@@ -95,6 +110,12 @@ AutoplayBot::Keys AutoplayBot::Choose(const Game& game) {
         // On the spot: keep walking outward, over the wall.
         if (Horizontal(keys.move) < 1.0f)
             keys.move = Vec3(std::fabs(exit.x) > kExitLine ? exit.x : 0.0f, 0.0f, std::fabs(exit.z) > kExitLine ? exit.z : 0.0f);
+        return keys;
+    }
+    if (const Vec3 away = AwayFromBombs(game, me.position); !away.IsZero()) {
+        activity = Dodging;
+        Keys keys;
+        keys.move = away;
         return keys;
     }
     if (me.heldLeft || me.heldRight) return Carry(me);

@@ -20,7 +20,7 @@ struct BotStyle {
 class AutoplayBot {
 public:
     // What the bot is busy with, for the run report.
-    enum Activity { Waiting, Hunting, Carrying, Throwing, Fighting, Climbing };
+    enum Activity { Waiting, Hunting, Carrying, Throwing, Fighting, Dodging, Climbing };
 
     explicit AutoplayBot(BotStyle style = BotStyle());
 
@@ -39,6 +39,7 @@ private:
     Keys Carry(const Character& me);
     Keys Engage(const Game& game, const Character& me);
     const Character* ChooseTarget(const Game& game) const;
+    Vec3 AwayFromBombs(const Game& game, const Vec3& at) const;
     bool FindExit(const Game& game, Vec3& spot) const;
     void Press(const Game& game, const Keys& keys, ScriptedKeyboard& keyboard);
 

@@ -3,6 +3,7 @@
 //   autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]
 //            [--shots DIR --shot-every F]   (shots need an X display: they draw real frames)
 #include <unistd.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +18,17 @@
 #include "platform/SdlWindow.h"
 
 namespace {
-const char* kActivityNames[] = {"waiting", "hunting", "carrying", "throwing", "fighting", "climbing"};
+const char* kActivityNames[] = {"waiting", "hunting", "carrying", "throwing", "fighting", "dodging", "climbing"};
+
+const char* KindName(int kind) {
+    switch (kind) {
+    case KindFodder: return "fodder";
+    case KindThug: return "thug";
+    case KindNinja: return "ninja";
+    case KindWildman: return "wildman";
+    default: return "other";
+    }
+}
 
 struct Arguments {
     std::vector<int> stages;
@@ -47,12 +58,33 @@ bool Parse(int argc, char** argv, Arguments& args) {
     return true;
 }
 
+// Who stood near the player when it lost a point of health, to see what hurts most.
+void ReportHit(const Game& game, int frame) {
+    const Vec3& me = game.cast.player.position;
+    std::printf("    %5d HIT, health %d; near:", frame, game.stats.health.value);
+    for (const auto& enemy : game.cast.characters) {
+        const Vec3 d = enemy->position - me;
+        const float distance = std::sqrt(d.x * d.x + d.z * d.z);
+        if (distance < 30.0f)
+            std::printf(" %s%s %.0f (state %d move %d)", KindName(enemy->kind), enemy->downTimer ? " down" : "", distance,
+                        enemy->controller ? enemy->controller->state : -1, enemy->controller ? enemy->controller->move : -1);
+    }
+    int bombs = 0;
+    for (const SphereBody& sphere : game.world.spherePool) {
+        const Vec3 d = sphere.pos - me;
+        bombs += sphere.index != -1 && sphere.isBomb && std::sqrt(d.x * d.x + d.z * d.z) < 12.0f;
+    }
+    std::printf("; bombs within 12: %d\n", bombs);
+}
+
 // One run on a fresh game: headless, or with a real window when frames are to be saved.
 RunResult RunOnce(const Arguments& args, int stage) {
     RunOptions options = args.run;
     options.stage = stage;
     if (args.trace)
-        options.afterFrame = [](Game& game, const RunSample& s) {
+        options.afterFrame = [health = -1](Game& game, const RunSample& s) mutable {
+            if (health >= 0 && s.health < health) ReportHit(game, s.frame);
+            health = s.health;
             if (s.frame % 30 != 0) return;
             const Vec3& p = game.cast.player.position;
             std::printf("    %5d player (%6.1f %6.1f %6.1f) %-8s health %d defeated %d standing %d pile %.1f %.1f %.1f %.1f\n",
