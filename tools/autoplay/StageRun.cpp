@@ -55,6 +55,32 @@ unsigned long long HashState(const Game& game) {
     return Mix(hash, static_cast<float>(game.knockdowns));
 }
 
+// Whose striking body is nearest to the player's own within the reach: after a lost point of
+// health, what hit the player. A blast leaves no striking body close by.
+HitSource NearestStriker(const Game& game, float reach) {
+    const Character& player = game.cast.player;
+    float nearest = reach * reach;
+    const Body* striker = nullptr;
+    auto consider = [&](const Body& body) {
+        if (body.index == -1 || !body.attacking || body.owner == &player || body.thrower == &player) return;
+        for (const BoxBody& own : game.world.boxPool)
+            if (own.index != -1 && own.owner == &player && LengthSquared(own.pos - body.pos) < nearest) {
+                nearest = LengthSquared(own.pos - body.pos);
+                striker = &body;
+            }
+    };
+    for (const BoxBody& box : game.world.boxPool) consider(box);
+    for (const SphereBody& sphere : game.world.spherePool) consider(sphere);
+    if (!striker || !striker->owner) return HitByBlastOrOther;
+    if (striker->thrower && striker->thrower != striker->owner) return HitByThrownEnemy;
+    switch (striker->owner->kind) {
+    case KindThug: return HitByThug;
+    case KindNinja: return HitByNinja;
+    case KindWildman: return HitByWildman;
+    default: return HitByBlastOrOther;
+    }
+}
+
 // Starts play on the chosen stage, confirming the intro prompt with Space as a player would.
 bool EnterStage(Game& game, ScriptedKeyboard& keyboard, int stage) {
     game.Init();
@@ -67,6 +93,11 @@ bool EnterStage(Game& game, ScriptedKeyboard& keyboard, int stage) {
     return game.mode == Game::Playing;
 }
 }  // namespace
+
+const char* HitSourceName(int source) {
+    static const char* const names[HitSourceCount] = {"thug", "ninja", "wildman", "thrown enemy", "blast or other"};
+    return source >= 0 && source < HitSourceCount ? names[source] : "?";
+}
 
 const char* OutcomeName(RunResult::Outcome outcome) {
     switch (outcome) {
@@ -91,9 +122,16 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
     std::map<const Character*, int> firstSeen;  // frame each enemy came in
     int frame = 0;
     while (game.mode == Game::Playing && frame < limit) {
+        const int health = game.stats.health.value;
+        // The last blow ends the stage and takes every enemy with it: judge it from before.
+        const HitSource threat = NearestStriker(game, 8.0f);
         bot.Decide(game, keyboard);
         Frame(game);
         ++frame;
+        if (game.stats.health.value < health) {
+            const HitSource source = NearestStriker(game, 4.0f);
+            ++result.hits[source == HitByBlastOrOther && game.mode == Game::PlayerDown ? threat : source];
+        }
         std::map<const Character*, int> seen;
         for (const auto& enemy : game.cast.characters) seen[enemy.get()] = firstSeen.count(enemy.get()) ? firstSeen[enemy.get()] : frame;
         firstSeen.swap(seen);
@@ -139,6 +177,11 @@ std::string FormatRun(const RunResult& r) {
                   r.stage, r.seed, OutcomeName(r.outcome), r.frames, r.frames / 1800, r.frames / 30 % 60, r.defeated,
                   r.health, r.exitHeight, r.stateHash);
     text += line;
+    text += "  health lost to:";
+    for (int source = 0; source < HitSourceCount; ++source) {
+        std::snprintf(line, sizeof line, " %s %d%s", HitSourceName(source), r.hits[source], source + 1 < HitSourceCount ? "," : "\n");
+        text += line;
+    }
     text += "  time   health defeated standing  pile -x   +x   -z   +z   boxes lost stray\n";
     for (const RunSample& s : r.samples) {
         std::snprintf(line, sizeof line, "  %2d:%02d  %6d %8d %8d  %7.1f %4.1f %4.1f %4.1f  %5d %4d %5d\n",

@@ -22,6 +22,10 @@ struct RunSample {
     int activity = 0;        // what the bot was doing (AutoplayBot::Activity)
 };
 
+// What took each point of the player's health.
+enum HitSource { HitByThug, HitByNinja, HitByWildman, HitByThrownEnemy, HitByBlastOrOther, HitSourceCount };
+const char* HitSourceName(int source);
+
 struct RunResult {
     int stage = 0;
     unsigned seed = 0;
@@ -31,6 +35,7 @@ struct RunResult {
     int health = 0;
     float exitHeight = 0.0f;  // how high above the floor the player must stand to get out
     std::vector<RunSample> samples;
+    int hits[HitSourceCount] = {};
     unsigned long long stateHash = 0;  // of the cast and the bodies at the end, to check replays
 };
 
