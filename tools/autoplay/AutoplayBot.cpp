@@ -2,6 +2,7 @@
 // a held enemy to the pile and throw it in, otherwise go after the nearest enemy and punch
 // or grab it. Directions become arrow keys through the camera, as the player sees the arena.
 #include "AutoplayBot.h"
+#include <algorithm>
 #include <cmath>
 #include "app/Game.h"
 #include "app/Input.h"
@@ -162,15 +163,19 @@ AutoplayBot::Keys AutoplayBot::Engage(const Game& game, const Character& me) {
     activity = Fighting;
     // A wandering fodder is worth the walk round to its far side, so the blow sends it
     // towards the pile; anyone who hits back is met head on.
+    // Its far side may lie beyond the wall; then it is hit from wherever the player stands.
     Vec3 from = chosen->position;
     if (chosen->kind == KindFodder) {
         const Vec3 away = Ground(chosen->position - pileSpot);
         if (Horizontal(away) > 1.0f) from = chosen->position + Normalize(away) * 8.0f;
+        from.x = std::clamp(from.x, -kArenaEdge + 1.0f, kArenaEdge - 1.0f);
+        from.z = std::clamp(from.z, -kArenaEdge + 1.0f, kArenaEdge - 1.0f);
     }
     const Vec3 way = Ground(from - me.position);
-    const bool placed = Horizontal(way) < 3.0f;
+    const bool roundTheBack = Horizontal(Ground(from - chosen->position)) > 5.0f;
+    const bool placed = !roundTheBack || Horizontal(way) < 3.0f;
     keys.move = placed ? toEnemy : way;
-    keys.attack = distance < kPunchRange && (placed || chosen->kind != KindFodder);
+    keys.attack = distance < kPunchRange && placed;
     return keys;
 }
 
