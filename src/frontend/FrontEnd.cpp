@@ -435,32 +435,29 @@ void FrontEnd::EndOfRun(Game& game) {
         EnterState(game, HighScores);
         return;
     }
-    upperText = kTitle;
-    lowerText = kMenuPlay;
-    state = MainMenu;
-    step = 4;
-    frameCount = 0;
     textAlpha = 0.0f;
     fadeA = 1.0f;
-    selected = 0;
-    SyncContinue(game);
-    menuHint.Reset();
-    ShowHintForSelection(game);
+    ShowMenuAtRest(game);
 }
 
 void FrontEnd::ReturnToTitle(Game& game) {
+    game.mode = Game::Idle;
+    ShowMenuAtRest(game);
+    DecorateTitle(game);
+    game.sound.ChangeSong("TitleSong");
+}
+
+// The title menu open and still, "Play" (or "Continue") chosen and its hint shown.
+void FrontEnd::ShowMenuAtRest(Game& game) {
     upperText = kTitle;
     lowerText = kMenuPlay;
     state = MainMenu;
     step = 4;
     frameCount = 0;
-    game.mode = Game::Idle;
     selected = 0;
     SyncContinue(game);
-    DecorateTitle(game);
     menuHint.Reset();
     ShowHintForSelection(game);
-    game.sound.ChangeSong("TitleSong");
 }
 
 void FrontEnd::AddDancer(Game& game) {

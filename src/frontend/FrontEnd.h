@@ -119,6 +119,7 @@ private:
     // Back to the title's resting menu after a run, the credits or the high scores.
     void ReturnToTitle(Game& game);
     void EndOfRun(Game& game);
+    void ShowMenuAtRest(Game& game);
     void StartPlayFromMenu(Game& game, int stage);
     void AddDancer(Game& game);
     void RemoveDancer(Game& game);
