@@ -43,7 +43,9 @@ TEST(HighScores, WithoutAFileTheDefaultsLeadSevenFillers) {
 }
 
 TEST(HighScores, InsertionNeedsToBeatTheLowestEntry) {
+    // Distinct scores: random fillers could tie at the bottom and put "Low" above the tie.
     HighScoreTable table;
+    for (int i = 0; i < kHighScoreEntries; ++i) table.entries[i] = {1000 * (kHighScoreEntries - i), FillerName(i), false};
     const int lowest = table.entries.back().score;
     EXPECT_FALSE(table.TryInsert(lowest, "Tie", true));
     EXPECT_EQ(table.Find("Tie"), -1);
