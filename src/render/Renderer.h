@@ -182,6 +182,7 @@ public:
 
 private:
     void DrawBodies(WorldPassInputs& inputs);
+    void DrawArena(WorldPassInputs& inputs);
     void StartEffect(EffectId effect, int mesh);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);
