@@ -15,14 +15,35 @@ struct AxisSpan {
     int lo, hi;
 };
 
+// Across the walls the span is the same on both sides: a body pressed up to a unit past a
+// wall's face still meets the wall's tiles and is pushed back in; one further out meets
+// nothing and falls away outside. (Truncating toward zero would put -x and -z bodies into
+// the outer cells; leaving them out altogether let boxes pressed against those two walls
+// drop through the floor.)
 AxisSpan SpanOf(float v, bool horizontal) {
-    if (horizontal && v < -30.0f) return {-1, -1};
+    if (horizontal && v < -30.0f) return {-1, v + 1.0f >= -30.0f ? 0 : -1};
     return {CellCoordinate(v - 1.0f), CellCoordinate(v + 1.0f)};
 }
 
-bool OutsideArena(const World& world, const Vec3& p, float edge) {
-    const float wallTop = 30.0f - 6.0f * world.missingWallRows;
-    return p.x < -edge || p.x > edge || p.z < -edge || p.z > edge || (p.y < -edge && p.y < wallTop);
+constexpr float kFloorTilesBottom = -36.0f;
+
+// Past a wall, or through the floor tiles and under them.
+bool OutsideArena(const Vec3& p, float edge) {
+    return p.x < -edge || p.x > edge || p.z < -edge || p.z > edge || p.y < kFloorTilesBottom;
+}
+
+// A sleeper the pile above has pressed into the floor goes back up to the floor's edge.
+// Freeing it, as one fallen out of the arena, took the bottom out from under the pile and
+// the pile sank and spread.
+void LiftOntoFloor(Body& body, float edge) {
+    const float rise = -edge - body.pos.y;
+    if (rise <= 0.0f) return;
+    body.pos.y += rise;
+    body.prevPos.y += rise;
+}
+void LiftOntoFloor(BoxBody& box, float edge) {
+    LiftOntoFloor(static_cast<Body&>(box), edge);
+    for (int i = 0; i < 8; ++i) box.worldCorners[i] = box.pos + box.cornerOffsets[i];
 }
 
 // Calls visit(cell) for every distinct grid cell the body at p touches.
@@ -68,18 +89,19 @@ void InsertSphere(World& world, SphereBody& sphere) {
     });
 }
 
-// Enters every collidable body of a pool, freeing sleepers found beyond edge outside the arena.
+// Enters every collidable body of a pool, freeing sleepers found outside the arena.
 template <typename BodyType, typename Insert>
 void BinPool(World& world, std::vector<BodyType>& pool, float edge, Insert insert) {
     for (BodyType& body : pool) {
         if (body.index == -1 || !body.collidable) continue;
-        if (body.asleep && OutsideArena(world, body.pos, edge)) {
+        if (body.asleep && OutsideArena(body.pos, edge)) {
             if (body.kind == Body::Box)
                 world.FreeBox(body.index);
             else
                 world.FreeSphere(body.index);
             continue;
         }
+        if (body.asleep && !body.buried) LiftOntoFloor(body, edge);
         insert(world, body);
     }
 }

@@ -1,6 +1,7 @@
 // The collision grid: binning at the arena edges, which pairs are tested and woken, what a
 // contact records, the tile tests, the bury check and the height map.
 #include <algorithm>
+#include <cmath>
 #include "PhysicsFixture.h"
 
 namespace {
@@ -36,12 +37,17 @@ TEST_F(Grid, BinningFollowsTheArenaEdges) {
     const Case cases[] = {
         {"box on the floor: bottom layer only", false, false, {3, -29, 3}, {CellNumber(5, 0, 5)}, false},
         {"box across cell borders", false, false, {0, -29, 3}, {CellNumber(4, 0, 5), CellNumber(5, 0, 5)}, false},
-        {"centre just past the -x wall touches nothing", false, false, {-30.2f, 0, 3}, {}, false},
+        {"centre just past the -x wall still meets the wall", false, false, {-30.2f, 0, 3}, {CellNumber(0, 4, 5), CellNumber(0, 5, 5)}, false},
+        {"centre just past the +x wall still meets the wall", false, false, {30.2f, 0, 3}, {CellNumber(9, 4, 5), CellNumber(9, 5, 5)}, false},
+        {"centre a unit and more past the -x wall touches nothing", false, false, {-31.2f, 0, 3}, {}, false},
+        {"centre a unit and more past the -z wall touches nothing", false, false, {3, 0, -31.2f}, {}, false},
         {"sleeping box past the +x wall is freed", false, true, {30.6f, 0, 3}, {}, true},
+        {"sleeping box past the -x wall is freed", false, true, {-30.6f, 0, 3}, {}, true},
         {"awake box past the wall is kept", false, false, {30.6f, 0, 3}, {CellNumber(9, 4, 5), CellNumber(9, 5, 5)}, false},
         {"sleeping sphere within its wider margin stays", true, true, {30.6f, -29, 3}, {CellNumber(9, 0, 5)}, false},
         {"sleeping sphere past its margin is freed", true, true, {30.8f, -29, 3}, {}, true},
-        {"sleeping box under the floor is freed", false, true, {3, -31, 3}, {}, true},
+        {"sleeping box pressed into the floor is kept in the bottom layer", false, true, {3, -31.5f, 3}, {CellNumber(5, 0, 5)}, false},
+        {"sleeping box under the floor tiles is freed", false, true, {3, -37, 3}, {}, true},
         {"centre a little under the floor still enters the bottom layer", false, false, {3, -30.4f, 3}, {CellNumber(5, 0, 5)}, false},
     };
     for (const Case& c : cases) {
@@ -53,6 +59,27 @@ TEST_F(Grid, BinningFollowsTheArenaEdges) {
         EXPECT_EQ(world.BodyOf(kind, index).index == -1, c.freed) << c.what;
         if (!c.freed) (c.sphere ? world.FreeSphere(index) : world.FreeBox(index));
     }
+}
+
+// A pile leans on the walls and presses on the floor; a box squeezed a little past a wall's
+// face or into the floor must come back, not drop out of the world and out of the pile.
+TEST_F(Grid, BoxesPressedPastAWallOrIntoTheFloorStayInTheArena) {
+    const Vec3 pressed[] = {{-30.3f, -29, 3}, {30.3f, -29, 3}, {3, -29, -30.3f}, {3, -29, 30.3f}};
+    for (const Vec3& p : pressed) {
+        const int index = PlaceBox(p);
+        for (int step = 0; step < 90; ++step) world.Step();
+        const BoxBody& box = Box(index);
+        ASSERT_NE(box.index, -1) << p.x << " " << p.z;
+        EXPECT_GT(box.pos.y, -31.0f) << p.x << " " << p.z;
+        EXPECT_LE(std::max(std::fabs(box.pos.x), std::fabs(box.pos.z)), 30.5f) << p.x << " " << p.z;
+        world.FreeBox(index);
+    }
+    const int sunk = PlaceBox({3, -31.5f, 3});
+    Box(sunk).asleep = true;
+    BinBodies(world);
+    ASSERT_NE(Box(sunk).index, -1);
+    EXPECT_FLOAT_EQ(Box(sunk).pos.y, -30.5f);
+    EXPECT_FLOAT_EQ(Box(sunk).worldCorners[0].y - Box(sunk).cornerOffsets[0].y, -30.5f);
 }
 
 TEST_F(Grid, BodiesEnteringABuriedCellAreFrozenAndMakeItRest) {
