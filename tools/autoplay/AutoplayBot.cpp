@@ -1,12 +1,14 @@
-// The autoplay bot's choices: climb out when a spot by a wall is high enough, otherwise take
-// a held enemy to the pile and throw it in, otherwise go after the nearest enemy and punch
-// or grab it. Directions become arrow keys through the camera, as the player sees the arena.
+// The autoplay bot's choices: climb out when a spot by a wall is high enough, otherwise get
+// away from a lit bomb or out of the line of an enemy winding up a blow or a throw, otherwise
+// take a held enemy to the pile and throw it in, otherwise go after the nearest enemy and
+// punch or grab it. Directions become arrow keys through the camera, as the player sees the arena.
 #include "AutoplayBot.h"
 #include <algorithm>
 #include <cmath>
 #include "app/Game.h"
 #include "app/Input.h"
 #include "characters/Character.h"
+#include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
 #include "platform/HeadlessPlatform.h"
 
@@ -18,6 +20,11 @@ constexpr float kExitLine = 22.5f;     // inside the band where climbing over th
 constexpr int kGiveUpFrames = 240;     // a target not reached by then is left for another
 constexpr float kFighterPriority = 10.0f;  // a fighter counts as this much nearer than a fodder
 constexpr float kBombReach = 12.0f;    // a blast hurts the player within 10
+// How far along an enemy's facing its strike is worth stepping aside from, and the cosine
+// of the angle off its facing still counted in its line.
+constexpr float kThrowReach = 35.0f, kBlowReach = 12.0f, kLeapReach = 30.0f;
+constexpr float kStrikeCone = 0.8f;
+constexpr int kAttacking = 2, kThugGrabbing = 3, kThugThrowing = 4, kNinjaPunch = 26;
 // Left, right, up, down, as the arrows are numbered here.
 constexpr int kArrowActions[4] = {ActionMoveLeft, ActionMoveRight, ActionMoveUp, ActionMoveDown};
 
@@ -25,6 +32,17 @@ float Horizontal(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 Vec3 Ground(const Vec3& v) { return Vec3(v.x, 0.0f, v.z); }
 
 bool Standing(const Character& c) { return c.active && c.downTimer == 0; }
+
+// How far the enemy's coming blow or throw carries along its facing, or 0 when it is not
+// about to strike: a thug winding up a throw, a punch, a ninja's jump kick, a wildman's pounce.
+float StrikeReach(const Character& enemy) {
+    if (!Standing(enemy) || !enemy.controller) return 0.0f;
+    const int state = enemy.controller->state;
+    if (enemy.kind == KindThug && (state == kThugThrowing || (state == kThugGrabbing && (enemy.heldLeft || enemy.heldRight))))
+        return kThrowReach;
+    if (enemy.kind == KindFodder || state != kAttacking) return 0.0f;
+    return enemy.kind == KindThug || enemy.controller->move == kNinjaPunch ? kBlowReach : kLeapReach;
+}
 
 // Height the player must stand above to get out over the wall.
 float ExitHeight(const Game& game) { return 30.0f - 6.0f * static_cast<float>(game.world.missingWallRows) - 2.0f; }
@@ -74,6 +92,23 @@ Vec3 AutoplayBot::AwayFromBombs(const Game& game, const Vec3& at) const {
     return away;
 }
 
+// Someone about to strike with the player in its line: step across the line, to the side
+// the player already stands on, as a player watching the wind-up would.
+Vec3 AutoplayBot::OutOfStrikingLines(const Game& game, const Vec3& at) const {
+    Vec3 aside;
+    for (const auto& enemy : game.cast.characters) {
+        const float reach = StrikeReach(*enemy);
+        if (reach == 0.0f) continue;
+        const Vec3 facing = FacingVector(*enemy);
+        const Vec3 toMe = Ground(at - enemy->position);
+        const float d = Horizontal(toMe);
+        if (d < 0.1f || d > reach || Dot(facing, toMe) < kStrikeCone * d) continue;
+        const Vec3 across(-facing.z, 0.0f, facing.x);
+        aside += Dot(across, toMe) >= 0.0f ? across : across * -1.0f;
+    }
+    return aside;
+}
+
 const Character* AutoplayBot::ChooseTarget(const Game& game) const {
     const Vec3& me = game.cast.player.position;
     const Character* nearest = nullptr;
@@ -117,6 +152,12 @@ AutoplayBot::Keys AutoplayBot::Choose(const Game& game) {
         activity = Dodging;
         Keys keys;
         keys.move = away;
+        return keys;
+    }
+    if (const Vec3 aside = OutOfStrikingLines(game, me.position); !aside.IsZero()) {
+        activity = Dodging;
+        Keys keys;
+        keys.move = aside;
         return keys;
     }
     if (me.heldLeft || me.heldRight) return Carry(me);

@@ -40,6 +40,7 @@ private:
     Keys Engage(const Game& game, const Character& me);
     const Character* ChooseTarget(const Game& game) const;
     Vec3 AwayFromBombs(const Game& game, const Vec3& at) const;
+    Vec3 OutOfStrikingLines(const Game& game, const Vec3& at) const;
     bool FindExit(const Game& game, Vec3& spot) const;
     void Press(const Game& game, const Keys& keys, ScriptedKeyboard& keyboard);
 

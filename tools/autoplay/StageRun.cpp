@@ -141,6 +141,7 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
         sample.health = game.stats.health.value;
         sample.defeated = game.knockdowns;
         sample.boxesInUse = game.world.boxesInUse;
+        sample.spheresInUse = game.world.spheresInUse;
         sample.activity = bot.activity;
         const bool due = frame % options.sampleEvery == 0 || game.mode != Game::Playing || frame == limit;
         if (due || options.afterFrame) {
@@ -182,11 +183,11 @@ std::string FormatRun(const RunResult& r) {
         std::snprintf(line, sizeof line, " %s %d%s", HitSourceName(source), r.hits[source], source + 1 < HitSourceCount ? "," : "\n");
         text += line;
     }
-    text += "  time   health defeated standing  pile -x   +x   -z   +z   boxes lost stray\n";
+    text += "  time   health defeated standing  pile -x   +x   -z   +z   boxes spheres lost stray\n";
     for (const RunSample& s : r.samples) {
-        std::snprintf(line, sizeof line, "  %2d:%02d  %6d %8d %8d  %7.1f %4.1f %4.1f %4.1f  %5d %4d %5d\n",
+        std::snprintf(line, sizeof line, "  %2d:%02d  %6d %8d %8d  %7.1f %4.1f %4.1f %4.1f  %5d %7d %4d %5d\n",
                       s.frame / 1800, s.frame / 30 % 60, s.health, s.defeated, s.standing, s.wallPile[0],
-                      s.wallPile[1], s.wallPile[2], s.wallPile[3], s.boxesInUse, s.lostBodies, s.strayEnemies);
+                      s.wallPile[1], s.wallPile[2], s.wallPile[3], s.boxesInUse, s.spheresInUse, s.lostBodies, s.strayEnemies);
         text += line;
     }
     return text;

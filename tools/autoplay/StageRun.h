@@ -17,6 +17,7 @@ struct RunSample {
     int defeated = 0;
     int standing = 0;        // enemies on their feet
     int boxesInUse = 0;
+    int spheresInUse = 0;
     int lostBodies = 0;      // boxes and spheres outside the arena
     int strayEnemies = 0;    // standing enemies outside the arena a second after entering
     int activity = 0;        // what the bot was doing (AutoplayBot::Activity)
