@@ -148,16 +148,12 @@ AutoplayBot::Keys AutoplayBot::Choose(const Game& game) {
             keys.move = Vec3(std::fabs(exit.x) > kExitLine ? exit.x : 0.0f, 0.0f, std::fabs(exit.z) > kExitLine ? exit.z : 0.0f);
         return keys;
     }
-    if (const Vec3 away = AwayFromBombs(game, me.position); !away.IsZero()) {
+    Vec3 dodge = AwayFromBombs(game, me.position);
+    if (dodge.IsZero()) dodge = OutOfStrikingLines(game, me.position);
+    if (!dodge.IsZero()) {
         activity = Dodging;
         Keys keys;
-        keys.move = away;
-        return keys;
-    }
-    if (const Vec3 aside = OutOfStrikingLines(game, me.position); !aside.IsZero()) {
-        activity = Dodging;
-        Keys keys;
-        keys.move = aside;
+        keys.move = dodge;
         return keys;
     }
     if (me.heldLeft || me.heldRight) return Carry(me);
