@@ -132,7 +132,7 @@ void BoxBody::Integrate(World& world) {
         world.FreeBox(index);
         return;
     }
-    for (int i = 0; i < 8; ++i) worldCorners[i] = pos + cornerOffsets[i];
+    PlaceCorners();
     disp = pos - prevPos;
 }
 

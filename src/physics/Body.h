@@ -115,6 +115,10 @@ struct BoxBody : Body {
 
     void ApplyContacts() override;
     void Integrate(World& world) override;
+    // The corners where the box now stands, as the contact tests read them.
+    void PlaceCorners() {
+        for (int i = 0; i < 8; ++i) worldCorners[i] = pos + cornerOffsets[i];
+    }
 
     // Box axes in world space (rows of rotation).
     Vec3 Axis(int i) const { return {rotation.m[i][0], rotation.m[i][1], rotation.m[i][2]}; }

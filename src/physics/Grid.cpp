@@ -43,7 +43,7 @@ void LiftOntoFloor(Body& body, float edge) {
 }
 void LiftOntoFloor(BoxBody& box, float edge) {
     LiftOntoFloor(static_cast<Body&>(box), edge);
-    for (int i = 0; i < 8; ++i) box.worldCorners[i] = box.pos + box.cornerOffsets[i];
+    box.PlaceCorners();
 }
 
 // Calls visit(cell) for every distinct grid cell the body at p touches.

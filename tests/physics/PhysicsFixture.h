@@ -45,16 +45,13 @@ protected:
         box.prevPos = box.pos = p;
         box.spinning = false;
         const int index = world.AllocateBox(box);
-        if (index >= 0) RefreshCorners(world.boxPool[index]);
+        if (index >= 0) world.boxPool[index].PlaceCorners();
         return index;
     }
     int PlaceSphere(const Vec3& p) {
         SphereBody sphere;
         sphere.prevPos = sphere.pos = p;
         return world.AllocateSphere(sphere);
-    }
-    static void RefreshCorners(BoxBody& box) {
-        for (int i = 0; i < 8; ++i) box.worldCorners[i] = box.pos + box.cornerOffsets[i];
     }
     BoxBody& Box(int index) { return world.boxPool[index]; }
     SphereBody& Sphere(int index) { return world.spherePool[index]; }
