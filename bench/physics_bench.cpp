@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "common/Random.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/World.h"

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <string>
 #include <vector>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "app/Game.h"
 #include "common/Random.h"
 #include "platform/GlGraphicsDevice.h"

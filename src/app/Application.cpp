@@ -1,10 +1,10 @@
 // Start-up order, main loop and exit of the game process.
 #include "app/Application.h"
 #include <cstdio>
-#include "app/ConfigFile.h"
-#include "app/DebugOverlay.h"
+#include "core/ConfigFile.h"
+#include "core/DebugOverlay.h"
 #include "app/Game.h"
-#include "app/Log.h"
+#include "core/Log.h"
 #include "common/Random.h"
 #include "platform/Window.h"
 

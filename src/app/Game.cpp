@@ -1,7 +1,7 @@
 // Start-up, frame logic, frame drawing and shutdown of the game, in their fixed orders.
 #include "app/Game.h"
 #include <algorithm>
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "common/Random.h"
 
 Game::Game(const Platform& devices) : platform(devices), sound(devices.sound) { ConnectRules(); }

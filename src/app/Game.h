@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include "app/FrameClock.h"
-#include "app/Input.h"
+#include "core/Input.h"
 #include "characters/Animation.h"
 #include "characters/Cast.h"
 #include "characters/CastPhysicsHooks.h"

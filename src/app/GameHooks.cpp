@@ -2,10 +2,10 @@
 // its own calls; a call whose subsystem has not arrived yet does nothing.
 #include <cmath>
 #include <cstdio>
-#include "app/ConfigFile.h"
-#include "app/DebugOverlay.h"
+#include "core/ConfigFile.h"
+#include "core/DebugOverlay.h"
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "common/Random.h"
 #include "frontend/CreditsFile.h"
 #include "physics/PhysicsConfig.h"

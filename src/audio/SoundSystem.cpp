@@ -2,7 +2,7 @@
 // main thread from the game update; the device does its own mixing.
 #include "audio/SoundSystem.h"
 #include <algorithm>
-#include "app/Log.h"
+#include "core/Log.h"
 #include "common/Random.h"
 
 namespace {

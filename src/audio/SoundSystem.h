@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "platform/SoundDevice.h"
 
 // Effect ids other subsystems ask for. Ids without files (3, 10, 11, 22) play nothing.

@@ -2,7 +2,7 @@
 #include "characters/Cast.h"
 #include <cmath>
 #include <string>
-#include "app/Log.h"
+#include "core/Log.h"
 #include "characters/CharacterActions.h"
 #include "characters/EnemyControllers.h"
 #include "characters/PlayerController.h"

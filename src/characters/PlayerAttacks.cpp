@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include "app/DebugOverlay.h"
+#include "core/DebugOverlay.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
 #include "characters/PlayerKeys.h"

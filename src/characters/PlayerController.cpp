@@ -2,8 +2,8 @@
 // grabbing and throwing, the dance routine and the scripted poses.
 #include "characters/PlayerController.h"
 #include <cmath>
-#include "app/DebugOverlay.h"
-#include "app/Log.h"
+#include "core/DebugOverlay.h"
+#include "core/Log.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerKeys.h"
 #include "common/Angles.h"

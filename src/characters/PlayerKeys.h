@@ -1,7 +1,7 @@
 // The player's view of the keyboard: held and newly pressed actions, with no keyboard at
 // all (a figure on a menu screen) reading as nothing pressed.
 #pragma once
-#include "app/Input.h"
+#include "core/Input.h"
 #include "characters/Cast.h"
 
 struct PlayerKeys {

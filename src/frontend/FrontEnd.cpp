@@ -2,9 +2,9 @@
 // and fading out, and the hand-overs between the screens and the game's play modes.
 #include "frontend/FrontEnd.h"
 #include <algorithm>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "audio/SoundSystem.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"

@@ -1,7 +1,7 @@
 // The keys of name entry and what each appends.
 #include "frontend/NameEntry.h"
-#include "app/Input.h"
-#include "app/KeyCodes.h"
+#include "core/Input.h"
+#include "core/KeyCodes.h"
 #include "common/Random.h"
 #include "frontend/HighScores.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
-#include "app/DebugOverlay.h"
-#include "app/Log.h"
+#include "core/DebugOverlay.h"
+#include "core/Log.h"
 #include "characters/Character.h"
 #include "characters/Model.h"
 #include "common/Random.h"

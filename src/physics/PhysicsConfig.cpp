@@ -1,6 +1,6 @@
 // Reading the physics section into the process-wide settings.
 #include "physics/PhysicsConfig.h"
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 
 PhysicsConfig physicsConfig;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include "app/ConfigFile.h"
-#include "app/Log.h"
+#include "core/ConfigFile.h"
+#include "core/Log.h"
 #include "common/Angles.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "common/Random.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The colour animation kinds and the stage's colour load.
 #include "render/ColourAnimation.h"
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "app/Game.h"
 #include "common/Random.h"
 

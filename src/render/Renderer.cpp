@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
-#include "app/ConfigFile.h"
-#include "app/Log.h"
+#include "core/ConfigFile.h"
+#include "core/Log.h"
 #include "common/Angles.h"
 #include "platform/PngFile.h"
 

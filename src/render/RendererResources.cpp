@@ -2,7 +2,7 @@
 // meshes and the 25 buried-box buffers, each made from a file or a memory copy so that a
 // device reset can make them all again.
 #include <cstring>
-#include "app/Log.h"
+#include "core/Log.h"
 #include "platform/ImageFile.h"
 #include "render/Renderer.h"
 #include "render/Shapes.h"

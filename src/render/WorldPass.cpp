@@ -3,7 +3,7 @@
 // pass of outline rings, wicks and the goal markers on top of the walls.
 #include <algorithm>
 #include "physics/World.h"
-#include "app/DebugOverlay.h"
+#include "core/DebugOverlay.h"
 #include "render/Renderer.h"
 
 namespace {

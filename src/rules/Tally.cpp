@@ -4,7 +4,7 @@
 #include "rules/Tally.h"
 #include <algorithm>
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "common/Random.h"
 #include "rules/StageTable.h"
 #include "rules/Stages.h"

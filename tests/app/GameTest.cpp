@@ -5,8 +5,8 @@
 #include <sstream>
 #include "app/Application.h"
 #include "app/Game.h"
-#include "app/KeyCodes.h"
-#include "app/Log.h"
+#include "core/KeyCodes.h"
+#include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
 #include "support/GameDataSandbox.h"
 #include "support/HeadlessGameTest.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "audio/AudioTestSupport.h"
 #include "support/ScopedWorkingDirectory.h"
 

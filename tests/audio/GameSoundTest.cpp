@@ -3,9 +3,9 @@
 // file changes; the pause key and a lost window wind the song down to rest, the window's
 // return winds it up; shutdown closes the device.
 #include <gtest/gtest.h>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/HeadlessPlatform.h"
 #include "rules/Stages.h"

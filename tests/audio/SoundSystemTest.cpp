@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "app/Log.h"
+#include "core/Log.h"
 #include "audio/SoundSystem.h"
 #include "common/Random.h"
 #include "platform/HeadlessSoundDevice.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include "CharacterWorld.h"
-#include "app/DebugOverlay.h"
-#include "app/Log.h"
+#include "core/DebugOverlay.h"
+#include "core/Log.h"
 #include "characters/PlayerController.h"
 #include "support/ScopedWorkingDirectory.h"
 

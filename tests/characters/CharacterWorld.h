@@ -1,9 +1,9 @@
 // Test fixture: a physics world with the shipped settings, models and animations, and a
 // cast to spawn fighters into, stepped the way the game steps a stage frame.
 #pragma once
-#include "app/ConfigFile.h"
-#include "app/Input.h"
-#include "app/KeyCodes.h"
+#include "core/ConfigFile.h"
+#include "core/Input.h"
+#include "core/KeyCodes.h"
 #include "characters/Animation.h"
 #include "characters/Cast.h"
 #include "characters/CastPhysicsHooks.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include "CharacterWorld.h"
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "characters/EnemyControllers.h"
 #include "common/Angles.h"
 #include "common/Random.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "platform/HeadlessPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 

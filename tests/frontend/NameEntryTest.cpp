@@ -1,8 +1,8 @@
 // Typing a high-score name: case with Shift, the main row's digits and symbols, the length
 // limit, the repeating Backspace and the trimming on confirm.
 #include <gtest/gtest.h>
-#include "app/Input.h"
-#include "app/KeyCodes.h"
+#include "core/Input.h"
+#include "core/KeyCodes.h"
 #include "frontend/HighScores.h"
 #include "frontend/NameEntry.h"
 #include "platform/HeadlessPlatform.h"

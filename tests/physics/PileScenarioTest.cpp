@@ -4,7 +4,7 @@
 // seed always builds the same pile.
 #include <cstring>
 #include "PhysicsFixture.h"
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 
 namespace {
 constexpr int kDrops = 840;

@@ -2,7 +2,7 @@
 // random sequence, and the stage scheme table.
 #include <gtest/gtest.h>
 
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "common/Random.h"
 #include "render/ColorScheme.h"
 #include "support/ScopedWorkingDirectory.h"

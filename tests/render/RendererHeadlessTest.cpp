@@ -5,8 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include "app/ConfigFile.h"
-#include "app/Log.h"
+#include "core/ConfigFile.h"
+#include "core/Log.h"
 #include "common/Angles.h"
 #include "physics/Body.h"
 #include "platform/HeadlessPlatform.h"

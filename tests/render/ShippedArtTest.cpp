@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "frontend/CreditsFile.h"
 #include "platform/ImageFile.h"
 #include "render/ColorScheme.h"

@@ -1,7 +1,7 @@
 // The arena drawn by the world pass in a real frame: the wall between the camera and the
 // centre is left out, so what stands in the middle of the arena shows through.
 #include "GlTestWindow.h"
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/World.h"
 #include "render/WorldConnection.h"

@@ -4,7 +4,7 @@
 // its own condition.
 #include <gtest/gtest.h>
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "characters/CharacterActions.h"
 #include "physics/CharacterBodies.h"
 #include "common/Angles.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include "RulesGame.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "rules/StageTable.h"
 #include "rules/Tally.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "platform/HeadlessPlatform.h"
 
 class HeadlessGameTest : public ::testing::Test {

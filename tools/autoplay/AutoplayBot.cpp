@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include "app/Game.h"
-#include "app/Input.h"
+#include "core/Input.h"
 #include "characters/Character.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"

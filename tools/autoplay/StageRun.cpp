@@ -7,7 +7,7 @@
 #include <cstring>
 #include <map>
 #include "app/Game.h"
-#include "app/KeyCodes.h"
+#include "core/KeyCodes.h"
 #include "common/Random.h"
 #include "platform/HeadlessPlatform.h"
 #include "rules/StageTable.h"

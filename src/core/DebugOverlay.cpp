@@ -1,5 +1,5 @@
 // Debug message list, statistics and their drawing.
-#include "app/DebugOverlay.h"
+#include "core/DebugOverlay.h"
 #include <cstdio>
 
 DebugOverlay debugOverlay;

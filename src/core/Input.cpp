@@ -1,8 +1,8 @@
 // Key-name table, action bindings and the per-update key state exchange.
-#include "app/Input.h"
+#include "core/Input.h"
 #include <cstring>
 #include <utility>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "platform/Keyboard.h"
 
 namespace {

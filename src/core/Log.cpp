@@ -1,5 +1,5 @@
 // Log files. The log is buffered and written out when it is closed; the slow log is not held open.
-#include "app/Log.h"
+#include "core/Log.h"
 #include <cstdio>
 
 namespace {

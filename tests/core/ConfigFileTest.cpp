@@ -1,7 +1,7 @@
 // The configuration format: trimming, comments, the first "=", first value wins, long lines
 // and the number conversions of the lookups.
 #include <gtest/gtest.h>
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace {

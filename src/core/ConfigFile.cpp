@@ -1,6 +1,6 @@
 // Reading and parsing of configuration sections. Lines hold at most 79 characters; a longer
 // line is outside the format, so it is skipped whole and reading goes on with the next line.
-#include "app/ConfigFile.h"
+#include "core/ConfigFile.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

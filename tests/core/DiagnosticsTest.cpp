@@ -1,8 +1,8 @@
 // The log, the slow log and the debug overlay's message ageing and layout.
 #include <gtest/gtest.h>
 #include <vector>
-#include "app/DebugOverlay.h"
-#include "app/Log.h"
+#include "core/DebugOverlay.h"
+#include "core/Log.h"
 #include "support/ScopedWorkingDirectory.h"
 
 TEST(Log, StartsWithTheBuildStampAndKeepsLinesInOrder) {

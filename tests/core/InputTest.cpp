@@ -1,6 +1,6 @@
 // Key names, action bindings from INPConfig, and pressed/held across polls.
 #include <gtest/gtest.h>
-#include "app/Input.h"
+#include "core/Input.h"
 #include "platform/HeadlessPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 
