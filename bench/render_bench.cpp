@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     Game game(Platform{&window, &keyboard, &graphics, &clock});
     game.frontEnd.useUI = false;  // straight into play: the bench measures the arena, not the menus
     game.Init();
-    game.mode = Game::Playing;
+    game.run.mode = StageRun::Playing;
     game.world.missingWallRows = 8;
     game.world.BuildArena();
     BuildPile(game.world, 1500, 50);

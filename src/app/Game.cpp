@@ -7,34 +7,19 @@
 Game::Game(const Platform& devices) : platform(devices), sound(devices.sound) { ConnectRules(); }
 
 void Game::ResetFields() {
+    run = StageRun{};
+    tally = TallyState{};
+    intro = StageIntro{};
     worldActive = false;
-    stats = PlayerStats{};
-    tallyPhase = tallyStep = tallyChips = tallyDelay = tallyCounter = 0;
-    tallyRamp = 0.0f;
-    std::fill(std::begin(tallyColours), std::end(tallyColours), 0);
-    longestChain = clearFrames = resultLevel = enemiesLeft = knockdowns = 0;
-    baseHealth = 7;
-    challengePenalty = 0;
-    mode = Idle;
-    modeTimer = flashCounter = 0;
-    stageWon = runActive = challengeRun = false;
-    scriptDelay = 40;
-    cheatStage = healthCheatUsed = false;
-    stageFrames = 0;
+    flashCounter = 0;
     quit = false;
-    colourAnimation = 0;
-    for (auto& row : spawnCooldown) std::fill(std::begin(row), std::end(row), 0);
-    stage = 1;
-    nextStage = returnStage = 0;
-    continueStage = 1;
-    introTimer = introCounter = 0;
-    introWaiting = true;
-    std::fill(std::begin(hintDone), std::end(hintDone), false);
-    goalReachable = hintsOn = false;
-    thunderTarget = RandomInt() % 151 + 60;
-    thunderCount = 0;
-    hitTimer = 0;
-    script.Reset();
+    colourState.colourAnimation = 0;
+    colourState.thunderTarget = RandomInt() % 151 + 60;
+    colourState.thunderCount = 0;
+}
+
+FrontEndContext Game::FrontEndView() {
+    return FrontEndContext{input, world, cast, sound, renderer, run, intro, *stageWorld, *this};
 }
 
 void Game::Init() {
@@ -45,7 +30,7 @@ void Game::Init() {
     StartFonts();
     StartSound();
     input.Initialise(platform.keyboard);
-    frontEnd.Start(*this);
+    frontEnd.Start(FrontEndView());
     CreateWorld();
     LoadCharacters();
     LoadCredits();
@@ -58,13 +43,13 @@ void Game::Update() {
     UpdateMusic();
     if (DeviceLost()) return;
     input.Poll();
-    frontEnd.Update(*this);
+    frontEnd.Update(FrontEndView());
     UpdateColoursAndCamera();
-    if (mode != Paused) TickScoring();
-    if (hitTimer > 0) --hitTimer;
-    if (mode != Playing) HidePlayHint();
-    const bool pauseMenuMoving = mode == Paused && frontEnd.step != 2;
-    const bool playerJustDown = mode == PlayerDown && hitTimer == 0;
+    if (run.mode != StageRun::Paused) TickScoring();
+    if (run.hitTimer > 0) --run.hitTimer;
+    if (run.mode != StageRun::Playing) HidePlayHint();
+    const bool pauseMenuMoving = run.mode == StageRun::Paused && frontEnd.step != 2;
+    const bool playerJustDown = run.mode == StageRun::PlayerDown && run.hitTimer == 0;
     if (!pauseMenuMoving && !playerJustDown) UpdateEffects();
     RunMode();
 }
@@ -76,32 +61,32 @@ void Game::DebugHotKeys() {
 }
 
 void Game::RunMode() {
-    switch (mode) {
-    case Playing:
+    switch (run.mode) {
+    case StageRun::Playing:
         PlayStageFrame();
         break;
-    case StageIntro:
+    case StageRun::StageIntro:
         RunStageIntro();
         break;
-    case PlayerDown:
-        if (--modeTimer <= 0) {
-            modeTimer = 75;
+    case StageRun::PlayerDown:
+        if (--run.modeTimer <= 0) {
+            run.modeTimer = 75;
             BlowArenaApart();
-            mode = Collapse;
+            run.mode = StageRun::Collapse;
         }
         break;
-    case Collapse:
-        if (modeTimer > 0) {
-            --modeTimer;
+    case StageRun::Collapse:
+        if (run.modeTimer > 0) {
+            --run.modeTimer;
             StepCollapse();
         }
-        if (modeTimer == 0) {
-            mode = GameOver;
-            frontEnd.EnterState(*this, Interstitial);
+        if (run.modeTimer == 0) {
+            run.mode = StageRun::GameOver;
+            frontEnd.EnterState(FrontEndView(), Interstitial);
         }
         break;
-    case StageTally:
-    case BonusTally:
+    case StageRun::StageTally:
+    case StageRun::BonusTally:
         UpdateCharactersAndWorld();
         RunTally();
         break;
@@ -113,25 +98,17 @@ void Game::RunMode() {
 void Game::PlayStageFrame() {
     if (input.ActionDown(ActionPause) && !input.KeyPressed(Key::Space)) return;
 
-    if (hintsOn) {
-        int firstOpen = -1;
-        for (int i = 0; i < 8 && firstOpen < 0; ++i)
-            if (!hintDone[i]) firstOpen = i;
-        if (goalReachable)
-            ShowPlayHint(9);
-        else if (firstOpen >= 0)
-            ShowPlayHint(firstOpen);
-        else
-            HidePlayHint();
-    } else {
+    const int hint = PlayHintToShow(run);
+    if (hint >= 0)
+        ShowPlayHint(hint);
+    else
         HidePlayHint();
-    }
 
-    if (scriptDelay > 0)
-        --scriptDelay;
+    if (run.scriptDelay > 0)
+        --run.scriptDelay;
     else
         StepScript();
-    ++stageFrames;
+    ++run.stageFrames;
     UpdateCharacters();
     if (input.useDebugHotKeys && input.KeyPressed(Key::F6)) EndStage();
     StepWorld();
@@ -139,8 +116,8 @@ void Game::PlayStageFrame() {
 
     if (input.ActionDown(ActionExit)) {
         if (!frontEnd.useUI) quit = true;
-        frontEnd.EnterState(*this, PauseMenu);
-        mode = Paused;
+        frontEnd.EnterState(FrontEndView(), PauseMenu);
+        run.mode = StageRun::Paused;
         WindDownMusic();
     }
     if (input.useDebugHotKeys) {
@@ -162,23 +139,7 @@ bool Game::IntroConfirmPressed() const {
 
 void Game::RunStageIntro() {
     UpdateCharactersAndWorld();
-    if (introTimer > 0) {
-        --introTimer;
-        return;
-    }
-    const bool runsPrompt = stage == 1 || stage >= 7;
-    if (runsPrompt) {
-        if (introWaiting) {
-            if (introCounter < 15)
-                ++introCounter;
-            else if (IntroConfirmPressed())
-                introWaiting = false;
-            return;
-        }
-        if (--introCounter > 0) return;
-        introWaiting = true;
-    }
-    mode = Playing;
+    if (intro.Step(run.stage, IntroConfirmPressed())) run.mode = StageRun::Playing;
 }
 
 void Game::Render() {

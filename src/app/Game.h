@@ -1,10 +1,12 @@
 // The game object: starts every subsystem in order, runs one frame of logic per Update
-// and draws one per Render. Its play mode says what a frame does with the world; the
-// front end's state says which screen owns the display.
+// and draws one per Render. It composes the subsystems and the state each of them owns;
+// the run's play mode says what a frame does with the world, the front end's state says
+// which screen owns the display.
 #pragma once
 #include <memory>
 #include <string>
 #include "app/FrameClock.h"
+#include "core/Input.h"
 #include "core/Input.h"
 #include "characters/Animation.h"
 #include "characters/Cast.h"
@@ -12,6 +14,8 @@
 #include "characters/Model.h"
 #include "audio/SoundSystem.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/FrontEndContext.h"
+#include "frontend/StageIntro.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
 #include "render/ColourAnimation.h"
@@ -19,26 +23,18 @@
 #include "render/Hud.h"
 #include "render/Renderer.h"
 #include "render/ScorePopups.h"
-#include "rules/PlayerStats.h"
-#include "rules/StageScript.h"
+#include "rules/StageRun.h"
 #include "rules/StageWorld.h"
+#include "rules/Tally.h"
 
-class Game {
+class Game : private FrontEndHost {
 public:
-    enum Mode {
-        Idle = 0, Playing, StageIntro, Showcase, PlayerDown, Collapse, StageTally, BonusTally,
-        StageOver, GameOver, Paused
-    };
-
     explicit Game(const Platform& platform);
 
     void Init();
     void Update();
     void Render();
     void Shutdown();
-
-    // Texts of the interstitial screen for the stage just finished.
-    void SetInterstitialTexts(std::string& upper, std::string& lower) const;
 
     Platform platform;
     Renderer renderer{*platform.graphics};
@@ -59,53 +55,31 @@ public:
     Cast cast{world, models, animations};
     CastPhysicsHooks castPhysics{cast};
     // Assembles the player anew in a freshly built arena, as every stage starts.
-    void PlacePlayer();
+    void PlacePlayer() override;
     // Effects and music; any subsystem with the game at hand asks for sounds through it.
     SoundSystem sound;
 
+    // The run of stages as the rules change it, the tally after a stage and the stage intro.
+    StageRun run;
+    TallyState tally;
+    StageIntro intro;
+    // The 3-D world is drawn (from the title on), the white flash's frames left, and the
+    // process ends after this frame.
     bool worldActive = false;
-    PlayerStats stats;
-    int tallyPhase = 0, tallyStep = 0, tallyChips = 0, tallyDelay = 0, tallyCounter = 0;
-    float tallyRamp = 0.0f;
-    int tallyColours[40] = {};
-    int longestChain = 0;
-    int clearFrames = 0;
-    int resultLevel = 0;
-    int enemiesLeft = 0;
-    int knockdowns = 0;
-    int baseHealth = 7;
-    int challengePenalty = 0;
-    int mode = Idle;
-    int modeTimer = 0;
     int flashCounter = 0;
-    bool stageWon = false;
-    bool runActive = false;
-    bool challengeRun = false;
-    int scriptDelay = 40;
-    bool cheatStage = false;
-    bool healthCheatUsed = false;
-    int stageFrames = 0;
     bool quit = false;
-    int colourAnimation = 0;
-    int spawnCooldown[10][10] = {};
-    int stage = 1;
-    int nextStage = 0;
-    int returnStage = 0;
-    int continueStage = 1;
-    int introTimer = 0;
-    int introCounter = 0;
-    bool introWaiting = true;
-    bool hintDone[8] = {};
-    bool goalReachable = false;
-    bool hintsOn = false;
-    int thunderTarget = 0;
-    int thunderCount = 0;
-    int hitTimer = 0;
-    StageScript script;
     // What the stage rules act on; tests may put a fake in its place.
     std::unique_ptr<StageWorld> stageWorld;
 
+    // The front end's and the status bars' views of the game, built for each call.
+    FrontEndContext FrontEndView();
+    HudView HudState();
+
 private:
+    void ShowWorld() override { worldActive = true; }
+    void CancelFlash() override { flashCounter = 0; }
+    void Quit() override { quit = true; }
+
     void ResetFields();
     void DebugHotKeys();
     void RunMode();
@@ -113,6 +87,7 @@ private:
     void RunStageIntro();
     void UpdateCharactersAndWorld();
     bool IntroConfirmPressed() const;
+    bool TallyKeyPressed() const;
 
     // Subsystem calls in their places in start-up, frame and shutdown. Each subsystem
     // fills its own; until then a call does nothing.
@@ -171,9 +146,6 @@ private:
     void ReloadFrontEndImages();
     float FrontEndViewportBlend() const;
     void DrawPlayHint();
-    void ResetColourBlend();
-    // The screens around play reach the world, the cast and the hooks above.
-    friend class FrontEnd;
 
     void LoadCharacters();
     void UpdateCharacters();
@@ -187,7 +159,6 @@ private:
     void RunTally();
     void TickScoring();
     void DebugHealthKeys();
-    int CurrentScore() const;
 
 public:
     // Read by the entry point after every Update.

@@ -14,7 +14,7 @@
 #include "render/ColourAnimation.h"
 #include "render/WorldConnection.h"
 #include "rules/BombBlast.h"
-#include "rules/GameStageWorld.h"
+#include "app/GameStageWorld.h"
 #include "rules/ScriptRunner.h"
 #include "rules/StageTable.h"
 #include "rules/Stages.h"
@@ -90,19 +90,18 @@ void Game::UpdateColoursAndCamera() {
 // entry is highlighted; until then the title screen rests on the first scheme.
 float Game::ComputeColourBlend() {
     BlendInputs inputs;
-    inputs.colourAnimation = colourAnimation;
-    inputs.stage = stage;
-    inputs.progress = script.Progress();
+    inputs.stage = run.stage;
+    inputs.progress = run.script.Progress();
     inputs.onTitle = frontEnd.state == MainMenu;
-    inputs.continueStage = continueStage;
-    const BlendResult blend = ComputeBlend(colourState, inputs, thunderTarget, thunderCount);
+    inputs.continueStage = run.continueStage;
+    const BlendResult blend = ComputeBlend(colourState, inputs);
     if (blend.thunder) sound.PlayEffect(SoundEffect::Thunder);
     return blend.position;
 }
 // The crowd the camera keeps in view: the player and every enemy still in play.
 CameraInputs Game::CameraState() const {
     CameraInputs state;
-    state.mode = mode;
+    state.mode = run.mode;
     state.interstitial = frontEnd.state == Interstitial;
     state.player = cast.player.position;
     for (const auto& character : cast.characters)
@@ -129,7 +128,7 @@ void Game::DebugBlendKeys() {
 void Game::DebugInterpKey() {
     if (input.ActionDown(ActionDbgInterp)) renderer.DebugBlendKeys(false, true, false);
 }
-void Game::BeginFrame() { renderer.BeginFrame(mode == Idle); }
+void Game::BeginFrame() { renderer.BeginFrame(run.mode == StageRun::Idle); }
 void Game::Begin3D() { renderer.Begin3D(); }
 void Game::DrawWorld() {
     renderer.ResetMaterial();
@@ -149,9 +148,9 @@ void Game::DrawWorld() {
 WorldPassInputs Game::WorldPassState() {
     WorldPassInputs pass;
     pass.world = &world;
-    pass.mode = mode;
-    pass.stage = stage;
-    pass.goalReachable = &goalReachable;
+    pass.mode = run.mode;
+    pass.stage = run.stage;
+    pass.goalReachable = &run.goalReachable;
     pass.drawPlayerOnTop = [this] { DrawPlayerOnTop(); };
     if (input.useDebugHotKeys) {
         pass.toggleBoxes = input.KeyPressed(Key::F1);
@@ -173,7 +172,7 @@ void Game::DrawDoorways() { wallMarks.DrawWallMarks(renderer); }
 void Game::DrawEffects() { effects.DrawEffects(renderer); }
 // Pop-ups stand still while the game is paused or the pause key is held.
 void Game::DrawScorePopups() {
-    scorePopups.DrawScorePopups(renderer, mode == Paused || input.ActionDown(ActionPause));
+    scorePopups.DrawScorePopups(renderer, run.mode == StageRun::Paused || input.ActionDown(ActionPause));
 }
 // The player's facing line from above its head, and the world's three axes.
 void Game::DrawDebugMarkers() {
@@ -213,13 +212,16 @@ void Game::DrawFlash() {
     renderer.ResetMaterial();
     renderer.DrawFlash(static_cast<int>(static_cast<float>(flashCounter) * 6.375f));
 }
-void Game::DrawHud() { hud.DrawStatusBars(*this); }
+void Game::DrawHud() { hud.DrawStatusBars(HudState()); }
+HudView Game::HudState() {
+    return HudView{renderer, run, tally, intro.counter, [this](int id) { sound.PlayEffect(id); }};
+}
 void Game::Begin2D() { renderer.Begin2D(); }
 void Game::DrawModeOverlay() {
-    switch (mode) {
-    case StageIntro: hud.DrawStageIntro(*this); break;
-    case StageTally: hud.DrawStageTally(*this); break;
-    case BonusTally: hud.DrawBonusTally(*this); break;
+    switch (run.mode) {
+    case StageRun::StageIntro: hud.DrawStageIntro(HudState()); break;
+    case StageRun::StageTally: hud.DrawStageTally(HudState()); break;
+    case StageRun::BonusTally: hud.DrawBonusTally(HudState()); break;
     default: break;
     }
 }
@@ -252,7 +254,6 @@ void Game::ShowPlayHint(int hint) { frontEnd.playHint.Show(hint); }
 void Game::HidePlayHint() { frontEnd.playHint.Hide(); }
 void Game::LoadCredits() { frontEnd.creditLines = ::LoadCredits(); }
 void Game::DrawPlayHint() { frontEnd.playHint.Draw(renderer); }
-void Game::ResetColourBlend() { renderer.blendPosition = 0.0f; }
 float Game::FrontEndViewportBlend() const { return frontEnd.ViewportBlend(); }
 // The logo screen's picture is made again after the graphics device was reset.
 void Game::ReloadFrontEndImages() { frontEnd.ReloadLogo(renderer); }
@@ -269,64 +270,63 @@ void Game::UpdateCharacters() { UpdateCast(cast); }
 void Game::ConnectCharacterHooks() {
     CastHooks& hooks = cast.hooks;
     hooks.playSound = [this](int id) { sound.PlayEffect(id); };
-    hooks.stageWon = [this] { PlayerEscaped(*this); };
-    hooks.enemyKnockedDown = [this] { CountKnockdown(*this); };
+    hooks.stageWon = [this] { PlayerEscaped(run, *stageWorld); };
+    hooks.enemyKnockedDown = [this] { CountKnockdown(run); };
     hooks.inGame = [this] { return frontEnd.state == InGame; };
-    hooks.inPlay = [this] { return mode == Playing; };
+    hooks.inPlay = [this] { return run.mode == StageRun::Playing; };
     hooks.hintDone = [this](int hint) {
-        if (hint >= 0 && hint < 8) hintDone[hint] = true;
+        if (hint >= 0 && hint < 8) run.hintDone[hint] = true;
     };
-    hooks.hintsOn = [this] { hintsOn = true; };
+    hooks.hintsOn = [this] { run.hintsOn = true; };
     hooks.partColor = [colors = LoadSpecialColors()](const std::string& part, float(&rgba)[4]) {
         const Rgba c = GetSpecialColor(colors, part);
         rgba[0] = c.r, rgba[1] = c.g, rgba[2] = c.b, rgba[3] = c.a;
     };
 }
 void Game::PlacePlayer() {
-    cast.stage = stage;
+    cast.stage = run.stage;
     SpawnCharacter(cast.player, KindPlayer);
 }
 
 // Stage rules and scoring.
 void Game::ConnectRules() {
     stageWorld = std::make_unique<GameStageWorld>(*this);
-    world.hooks.explodeBomb = [this](int sphere) { ExplodeBomb(world, *stageWorld, stats, hitTimer, sphere); };
+    world.hooks.explodeBomb = [this](int sphere) { ExplodeBomb(world, *stageWorld, run.stats, run.hitTimer, sphere); };
     CastHooks& hooks = cast.hooks;
-    hooks.damagePlayer = [this] { return stats.LoseHealth(); };
+    hooks.damagePlayer = [this] { return run.stats.LoseHealth(); };
     hooks.enemyDefeated = [this](Character& victim) { stageWorld->EnemyDefeated(&victim); };
     hooks.countBowlingHit = [this] {
-        if (stats.CountBowlingHit()) stageWorld->PlayEffect(SoundEffect::Bowling);
+        if (run.stats.CountBowlingHit()) stageWorld->PlayEffect(SoundEffect::Bowling);
     };
-    hooks.countWhirlwindHit = [this] { stats.CountWhirlwindHit(); };
-    hooks.queueBonus = [this](int kind, int value, int frames) { stats.bonusQueue.push_back({kind, value, frames}); };
+    hooks.countWhirlwindHit = [this] { run.stats.CountWhirlwindHit(); };
+    hooks.queueBonus = [this](int kind, int value, int frames) {
+        run.stats.bonusQueue.push_back({kind, value, frames});
+    };
 }
-void Game::StartStage() { ::StartStage(*this); }
-void Game::StepScript() { RunScriptStep(script, spawnCooldown, *stageWorld); }
-void Game::CheckStageEnd() { ::CheckStageEnd(*this); }
-void Game::EndStage() { ::EndStage(*this); }
+void Game::StartStage() { ::StartStage(run, *stageWorld); }
+void Game::StepScript() { RunScriptStep(run.script, run.spawnCooldown, *stageWorld); }
+void Game::CheckStageEnd() { ::CheckStageEnd(run, *stageWorld); }
+void Game::EndStage() { ::EndStage(run, *stageWorld); }
+bool Game::TallyKeyPressed() const {
+    return input.ActionPressed(ActionAttack) || input.ActionPressed(ActionGrab1) ||
+           input.ActionPressed(ActionGrab2) || input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space);
+}
 void Game::RunTally() {
-    if (mode == StageTally)
-        RunStageTally(*this);
+    if (run.mode == StageRun::StageTally)
+        RunStageTally(run, tally, *stageWorld, TallyKeyPressed());
     else
-        RunBonusTally(*this);
+        RunBonusTally(run, tally, *stageWorld, TallyKeyPressed());
 }
 void Game::TickScoring() {
-    if (stats.TickStats(longestChain)) hintDone[7] = true;  // the chain hint has been earned
-    const int sound = stats.TickBonusQueue();
+    if (run.stats.TickStats(run.longestChain)) run.hintDone[7] = true;  // the chain hint has been earned
+    const int sound = run.stats.TickBonusQueue();
     if (sound >= 0) stageWorld->PlayEffect(sound);
 }
 void Game::DebugHealthKeys() {
-    if (input.KeyPressed(Key::O)) stats.health.Add(-stats.health.step);
+    Meter& health = run.stats.health;
+    if (input.KeyPressed(Key::O)) health.Add(-health.step);
     if (input.KeyPressed(Key::P)) {
-        stats.health.Add(stats.health.step);
-        healthCheatUsed = true;
+        health.Add(health.step);
+        run.healthCheatUsed = true;
     }
-}
-int Game::CurrentScore() const { return stats.score; }
-
-void Game::SetInterstitialTexts(std::string& upper, std::string& lower) const {
-    char score[32];
-    std::snprintf(score, sizeof score, "Score: %d", CurrentScore());
-    lower = score;
-    upper = InterstitialTitle(stageWon, nextStage);
 }

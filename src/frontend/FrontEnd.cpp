@@ -3,13 +3,18 @@
 #include "frontend/FrontEnd.h"
 #include <algorithm>
 #include "core/ConfigFile.h"
-#include "app/Game.h"
+#include "core/Input.h"
 #include "core/KeyCodes.h"
 #include "audio/SoundSystem.h"
+#include "characters/Cast.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
 #include "rules/StageTable.h"
+#include "physics/World.h"
+#include "render/Renderer.h"
+#include "rules/StageWorld.h"
 #include "rules/Stages.h"
+#include <cstdio>
 
 const char* const kMenuPlay = "Play";
 const char* const kMenuContinue = "Continue";
@@ -32,8 +37,8 @@ bool Fade(float& value, float delta) {
 
 // Frees bodies without leaving characters pointing at them: the enemies go first, and a
 // player whose bodies went too stands idle until it is placed again.
-void ClearWorld(Game& game, bool keepPlayer) {
-    game.stageWorld->RemoveAllEnemies();
+void ClearWorld(const FrontEndContext& game, bool keepPlayer) {
+    game.stageWorld.RemoveAllEnemies();
     if (keepPlayer) {
         game.world.FreeAllButPlayer();
     } else {
@@ -43,21 +48,20 @@ void ClearWorld(Game& game, bool keepPlayer) {
 }
 
 // The title's world: nothing stays buried, and a handful of boxes and spheres tumble in.
-void DecorateTitle(Game& game) {
+void DecorateTitle(const FrontEndContext& game) {
     for (BoxBody& box : game.world.boxPool) box.buried = false;
     for (SphereBody& sphere : game.world.spherePool) sphere.buried = false;
     game.world.SpawnMenuPile();
 }
 
 // The player, made again standing at the arena's centre.
-void RecreatePlayer(Game& game) {
+void RecreatePlayer(const FrontEndContext& game) {
     game.cast.player.position = Vec3(0.0f, -30.0f, 0.0f);
-    game.PlacePlayer();
+    game.host.PlacePlayer();
 }
 }  // namespace
 
-bool ConfirmPressed(const Game& game) {
-    const Input& input = game.input;
+bool ConfirmPressed(const Input& input) {
     return input.ActionPressed(ActionAttack) || input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space);
 }
 
@@ -80,9 +84,9 @@ FrontEnd::FrontEnd() {
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
 }
 
-void FrontEnd::Start(Game& game) { EnterState(game, useUI ? Logo1 : InGame); }
+void FrontEnd::Start(const FrontEndContext& game) { EnterState(game, useUI ? Logo1 : InGame); }
 
-void FrontEnd::EnterState(Game& game, FrontState newState) {
+void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     if (state == Logo1 || state == Logo2) logoPath.clear();
     state = newState;
     step = 1;
@@ -99,9 +103,9 @@ void FrontEnd::EnterState(Game& game, FrontState newState) {
         PrepareTitle(game);
         break;
     case InGame:
-        game.mode = Game::StageIntro;
-        if (game.stage == 1) game.introTimer = 120;
-        game.worldActive = true;
+        game.run.mode = StageRun::StageIntro;
+        if (game.run.stage == 1) game.intro.timer = 120;  // the first stage's intro holds a little longer
+        game.host.ShowWorld();
         break;
     case PauseMenu:
         textAlpha = 0.0f;
@@ -110,8 +114,8 @@ void FrontEnd::EnterState(Game& game, FrontState newState) {
         break;
     case Interstitial:
         // A run is over once its game-over screen opens.
-        if (game.mode == Game::GameOver) game.runActive = false;
-        game.SetInterstitialTexts(upperText, lowerText);
+        if (game.run.mode == StageRun::GameOver) game.run.runActive = false;
+        InterstitialTexts(game.run, upperText, lowerText);
         break;
     case HighScores:
         fadeB = 0.0f;
@@ -133,7 +137,7 @@ void FrontEnd::EnterState(Game& game, FrontState newState) {
     }
 }
 
-void FrontEnd::Update(Game& game) {
+void FrontEnd::Update(const FrontEndContext& game) {
     ++frameCount;
     switch (state) {
     case Logo1:
@@ -158,7 +162,7 @@ float FrontEnd::ViewportBlend() const {
     }
 }
 
-void FrontEnd::UpdateLogo(Game& game) {
+void FrontEnd::UpdateLogo(const FrontEndContext& game) {
     const Input& input = game.input;
     // The stage prepared during start-up picked its own song after the first logo was
     // entered; the logos play the title music.
@@ -176,7 +180,7 @@ void FrontEnd::UpdateLogo(Game& game) {
     }
 }
 
-void FrontEnd::PrepareTitle(Game& game) {
+void FrontEnd::PrepareTitle(const FrontEndContext& game) {
     upperText = kTitle;
     lowerText = kMenuPlay;
     selected = 0;
@@ -185,13 +189,13 @@ void FrontEnd::PrepareTitle(Game& game) {
     fadeA = 1.0f;
     moving = false;
     moveProgress = 0.0f;
-    game.challengeRun = false;
-    SyncContinue(game);
+    game.run.challengeRun = false;
+    SyncContinue(game.run);
     game.sound.ChangeSong("TitleSong");
     DecorateTitle(game);
 }
 
-void FrontEnd::UpdateMainMenu(Game& game) {
+void FrontEnd::UpdateMainMenu(const FrontEndContext& game) {
     game.world.Step();
     switch (step) {
     case 1:
@@ -199,7 +203,7 @@ void FrontEnd::UpdateMainMenu(Game& game) {
         if (Fade(barProgress, barInterpSpeed)) step = 4;
         break;
     case 4:
-        game.worldActive = true;
+        game.host.ShowWorld();
         if (Fade(textAlpha, textInterpSpeed)) {
             step = 2;
             moving = false;
@@ -216,10 +220,10 @@ void FrontEnd::UpdateMainMenu(Game& game) {
     }
 }
 
-void FrontEnd::MenuActive(Game& game) {
+void FrontEnd::MenuActive(const FrontEndContext& game) {
     const Input& input = game.input;
-    game.challengePenalty = 0;
-    if (!moving && ConfirmPressed(game)) {
+    game.run.challengePenalty = 0;
+    if (!moving && ConfirmPressed(game.input)) {
         ActOnSelected(game);
         if (state != MainMenu || step != 2) return;
     }
@@ -232,7 +236,7 @@ void FrontEnd::MenuActive(Game& game) {
             items.insert(items.end() - 1, kMenuCheat);
             cheatAdded = true;
             selected = IndexOf(kMenuCheat);
-            menuHint.Show(MenuHintFor(kMenuCheat, game));
+            menuHint.Show(MenuHintFor(kMenuCheat, game.run));
         }
         const bool back = input.KeyPressed(Key::Left) || input.KeyPressed(Key::Up);
         const bool forward = input.KeyPressed(Key::Right) || input.KeyPressed(Key::Down);
@@ -262,15 +266,15 @@ void FrontEnd::MenuActive(Game& game) {
     game.world.BoxRain(rainCountdown);
 }
 
-void FrontEnd::ActOnSelected(Game& game) {
+void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     const std::string& entry = SelectedEntry();
     if (entry == kMenuPlay) {
-        game.continueStage = 1;
+        game.run.continueStage = 1;
         // Stage 1 was prepared under the title music; its own song goes with it into play.
-        game.stageWorld->PlayStageSong(StageSetupOf(game.stage).song);
+        game.stageWorld.PlayStageSong(StageSetupOf(game.run.stage).song);
         step = 6;
     } else if (entry == kMenuContinue) {
-        StartPlayFromMenu(game, game.continueStage);
+        StartPlayFromMenu(game, game.run.continueStage);
     } else if (entry == kMenuChallenge) {
         StartPlayFromMenu(game, 4);
     } else if (entry == kMenuHighScores) {
@@ -285,37 +289,37 @@ void FrontEnd::ActOnSelected(Game& game) {
     if (state == MainMenu && step == 6) fadeA = 1.0f;
 }
 
-void FrontEnd::StartPlayFromMenu(Game& game, int stage) {
-    game.stage = stage;
-    game.returnStage = game.nextStage = 0;
-    StartStage(game);
+void FrontEnd::StartPlayFromMenu(const FrontEndContext& game, int stage) {
+    game.run.stage = stage;
+    game.run.returnStage = game.run.nextStage = 0;
+    StartStage(game.run, game.stageWorld);
     step = 6;
 }
 
-void FrontEnd::CheatKeys(Game& game) {
+void FrontEnd::CheatKeys(const FrontEndContext& game) {
     // The main row's keys 1 to 9 and the bonus stage each starts.
     static const int kCheatStages[9] = {13, 7, 10, 14, 8, 11, 12, 9, 15};
     for (int key = 0; key < 9; ++key) {
         if (!game.input.KeyPressed(2 + key)) continue;
-        game.stage = kCheatStages[key];
-        game.returnStage = 0;
-        game.nextStage = 1;
-        StartStage(game);
+        game.run.stage = kCheatStages[key];
+        game.run.returnStage = 0;
+        game.run.nextStage = 1;
+        StartStage(game.run, game.stageWorld);
         step = 6;
         fadeA = 1.0f;
-        game.cheatStage = true;
+        game.run.cheatStage = true;
     }
 }
 
-void FrontEnd::UpdateInGame(Game& game) {
+void FrontEnd::UpdateInGame(const FrontEndContext& game) {
     if (step != 1) return;
     if (!Fade(overlayAlpha, -overlayFadeSpeed)) return;
     step = 2;
-    if (!game.runActive) RecreatePlayer(game);
-    game.runActive = true;
+    if (!game.run.runActive) RecreatePlayer(game);
+    game.run.runActive = true;
 }
 
-void FrontEnd::UpdatePauseMenu(Game& game) {
+void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
     const Input& input = game.input;
     switch (step) {
     case 1:
@@ -326,12 +330,12 @@ void FrontEnd::UpdatePauseMenu(Game& game) {
         if (Fade(textAlpha, textInterpSpeed)) step = 2;
         break;
     case 2:
-        if (ConfirmPressed(game) || input.KeyPressed(Key::Escape)) {
+        if (ConfirmPressed(game.input) || input.KeyPressed(Key::Escape)) {
             step = 5;
         } else if (input.KeyPressed(Key::Q)) {
-            DefeatPlayer(game);
+            DefeatPlayer(game.run, game.stageWorld);
             game.world.Explode();
-            game.flashCounter = 0;
+            game.host.CancelFlash();
             fadeB = 0.0f;
             step = 0;
         }
@@ -346,7 +350,7 @@ void FrontEnd::UpdatePauseMenu(Game& game) {
         Fade(overlayAlpha, -viewportInterpSpeed);
         if (Fade(fadeA, -viewportInterpSpeed)) {
             overlayAlpha = 0.0f;
-            game.mode = Game::Playing;
+            game.run.mode = StageRun::Playing;
             state = InGame;
             step = 2;
         }
@@ -357,8 +361,8 @@ void FrontEnd::UpdatePauseMenu(Game& game) {
             game.world.Step();
         } else if (Fade(fadeB, 0.01f)) {
             ClearWorld(game, false);
-            game.mode = Game::Idle;
-            GoToStage(game, 1);
+            game.run.mode = StageRun::Idle;
+            GoToStage(game.run, game.stageWorld, 1);
             DecorateTitle(game);
             EndOfRun(game);
         }
@@ -366,8 +370,8 @@ void FrontEnd::UpdatePauseMenu(Game& game) {
     }
 }
 
-void FrontEnd::UpdateInterstitial(Game& game) {
-    const bool stageOver = game.mode == Game::StageOver;
+void FrontEnd::UpdateInterstitial(const FrontEndContext& game) {
+    const bool stageOver = game.run.mode == StageRun::StageOver;
     Character& player = game.cast.player;
     switch (step) {
     case 1:
@@ -381,7 +385,7 @@ void FrontEnd::UpdateInterstitial(Game& game) {
     case 4:
         if (Fade(textAlpha, textInterpSpeed)) {
             step = 2;
-            if (player.active) game.stageWorld->PlayerToNeutral();
+            if (player.active) game.stageWorld.PlayerToNeutral();
         }
         break;
     case 2:
@@ -391,25 +395,25 @@ void FrontEnd::UpdateInterstitial(Game& game) {
                           std::clamp(offset.z, -0.25f, 0.25f));
             TranslateCharacter(player, offset);
         }
-        if (ConfirmPressed(game)) {
-            game.ResetColourBlend();
-            if ((stageOver && !game.runActive) || game.cheatStage) {
+        if (ConfirmPressed(game.input)) {
+            game.renderer.blendPosition = 0.0f;
+            if ((stageOver && !game.run.runActive) || game.run.cheatStage) {
                 RecreatePlayer(game);
-                game.runActive = false;
+                game.run.runActive = false;
             } else if (stageOver && player.active) {
-                game.stageWorld->PlayerToNeutral();
+                game.stageWorld.PlayerToNeutral();
             }
-            game.mode = Game::Idle;
+            game.run.mode = StageRun::Idle;
             step = 5;
         }
         break;
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
-            if (game.stageWon)
-                AdvanceStage(game);
+            if (game.run.stageWon)
+                AdvanceStage(game.run, game.stageWorld);
             else
-                GoToStage(game, 1);
-            if (game.runActive) {
+                GoToStage(game.run, game.stageWorld, 1);
+            if (game.run.runActive) {
                 step = 6;
             } else {
                 game.sound.RestartMusic();
@@ -423,15 +427,15 @@ void FrontEnd::UpdateInterstitial(Game& game) {
     }
 }
 
-void FrontEnd::EndOfRun(Game& game) {
-    const int score = game.stats.score;
-    const bool due = !game.cheatStage && !game.healthCheatUsed && highScores.entries.back().score < score;
-    game.cheatStage = false;
-    game.stats.score = game.stats.displayedScore = 0;
+void FrontEnd::EndOfRun(const FrontEndContext& game) {
+    const int score = game.run.stats.score;
+    const bool due = !game.run.cheatStage && !game.run.healthCheatUsed && highScores.entries.back().score < score;
+    game.run.cheatStage = false;
+    game.run.stats.score = game.run.stats.displayedScore = 0;
     if (due && highScores.TryInsert(score, kNewHighScoreName, true)) {
         editTarget = highScores.Find(kNewHighScoreName);
         nameEntry = true;
-        SyncContinue(game);
+        SyncContinue(game.run);
         EnterState(game, HighScores);
         return;
     }
@@ -440,28 +444,28 @@ void FrontEnd::EndOfRun(Game& game) {
     ShowMenuAtRest(game);
 }
 
-void FrontEnd::ReturnToTitle(Game& game) {
-    game.mode = Game::Idle;
+void FrontEnd::ReturnToTitle(const FrontEndContext& game) {
+    game.run.mode = StageRun::Idle;
     ShowMenuAtRest(game);
     DecorateTitle(game);
     game.sound.ChangeSong("TitleSong");
 }
 
 // The title menu open and still, "Play" (or "Continue") chosen and its hint shown.
-void FrontEnd::ShowMenuAtRest(Game& game) {
+void FrontEnd::ShowMenuAtRest(const FrontEndContext& game) {
     upperText = kTitle;
     lowerText = kMenuPlay;
     state = MainMenu;
     step = 4;
     frameCount = 0;
     selected = 0;
-    SyncContinue(game);
+    SyncContinue(game.run);
     menuHint.Reset();
     ShowHintForSelection(game);
 }
 
-void FrontEnd::AddDancer(Game& game) {
-    game.mode = Game::Showcase;
+void FrontEnd::AddDancer(const FrontEndContext& game) {
+    game.run.mode = StageRun::Showcase;
     // The figure is a copy of the player record, spawned where the player would stand.
     game.cast.player.position = Vec3(0.0f, -30.0f, 0.0f);
     Character& figure = *AddCharacter(game.cast, game.cast.player, KindPlayer);
@@ -469,14 +473,14 @@ void FrontEnd::AddDancer(Game& game) {
     dancer = &figure;
 }
 
-void FrontEnd::RemoveDancer(Game& game) {
+void FrontEnd::RemoveDancer(const FrontEndContext& game) {
     if (!dancer) return;
     KnockDown(*dancer, 2, Vec3(), false);
     RemoveCharacter(game.cast, *dancer);
     dancer = nullptr;
 }
 
-void FrontEnd::UpdateCredits(Game& game) {
+void FrontEnd::UpdateCredits(const FrontEndContext& game) {
     switch (step) {
     case 5:
         game.world.Step();
@@ -495,7 +499,7 @@ void FrontEnd::UpdateCredits(Game& game) {
         UpdateCast(game.cast);
         game.world.Step();
         const bool rollOver = 1.75f * creditScroll - 40.0f * static_cast<float>(creditLines.size()) > 740.0f;
-        if (ConfirmPressed(game) || game.input.KeyPressed(Key::Escape) || rollOver) {
+        if (ConfirmPressed(game.input) || game.input.KeyPressed(Key::Escape) || rollOver) {
             step = 4;
             fadeB = 0.0f;
         }
@@ -523,7 +527,7 @@ void FrontEnd::UpdateCredits(Game& game) {
     }
 }
 
-void FrontEnd::UpdateHighScores(Game& game) {
+void FrontEnd::UpdateHighScores(const FrontEndContext& game) {
     game.world.Step();
     const Input& input = game.input;
     switch (step) {
@@ -563,7 +567,7 @@ void FrontEnd::UpdateHighScores(Game& game) {
             textAlpha = 0.0f;
             fadeA = fadeB = 1.0f;
             nameEntry = false;
-            StartStage(game);
+            StartStage(game.run, game.stageWorld);
             ReturnToTitle(game);
             return;
         }
@@ -585,7 +589,7 @@ void FrontEnd::LeaveHighScores() {
     step = 3;
 }
 
-void FrontEnd::UpdateQuitting(Game& game) {
+void FrontEnd::UpdateQuitting(const FrontEndContext& game) {
     game.world.Step();
     switch (step) {
     case 5:
@@ -597,16 +601,23 @@ void FrontEnd::UpdateQuitting(Game& game) {
     case 1:
         if (Fade(fadeA, 0.015f)) {
             game.world.FreeAll();
-            game.quit = true;
+            game.host.Quit();
         }
         break;
     }
 }
 
-void FrontEnd::ShowHintForSelection(Game& game) {
-    const int hint = MenuHintFor(SelectedEntry(), game);
+void FrontEnd::ShowHintForSelection(const FrontEndContext& game) {
+    const int hint = MenuHintFor(SelectedEntry(), game.run);
     if (hint >= 0)
         menuHint.Show(hint);
     else
         menuHint.Hide();
+}
+
+void InterstitialTexts(const StageRun& run, std::string& upper, std::string& lower) {
+    char score[32];
+    std::snprintf(score, sizeof score, "Score: %d", run.stats.score);
+    lower = score;
+    upper = InterstitialTitle(run.stageWon, run.nextStage);
 }

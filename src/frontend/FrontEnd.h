@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 #include "frontend/HighScores.h"
+#include "frontend/FrontEndContext.h"
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
 #include "render/TextureSlot.h"
 
-class Game;
 class Character;
 class Renderer;
 
@@ -36,10 +36,10 @@ public:
     FrontEnd();
 
     // Game start-up: the first logo, or play at once when the menus are off.
-    void Start(Game& game);
+    void Start(const FrontEndContext& game);
     // Sets state, step 1 and frame count 0, then runs the state's entry work.
-    void EnterState(Game& game, FrontState newState);
-    void Update(Game& game);
+    void EnterState(const FrontEndContext& game, FrontState newState);
+    void Update(const FrontEndContext& game);
 
     // Draws the current screen's background (0) or foreground (1) layer in 2-D mode.
     void Draw(Renderer& renderer, int drawLayer);
@@ -52,14 +52,14 @@ public:
     // Menu entries.
     int IndexOf(const char* entry) const;
     const std::string& SelectedEntry() const;
-    // "Continue" follows the game's continue stage: removed at stage 1, else present after
+    // "Continue" follows the run's continue stage: removed at stage 1, else present after
     // "Play" and selected.
-    void SyncContinue(const Game& game);
+    void SyncContinue(const StageRun& run);
     // Shows the hint of the highlighted menu entry, or hides the strip when it has none.
-    void ShowHintForSelection(Game& game);
+    void ShowHintForSelection(const FrontEndContext& game);
     void AddHighScoresEntry();
     // The hint id that explains an entry; -1 when none does.
-    int MenuHintFor(const std::string& entry, const Game& game) const;
+    int MenuHintFor(const std::string& entry, const StageRun& run) const;
 
     FrontState state = Logo1;
     int step = 1;
@@ -103,26 +103,26 @@ public:
     float viewportInterpSpeed = 0.0f, overlayFadeSpeed = 0.0f;
 
 private:
-    void UpdateLogo(Game& game);
-    void UpdateMainMenu(Game& game);
-    void MenuActive(Game& game);
-    void ActOnSelected(Game& game);
-    void CheatKeys(Game& game);
-    void UpdateInGame(Game& game);
-    void UpdatePauseMenu(Game& game);
-    void UpdateInterstitial(Game& game);
-    void UpdateCredits(Game& game);
-    void UpdateHighScores(Game& game);
-    void UpdateQuitting(Game& game);
+    void UpdateLogo(const FrontEndContext& game);
+    void UpdateMainMenu(const FrontEndContext& game);
+    void MenuActive(const FrontEndContext& game);
+    void ActOnSelected(const FrontEndContext& game);
+    void CheatKeys(const FrontEndContext& game);
+    void UpdateInGame(const FrontEndContext& game);
+    void UpdatePauseMenu(const FrontEndContext& game);
+    void UpdateInterstitial(const FrontEndContext& game);
+    void UpdateCredits(const FrontEndContext& game);
+    void UpdateHighScores(const FrontEndContext& game);
+    void UpdateQuitting(const FrontEndContext& game);
 
-    void PrepareTitle(Game& game);
+    void PrepareTitle(const FrontEndContext& game);
     // Back to the title's resting menu after a run, the credits or the high scores.
-    void ReturnToTitle(Game& game);
-    void EndOfRun(Game& game);
-    void ShowMenuAtRest(Game& game);
-    void StartPlayFromMenu(Game& game, int stage);
-    void AddDancer(Game& game);
-    void RemoveDancer(Game& game);
+    void ReturnToTitle(const FrontEndContext& game);
+    void EndOfRun(const FrontEndContext& game);
+    void ShowMenuAtRest(const FrontEndContext& game);
+    void StartPlayFromMenu(const FrontEndContext& game, int stage);
+    void AddDancer(const FrontEndContext& game);
+    void RemoveDancer(const FrontEndContext& game);
     void LeaveHighScores();
 
     void SyncLogo(Renderer& renderer);
@@ -134,4 +134,6 @@ private:
 };
 
 // Confirm keys of the front end: attack, Enter or Space newly pressed.
-bool ConfirmPressed(const Game& game);
+bool ConfirmPressed(const Input& input);
+// Texts of the interstitial screen for the stage just finished.
+void InterstitialTexts(const StageRun& run, std::string& upper, std::string& lower);

@@ -1,6 +1,5 @@
 // The title menu's list: the optional entries and the hint that explains each entry.
 #include <algorithm>
-#include "app/Game.h"
 #include "frontend/FrontEnd.h"
 
 int FrontEnd::IndexOf(const char* entry) const {
@@ -13,10 +12,10 @@ const std::string& FrontEnd::SelectedEntry() const {
     return selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : none;
 }
 
-void FrontEnd::SyncContinue(const Game& game) {
+void FrontEnd::SyncContinue(const StageRun& run) {
     const int at = IndexOf(kMenuContinue);
     if (at >= 0) items.erase(items.begin() + at);
-    continueAdded = game.continueStage != 1;
+    continueAdded = run.continueStage != 1;
     if (continueAdded) {
         items.insert(items.begin() + 1, kMenuContinue);
         selected = 1;
@@ -32,14 +31,14 @@ void FrontEnd::AddHighScoresEntry() {
     highScoresAdded = true;
 }
 
-int FrontEnd::MenuHintFor(const std::string& entry, const Game& game) const {
+int FrontEnd::MenuHintFor(const std::string& entry, const StageRun& run) const {
     if (entry == kMenuPlay) return 18;
     if (entry == kMenuChallenge) return 19;
     if (entry == kMenuCheat) return 10;
     if (entry == kMenuHighScores) return 20;
     if (entry == kMenuCredits) return 21;
     if (entry == kMenuQuit) return 22;
-    if (entry == kMenuContinue && game.continueStage >= 2 && game.continueStage <= 6)
-        return 13 + game.continueStage - 2;
+    if (entry == kMenuContinue && run.continueStage >= 2 && run.continueStage <= 6)
+        return 13 + run.continueStage - 2;
     return -1;
 }

@@ -6,10 +6,9 @@
 #include "core/ConfigFile.h"
 #include "core/Log.h"
 #include "common/Angles.h"
+#include "rules/StageRun.h"
 
 namespace {
-enum { Idle = 0, Playing, StageIntro, Showcase, PlayerDown, Collapse, StageTally, BonusTally, StageOver, GameOver, Paused };
-
 float Clamp(float v, float limit) { return std::clamp(v, -limit, limit); }
 
 float StepTowards(float from, float to, float limit) { return from + Clamp(to - from, limit); }
@@ -54,22 +53,22 @@ void Camera::Reset() {
 
 void Camera::UpdateCamera(const CameraInputs& inputs) {
     switch (inputs.mode) {
-    case Playing:
-    case StageIntro:
+    case StageRun::Playing:
+    case StageRun::StageIntro:
         Chase(inputs);
         break;
-    case Showcase:
+    case StageRun::Showcase:
         height = -15.0f;
         angle = 0.0f;
         distance = 40.0f;
         SetLookAt(Vec3(40, -15, 0), up, Vec3(5, -20, 0));
         break;
-    case PlayerDown:
-    case Paused:
+    case StageRun::PlayerDown:
+    case StageRun::Paused:
         Orbit(50.0f, inputs);
         break;
-    case Collapse:
-    case GameOver:
+    case StageRun::Collapse:
+    case StageRun::GameOver:
         Orbit(300.0f, inputs);
         break;
     default:
@@ -133,8 +132,9 @@ void Camera::Chase(const CameraInputs& inputs) {
 }
 
 void Camera::Orbit(float wanted, const CameraInputs& inputs) {
-    const bool following = inputs.interstitial || inputs.mode == PlayerDown || inputs.mode == Collapse ||
-                           inputs.mode == StageTally || inputs.mode == BonusTally || inputs.mode == Paused;
+    const int mode = inputs.mode;
+    const bool following = inputs.interstitial || mode == StageRun::PlayerDown || mode == StageRun::Collapse ||
+                           mode == StageRun::StageTally || mode == StageRun::BonusTally || mode == StageRun::Paused;
     const Vec3& p = inputs.player;
     height += Clamp((following ? p.y + 20.0f : -10.0f) - height, 4.0f);
     distance += Clamp(wanted - distance, 1.0f);

@@ -1,7 +1,8 @@
 // The colour animation kinds and the stage's colour load.
 #include "render/ColourAnimation.h"
 #include "core/ConfigFile.h"
-#include "app/Game.h"
+#include "physics/World.h"
+#include "render/Renderer.h"
 #include "common/Random.h"
 
 namespace {
@@ -68,11 +69,10 @@ float ProgressBlend(ColourAnimationState& state, const BlendInputs& inputs) {
 }
 }  // namespace
 
-BlendResult ComputeBlend(ColourAnimationState& state, const BlendInputs& inputs, int& thunderTarget,
-                         int& thunderCount) {
+BlendResult ComputeBlend(ColourAnimationState& state, const BlendInputs& inputs) {
     BlendResult result;
-    switch (inputs.colourAnimation) {
-    case Stormy: result.position = StormBlend(thunderTarget, thunderCount, result.thunder); break;
+    switch (state.colourAnimation) {
+    case Stormy: result.position = StormBlend(state.thunderTarget, state.thunderCount, result.thunder); break;
     case FastSwing: result.position = Swing(state.fastSwing, state.fastRising, 0.175f); break;
     case SlowSwing: result.position = Swing(state.slowSwing, state.slowRising, 0.04f); break;
     case Strobe: result.position = StrobeBlend(state.strobeCounter); break;
@@ -81,18 +81,17 @@ BlendResult ComputeBlend(ColourAnimationState& state, const BlendInputs& inputs,
     return result;
 }
 
-void LoadStageColors(Game& game) {
-    if (game.stage == 4 && !game.runActive) return;
-    Renderer& renderer = game.renderer;
+void LoadStageColors(ColourAnimationState& state, Renderer& renderer, World& world, int stage, bool runActive) {
+    if (stage == 4 && !runActive) return;
     StageColours colours;
-    if (StageColourSchemes(game.stage, ConfigFile("GFXConfig"), colours)) {
-        game.colourAnimation = colours.colourAnimation;
+    if (StageColourSchemes(stage, ConfigFile("GFXConfig"), colours)) {
+        state.colourAnimation = colours.colourAnimation;
         for (int i = 0; i < 4; ++i) LoadScheme(renderer.schemes[i], colours.schemes[i]);
     }
     renderer.freezeBlend = false;
     for (int slot = 0; slot < kColorSlots; ++slot) {
         for (int i = 0; i < 4; ++i) renderer.colorSlots[slot].schemeColors[i] = PickColor(renderer.schemes[i]);
-        game.world.boxesAssigned[slot] = 0;
+        world.boxesAssigned[slot] = 0;
     }
-    for (SphereBody& sphere : game.world.spherePool) renderer.PickSphereColors(sphere.phaseColors);
+    for (SphereBody& sphere : world.spherePool) renderer.PickSphereColors(sphere.phaseColors);
 }

@@ -4,10 +4,17 @@
 // resting dark with storm flashes and thunder.
 #pragma once
 
-class Game;
+class Renderer;
+class World;
 
 // Carried over from stage to stage for the whole run.
 struct ColourAnimationState {
+    // The stage's animation kind, loaded with its schemes.
+    int colourAnimation = 0;
+    // The storm counts thunderCount toward thunderTarget, drawing the next target from the
+    // game's generator when a flash ends.
+    int thunderTarget = 0;
+    int thunderCount = 0;
     int strobeCounter = 0;
     float slowSwing = 0.5f, fastSwing = 0.5f;
     bool slowRising = true, fastRising = true;
@@ -15,7 +22,6 @@ struct ColourAnimationState {
 };
 
 struct BlendInputs {
-    int colourAnimation = 0;
     int stage = 1;
     float progress = 0.0f;  // the stage script's, 0..1
     bool onTitle = false;   // the main menu owns the screen
@@ -29,10 +35,8 @@ struct BlendResult {
     bool thunder = false;  // the storm's thunder sounds this update
 };
 
-// One update's blend position. The storm counts `thunderCount` toward `thunderTarget` and
-// draws the next target from the game's generator when a flash ends.
-BlendResult ComputeBlend(ColourAnimationState& state, const BlendInputs& inputs, int& thunderTarget,
-                         int& thunderCount);
+// One update's blend position.
+BlendResult ComputeBlend(ColourAnimationState& state, const BlendInputs& inputs);
 // At every stage start, before the arena is rebuilt: the stage's schemes and animation,
 // fresh box slot and sphere colours. Stage 4 started outside a run keeps everything.
-void LoadStageColors(Game& game);
+void LoadStageColors(ColourAnimationState& state, Renderer& renderer, World& world, int stage, bool runActive);

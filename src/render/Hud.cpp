@@ -3,7 +3,7 @@
 #include "render/Hud.h"
 #include <algorithm>
 #include <cstdio>
-#include "app/Game.h"
+#include "render/Renderer.h"
 #include "rules/StageTable.h"
 
 namespace {
@@ -141,8 +141,8 @@ int LabelFlag(int chips) {
     return 0;
 }
 
-std::string BonusTallyText(const Game& game) {
-    return std::to_string(BonusStagePayout(game.stage, game.resultLevel, game.longestChain));
+std::string BonusTallyText(const StageRun& run) {
+    return std::to_string(BonusStagePayout(run.stage, run.resultLevel, run.longestChain));
 }
 
 // State that advances as it is drawn.
@@ -170,31 +170,31 @@ void Hud::StepLabelPulse() { Swing(labelPulse, labelPulseRising, 0.0f, 1.2f, 0.0
 
 // Status bars.
 
-void Hud::DrawStatusBars(Game& game) {
-    Renderer& renderer = game.renderer;
+void Hud::DrawStatusBars(const HudView& view) {
+    Renderer& renderer = view.renderer;
     renderer.Begin2D();
     renderer.ResetMaterial();
-    DrawPendingPoints(game);
-    DrawScore(game);
-    if (game.challengeRun) {
+    DrawPendingPoints(view);
+    DrawScore(view);
+    if (view.run.challengeRun) {
         const float x = Centred(renderer, "Challenge Mode", 0.4f);
         Shadowed(renderer, "Challenge Mode", 0.4f, x, 10, 2, 2, 255, kRed);
     }
-    switch (game.stage) {
+    switch (view.run.stage) {
     case 10: case 11: case 12: case 14:
-        DrawEnemyCounter(game, "Enemies Left:", game.enemiesLeft, H * 0.175f);
+        DrawEnemyCounter(view, "Enemies Left:", view.run.enemiesLeft, H * 0.175f);
         break;
-    case 13: DrawEnemyCounter(game, "Enemies Defeated:", game.knockdowns, H * 0.125f); break;
-    default: DrawBonusBanner(game); break;
+    case 13: DrawEnemyCounter(view, "Enemies Defeated:", view.run.knockdowns, H * 0.125f); break;
+    default: DrawBonusBanner(view); break;
     }
-    DrawHealth(game);
-    DrawClock(game);
+    DrawHealth(view);
+    DrawClock(view);
 }
 
-void Hud::DrawPendingPoints(Game& game) {
-    const PlayerStats& stats = game.stats;
+void Hud::DrawPendingPoints(const HudView& view) {
+    const PlayerStats& stats = view.run.stats;
     if (stats.pot == 0) return;
-    Renderer& renderer = game.renderer;
+    Renderer& renderer = view.renderer;
     const std::string pending = "+" + std::to_string(stats.pot);
     const float s = static_cast<float>(std::min(stats.pot, 100000)) * 0.00001f * 0.6f + 0.4f;
     Shadowed(renderer, pending, s, 85, 50, 3 * s, 3 * s, 255, kGreen);
@@ -203,16 +203,16 @@ void Hud::DrawPendingPoints(Game& game) {
                  3 * s, 255, kRed);
 }
 
-void Hud::DrawScore(Game& game) {
-    Renderer& renderer = game.renderer;
+void Hud::DrawScore(const HudView& view) {
+    Renderer& renderer = view.renderer;
     Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, 255, kRed);
     // The digits keep a small gap after the label, however wide the font draws it.
     const float digits = std::max(85.0f, 10.0f + Width(renderer, "Score", 0.5f) + 8.0f);
-    Shadowed(renderer, std::to_string(game.stats.displayedScore), 1.0f, digits, 10, 3, 3, 255, kRed);
+    Shadowed(renderer, std::to_string(view.run.stats.displayedScore), 1.0f, digits, 10, 3, 3, 255, kRed);
 }
 
-void Hud::DrawEnemyCounter(Game& game, const char* label, int number, float baseline) {
-    Renderer& renderer = game.renderer;
+void Hud::DrawEnemyCounter(const HudView& view, const char* label, int number, float baseline) {
+    Renderer& renderer = view.renderer;
     StepCounterAlpha();
     const int alpha = static_cast<int>(counterAlpha * 255.0f);
     const std::string value = std::to_string(number);
@@ -221,23 +221,23 @@ void Hud::DrawEnemyCounter(Game& game, const char* label, int number, float base
     Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), numberBaseline, 3, 3, alpha, kRed);
 }
 
-void Hud::DrawBonusBanner(Game& game) {
-    if (game.stats.bonusQueue.empty()) return;
-    const BonusEvent& event = game.stats.bonusQueue.front();
+void Hud::DrawBonusBanner(const HudView& view) {
+    if (view.run.stats.bonusQueue.empty()) return;
+    const BonusEvent& event = view.run.stats.bonusQueue.front();
     if (event.kind < 0 || event.kind > 5) return;
-    Renderer& renderer = game.renderer;
+    Renderer& renderer = view.renderer;
     const TextureSlot& image = renderer.textures[kBannerTextures[event.kind]];
     const BannerPlacement placement = BannerAt(event.framesLeft);
     renderer.ResetMaterial();
     renderer.DrawSprite(image, (W - static_cast<float>(image.imageWidth)) / 2.0f, placement.bottom, 1.0f,
                         Argb(placement.alpha, 255, 255, 255));
-    if (event.kind == ChainBonus) DrawChainValue(game, event.value, event.framesLeft);
+    if (event.kind == ChainBonus) DrawChainValue(view, event.value, event.framesLeft);
 }
 
 // The chain's value counts up with clicks, shows in green, then flies to the pending points
 // as "+" value "000".
-void Hud::DrawChainValue(Game& game, int value, int framesLeft) {
-    Renderer& renderer = game.renderer;
+void Hud::DrawChainValue(const HudView& view, int value, int framesLeft) {
+    Renderer& renderer = view.renderer;
     const int f = framesLeft;
     const float X = W / 2.0f - 25.0f, Y = H * 0.045f;
     if (f >= 80) return;
@@ -247,19 +247,19 @@ void Hud::DrawChainValue(Game& game, int value, int framesLeft) {
         const std::string text = std::to_string(shown);
         Shadowed(renderer, text, 1.0f + k, X - Width(renderer, text, 1.0f + k) / 2.0f, Y, 3, 3, 255, kRed);
         if (shown != static_cast<int>(static_cast<float>(value) * static_cast<float>(81 - f) * 0.05f))
-            game.sound.PlayEffect(20);
+            view.playSound(20);
         return;
     }
     const std::string text = std::to_string(value);
     if (f >= 30) {
         Shadowed(renderer, text, 2.0f, X - Width(renderer, text, 2.0f) / 2.0f, Y, 3, 3, 255, kGreen);
-        if (f == 60) game.sound.PlayEffect(21);
+        if (f == 60) view.playSound(21);
         return;
     }
     const float p = std::max(static_cast<float>(f - 10) * 0.05f, 0.0f), q = 1.0f - p, d = p + 1.0f;
     const float valueWidth = Width(renderer, text, d);
     const float plusWidth = Width(renderer, "+", d);
-    const float scoreWidth = Width(renderer, std::to_string(game.stats.score), 1.0f);
+    const float scoreWidth = Width(renderer, std::to_string(view.run.stats.score), 1.0f);
     const float x = p * (X - valueWidth / 2.0f) + q * (plusWidth + scoreWidth + 85.0f);
     const float y = p * Y + q * 10.0f;
     const int fade = static_cast<int>(q * 255.0f);
@@ -268,9 +268,9 @@ void Hud::DrawChainValue(Game& game, int value, int framesLeft) {
     Shadowed(renderer, "+", d, x - plusWidth, y, 3, 3, fade, kGreen);
 }
 
-void Hud::DrawHealth(Game& game) {
-    Renderer& renderer = game.renderer;
-    const int n = game.stats.health.value;
+void Hud::DrawHealth(const HudView& view) {
+    Renderer& renderer = view.renderer;
+    const int n = view.run.stats.health.value;
     renderer.ResetMaterial();
     StepHealthPulse(n);
     for (int i = 0; i < n; ++i) {
@@ -284,9 +284,9 @@ void Hud::DrawHealth(Game& game) {
     Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), H - textHeight - 40.0f, 2, -2, 255, kRed);
 }
 
-void Hud::DrawClock(Game& game) {
-    Renderer& renderer = game.renderer;
-    const std::string text = ClockText(StageTimeValue(game.stage), game.stageFrames);
+void Hud::DrawClock(const HudView& view) {
+    Renderer& renderer = view.renderer;
+    const std::string text = ClockText(StageTimeValue(view.run.stage), view.run.stageFrames);
     const float w = Width(renderer, text, 0.8f);
     const TextureSlot& icon = renderer.textures[kClockTexture];
     const float left = W - (static_cast<float>(icon.imageWidth) + w + 20.0f);
@@ -313,27 +313,27 @@ void Hud::DrawPanel(Renderer& renderer, float x, float y, float width, float hei
                       0, 0, 0);
 }
 
-void Hud::DrawStageIntro(Game& game) {
-    const std::vector<std::string> lines = IntroLines(game.stage);
+void Hud::DrawStageIntro(const HudView& view) {
+    const std::vector<std::string> lines = IntroLines(view.run.stage);
     if (lines.empty()) return;
-    Renderer& renderer = game.renderer;
-    const float r = static_cast<float>(game.introCounter) / 15.0f;
+    Renderer& renderer = view.renderer;
+    const float r = static_cast<float>(view.introCounter) / 15.0f;
     const int textAlpha = static_cast<int>(r * 255.0f);
-    const std::string& reference = lines[IntroReferenceLine(game.stage)];
+    const std::string& reference = lines[IntroReferenceLine(view.run.stage)];
     const float h = Height(renderer, reference, 0.5f), w = Width(renderer, reference, 0.5f);
     const float width = w + 40.0f;
-    const float height = game.stage == 1 ? 7 * h + 140 : game.stage == 13 ? 3 * h + 120 : 4 * h + 80;
+    const float height = view.run.stage == 1 ? 7 * h + 140 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80;
     const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
     DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
-    const bool titled = game.stage >= 7;
+    const bool titled = view.run.stage >= 7;
     float baseline = y;
     for (size_t i = 0; i < lines.size(); ++i) {
         const float lineHeight = Height(renderer, lines[i], 0.5f);
         if (i == 0)
-            baseline = game.stage == 13 ? y : y + lineHeight + 20.0f;
+            baseline = view.run.stage == 13 ? y : y + lineHeight + 20.0f;
         else if (titled && i + 1 == lines.size())
             baseline += 2.0f * lineHeight + 20.0f;
-        else if (game.stage == 1 && i == 1)
+        else if (view.run.stage == 1 && i == 1)
             baseline += 2.0f * Height(renderer, lines[0], 0.5f) + 20.0f;
         else
             baseline += lineHeight + 20.0f;
@@ -356,42 +356,42 @@ void Hud::DrawLabel(Renderer& renderer, int stage, int flag, float x, float stre
                  lower + static_cast<float>(slot.height), Argb(alpha, 255, 255, 255));
 }
 
-void Hud::DrawStageTally(Game& game) {
-    Renderer& renderer = game.renderer;
+void Hud::DrawStageTally(const HudView& view) {
+    Renderer& renderer = view.renderer;
     renderer.ResetMaterial();
     const TextureSlot& top = renderer.textures[kGaugeTopTexture];
     const TextureSlot& bottom = renderer.textures[kGaugeBottomTexture];
     const float g = W - static_cast<float>(top.imageWidth);
-    const float ramp = game.tallyRamp;
+    const float ramp = view.tally.ramp;
     float x = g / 2.0f;
-    if (game.tallyPhase == 0) x = g / 2.0f * ramp + (g + 300.0f) * (1.0f - ramp);
-    if (game.tallyPhase == 2) x = -300.0f * ramp + g / 2.0f * (1.0f - ramp);
+    if (view.tally.phase == 0) x = g / 2.0f * ramp + (g + 300.0f) * (1.0f - ramp);
+    if (view.tally.phase == 2) x = -300.0f * ramp + g / 2.0f * (1.0f - ramp);
     const float base = H - 75.0f;
     const float gaugeBottom = base - static_cast<float>(top.imageHeight) - static_cast<float>(bottom.imageHeight);
     renderer.DrawSprite(bottom, x, gaugeBottom, 1.0f, 0xFFFFFFFF);
     renderer.DrawSprite(top, x, gaugeBottom + static_cast<float>(bottom.imageHeight) - 1.0f, 1.0f, 0xFFFFFFFF);
-    for (int flag : {1, 2, 4}) DrawLabel(renderer, game.stage, flag, x + 40.0f, 0.0f, static_cast<int>(0.7f * 255.0f));
+    for (int flag : {1, 2, 4}) DrawLabel(renderer, view.run.stage, flag, x + 40.0f, 0.0f, static_cast<int>(0.7f * 255.0f));
 
     const TextureSlot& chip = renderer.textures[kChipTexture];
-    for (int i = 0; i < game.tallyChips && i < 40; ++i) {
-        const int colour = game.tallyColours[i];
+    for (int i = 0; i < view.tally.chips && i < 40; ++i) {
+        const int colour = view.tally.colours[i];
         const int slot = colour >= 1 && colour <= 4 ? kChipTexture + colour : kChipTexture;
         const float cx = x + 32.0f, cy = gaugeBottom - 8.0f + 15.0f * static_cast<float>(i);
         TexturedRect(renderer, slot, cx, cy, cx + static_cast<float>(chip.width), cy + static_cast<float>(chip.height),
                      0xFFFFFFFF);
     }
-    if (game.tallyPhase != 1) return;
+    if (view.tally.phase != 1) return;
 
-    const int flag = LabelFlag(game.tallyChips);
+    const int flag = LabelFlag(view.tally.chips);
     StepLabelPulse();
     const float alpha = std::min(labelPulse, 1.0f);
-    if (flag != 0) DrawLabel(renderer, game.stage, flag, x + 40.0f, (1.0f - alpha) * 80.0f, static_cast<int>(alpha * 255.0f));
+    if (flag != 0) DrawLabel(renderer, view.run.stage, flag, x + 40.0f, (1.0f - alpha) * 80.0f, static_cast<int>(alpha * 255.0f));
 
-    const int n = game.tallyCounter;
+    const int n = view.tally.counter;
     const float nf = static_cast<float>(n);
-    switch (game.tallyStep) {
+    switch (view.tally.step) {
     case 3: {
-        const std::string text = ClockText(StageTimeValue(game.stage), game.clearFrames);
+        const std::string text = ClockText(StageTimeValue(view.run.stage), view.run.clearFrames);
         const float scale = n > 29 ? 2.0f : 0.8f * (1.0f - nf / 30.0f) + 2.0f * nf / 30.0f;
         const float w = Width(renderer, text, scale);
         const float tx = n > 29 ? (W - w) / 2.0f : (W - w) * (1.0f - nf / 60.0f);
@@ -403,7 +403,7 @@ void Hud::DrawStageTally(Game& game) {
         const float a = n <= 14 ? nf / 15.0f : n <= 55 ? 1.0f : (55.0f - nf) / 15.0f;
         const int alphaByte = static_cast<int>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
         const TextureSlot& image = renderer.textures[kMaxChainTexture];
-        const std::string value = std::to_string(game.longestChain);
+        const std::string value = std::to_string(view.run.longestChain);
         const float imageWidth = static_cast<float>(image.imageWidth);
         const float x0 = (W - imageWidth - Width(renderer, value, 2.0f) - 12.0f) / 2.0f;
         renderer.DrawSprite(image, x0, H * 0.1f, 1.0f, Argb(alphaByte, 255, 255, 255));
@@ -421,14 +421,14 @@ void Hud::DrawStageTally(Game& game) {
     }
 }
 
-void Hud::DrawBonusTally(Game& game) {
-    if (game.stage < 7 || game.stage > 15 || game.tallyPhase != 1) return;
-    Renderer& renderer = game.renderer;
+void Hud::DrawBonusTally(const HudView& view) {
+    if (view.run.stage < 7 || view.run.stage > 15 || view.tally.phase != 1) return;
+    Renderer& renderer = view.renderer;
     renderer.ResetMaterial();
-    const int n = game.tallyCounter;
+    const int n = view.tally.counter;
     const int alpha = n <= 30 ? 255 : static_cast<int>(static_cast<float>(60 - n) / 30.0f * 255.0f);
     const float y = H * 0.3f - (n < 30 ? static_cast<float>(30 - n) * 10.0f : 0.0f);
-    const std::string value = BonusTallyText(game);
+    const std::string value = BonusTallyText(view.run);
     Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), y, 3, 3, alpha, kGreen);
     Shadowed(renderer, "Bonus:", 1.5f, Centred(renderer, "Bonus:", 1.5f), y + Height(renderer, value, 2.0f) + 25.0f, 3,
              3, alpha, kRed);

@@ -1,13 +1,26 @@
 // What the player reads over the 3-D view: the status bars during play (score, pending
 // points, health pips, clock, enemy counters, bonus banners), the panel that introduces a
-// stage, and the two tally screens. Everything is read from the game each frame; only the
+// stage, and the two tally screens. Everything is read from the run each frame; only the
 // pulses and the counters' fade live here, advancing as their screens are drawn.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+#include "rules/StageRun.h"
+#include "rules/Tally.h"
 
-class Game;
 class Renderer;
+
+// What the status bars and stage screens read each frame, and where their clicks go.
+struct HudView {
+    Renderer& renderer;
+    const StageRun& run;
+    const TallyState& tally;
+    // The stage intro panel's fade, 0..15.
+    int introCounter = 0;
+    std::function<void(int)> playSound;
+};
 
 struct PipLayout {
     float centreX = 0.0f, centreY = 0.0f, halfSize = 0.0f;
@@ -22,10 +35,10 @@ struct BannerPlacement {
 
 class Hud {
 public:
-    void DrawStatusBars(Game& game);
-    void DrawStageIntro(Game& game);
-    void DrawStageTally(Game& game);
-    void DrawBonusTally(Game& game);
+    void DrawStatusBars(const HudView& view);
+    void DrawStageIntro(const HudView& view);
+    void DrawStageTally(const HudView& view);
+    void DrawBonusTally(const HudView& view);
     // A coloured panel with a black frame and its two captions; nothing at alpha 0.
     void DrawPanel(Renderer& renderer, float x, float y, float width, float height, float border, int alpha,
                    uint32_t rgb);
@@ -44,13 +57,13 @@ public:
     bool labelPulseRising = true;
 
 private:
-    void DrawPendingPoints(Game& game);
-    void DrawScore(Game& game);
-    void DrawEnemyCounter(Game& game, const char* label, int number, float baseline);
-    void DrawBonusBanner(Game& game);
-    void DrawChainValue(Game& game, int value, int framesLeft);
-    void DrawHealth(Game& game);
-    void DrawClock(Game& game);
+    void DrawPendingPoints(const HudView& view);
+    void DrawScore(const HudView& view);
+    void DrawEnemyCounter(const HudView& view, const char* label, int number, float baseline);
+    void DrawBonusBanner(const HudView& view);
+    void DrawChainValue(const HudView& view, int value, int framesLeft);
+    void DrawHealth(const HudView& view);
+    void DrawClock(const HudView& view);
     void DrawLabel(Renderer& renderer, int stage, int flag, float x, float stretch, int alpha);
 };
 
@@ -67,4 +80,4 @@ int IntroReferenceLine(int stage);
 // The label flag earned by a chip count (1, 2, 4, or 0 for none).
 int LabelFlag(int chips);
 // The bonus a finished bonus stage shows: what it pays.
-std::string BonusTallyText(const Game& game);
+std::string BonusTallyText(const StageRun& run);

@@ -5,11 +5,9 @@
 #include "physics/World.h"
 #include "core/DebugOverlay.h"
 #include "render/Renderer.h"
+#include "rules/StageRun.h"
 
 namespace {
-enum { Playing = 1, StageIntro = 2, Showcase = 3, Collapse = 5, StageTally = 6, BonusTally = 7, StageOver = 8,
-       GameOver = 9 };
-
 bool WallDrawn(int side, uint8_t wallMask) { return side > 3 || side < 0 || (wallMask & (1 << side)) != 0; }
 
 bool InUse(const Body& body) { return body.index != -1; }
@@ -92,8 +90,8 @@ void Renderer::DrawWorld(WorldPassInputs& in) {
     pass.outlinesPending = true;
     pass.wallMask = ComputeWallMask(camera.eye.x, camera.eye.z, camera.forward.x, camera.forward.z);
     if (!in.world) return;
-    const bool panelShown = in.mode != Showcase;
-    const bool over = in.mode == StageOver || in.mode == GameOver;
+    const bool panelShown = in.mode != StageRun::Showcase;
+    const bool over = in.mode == StageRun::StageOver || in.mode == StageRun::GameOver;
 
     // The menu panel lies between the arena and the bodies, so there the arena goes first.
     if (!over && in.menuOverlayAlpha > 0.0f && panelShown && in.drawMenuPanel) {
@@ -112,14 +110,14 @@ void Renderer::DrawWorld(WorldPassInputs& in) {
     pass.outlinesPending = false;
     if (in.drawMenuPanel) in.drawMenuPanel();
     device.ClearDepth();
-    if (in.mode == StageOver && in.drawPlayerOnTop) in.drawPlayerOnTop();
+    if (in.mode == StageRun::StageOver && in.drawPlayerOnTop) in.drawPlayerOnTop();
 }
 
 // The tiles, then in play the blended floor and wall faces over them.
 void Renderer::DrawArena(WorldPassInputs& in) {
-    if (in.menuOverlayAlpha >= 1.0f || in.mode == Showcase) return;
+    if (in.menuOverlayAlpha >= 1.0f || in.mode == StageRun::Showcase) return;
     const World& world = *in.world;
-    const bool collapsing = in.mode == Collapse || in.mode == GameOver;
+    const bool collapsing = in.mode == StageRun::Collapse || in.mode == StageRun::GameOver;
     if (collapsing) {
         BindTexture(0);
     } else {
@@ -137,7 +135,9 @@ void Renderer::DrawArena(WorldPassInputs& in) {
         SetMaterialColor(SchemeBlend(colours, blendPosition));
         device.DrawPrimitive(Primitive::TriangleList, 0, 12);
     }
-    if (in.mode == Playing || in.mode == StageIntro || in.mode == StageTally || in.mode == BonusTally) {
+    const bool stageShown = in.mode == StageRun::Playing || in.mode == StageRun::StageIntro ||
+                            in.mode == StageRun::StageTally || in.mode == StageRun::BonusTally;
+    if (stageShown) {
         device.SetTransform(TransformKind::World, identity);
         BindTexture(2);
         device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, kFloorQuad, sizeof(WorldVertex));
@@ -228,7 +228,7 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
             if (InUse(sphere) && sphere.isBomb) DrawBillboardScaled(sphere.pos + Vec3(0, 1.5f, 0), 2.5f, 0.0f);
     }
     if (in.goalReachable) *in.goalReachable = false;
-    if (in.mode == Playing) DrawGoalMarkers(in);
+    if (in.mode == StageRun::Playing) DrawGoalMarkers(in);
 }
 
 // Arrows on the wall tops beside every column whose pile reaches the goal height.

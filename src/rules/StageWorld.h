@@ -48,4 +48,6 @@ public:
     virtual void AddBlastEffects(const Vec3& at) = 0;
     // A floating score over a defeat: the points, shown times the current multiplier.
     virtual void AddScorePopup(const Vec3& at, int points) = 0;
+    // The screen between stages opens over the arena, with the finished stage's texts.
+    virtual void OpenInterstitial() = 0;
 };

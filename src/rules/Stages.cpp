@@ -3,14 +3,14 @@
 // won, with a result level saying how well they went.
 #include "rules/Stages.h"
 #include <algorithm>
-#include "app/Game.h"
+#include "rules/StageWorld.h"
 #include "rules/StageTable.h"
 
 namespace {
-void EndWithResult(Game& game, int resultLevel, bool playerToNeutral) {
-    EndStage(game);
-    if (playerToNeutral) game.stageWorld->PlayerToNeutral();
-    game.resultLevel = resultLevel;
+void EndWithResult(StageRun& run, StageWorld& world, int resultLevel, bool playerToNeutral) {
+    EndStage(run, world);
+    if (playerToNeutral) world.PlayerToNeutral();
+    run.resultLevel = resultLevel;
 }
 
 int BombRainLevel(float progress) {
@@ -22,124 +22,121 @@ int BombRainLevel(float progress) {
 
 // The main or challenge stage after this one, 0 for any other. The challenges loop, and
 // each time round they withhold two more health, down to one.
-int MainStageAfter(Game& game, int stage) {
+int MainStageAfter(StageRun& run, int stage) {
     if (stage >= 1 && stage <= 5) return stage + 1;
     if (stage != 6) return 0;
-    if (game.challengePenalty < 6) game.challengePenalty += 2;
+    if (run.challengePenalty < 6) run.challengePenalty += 2;
     return 4;
 }
 }  // namespace
 
-void StartStage(Game& game) {
-    StageWorld& world = *game.stageWorld;
-    const StageSetup& setup = StageSetupOf(game.stage);
-    game.hintsOn = false;
-    std::fill(std::begin(game.hintDone), std::end(game.hintDone), false);
-    game.goalReachable = false;
-    game.knockdowns = 0;
-    world.LoadStageColours(game.stage);
+void StartStage(StageRun& run, StageWorld& world) {
+    const StageSetup& setup = StageSetupOf(run.stage);
+    run.hintsOn = false;
+    std::fill(std::begin(run.hintDone), std::end(run.hintDone), false);
+    run.goalReachable = false;
+    run.knockdowns = 0;
+    world.LoadStageColours(run.stage);
 
-    Meter& health = game.stats.health;
-    health.value = std::clamp(StartingHealth(game.stage, game.baseHealth, game.challengePenalty), health.min, health.max);
-    if (game.stage >= 2 && game.stage <= 6) game.continueStage = game.stage;
-    LoadScript(game.script, setup.script);
-    game.enemiesLeft = setup.enemiesLeft;
-    game.scriptDelay = setup.scriptDelay;
+    Meter& health = run.stats.health;
+    health.value = std::clamp(StartingHealth(run.stage, run.baseHealth, run.challengePenalty), health.min, health.max);
+    if (run.stage >= 2 && run.stage <= 6) run.continueStage = run.stage;
+    LoadScript(run.script, setup.script);
+    run.enemiesLeft = setup.enemiesLeft;
+    run.scriptDelay = setup.scriptDelay;
     world.PlayStageSong(setup.song);
-    if (game.stage >= 4 && game.stage <= 6) game.challengeRun = true;
-    if (game.stage >= 1 && game.stage <= 3) game.challengeRun = false;
+    if (run.stage >= 4 && run.stage <= 6) run.challengeRun = true;
+    if (run.stage >= 1 && run.stage <= 3) run.challengeRun = false;
 
-    game.longestChain = 0;
-    game.resultLevel = 0;
+    run.longestChain = 0;
+    run.resultLevel = 0;
     world.RebuildArena(setup.missingWallRows);
-    game.stageFrames = 0;
+    run.stageFrames = 0;
 }
 
-void AdvanceStage(Game& game) { GoToStage(game, game.nextStage); }
+void AdvanceStage(StageRun& run, StageWorld& world) { GoToStage(run, world, run.nextStage); }
 
-void GoToStage(Game& game, int stage) {
-    game.stage = stage;
-    game.nextStage = 0;
-    StartStage(game);
+void GoToStage(StageRun& run, StageWorld& world, int stage) {
+    run.stage = stage;
+    run.nextStage = 0;
+    StartStage(run, world);
 }
 
-void CheckStageEnd(Game& game) {
-    if (game.mode != Game::Playing) return;  // already ended this frame
-    const StageSetup& setup = StageSetupOf(game.stage);
-    const int health = game.stats.health.value;
-    const float progress = game.script.Progress();
-    const bool clockRanOut = game.stageFrames == setup.timeLimit;
+void CheckStageEnd(StageRun& run, StageWorld& world) {
+    if (run.mode != StageRun::Playing) return;  // already ended this frame
+    const StageSetup& setup = StageSetupOf(run.stage);
+    const int health = run.stats.health.value;
+    const float progress = run.script.Progress();
+    const bool clockRanOut = run.stageFrames == setup.timeLimit;
     switch (setup.kind) {
     case MainStage:
         if (health == 0) {
-            game.stageWorld->WindDownMusic();
-            DefeatPlayer(game);
+            world.WindDownMusic();
+            DefeatPlayer(run, world);
         }
         break;
     case BombRainStage:
         if (health > 0 && progress == 1.0f)
-            EndWithResult(game, 4, false);
+            EndWithResult(run, world, 4, false);
         else if (health == 0)
-            EndWithResult(game, BombRainLevel(progress), true);
+            EndWithResult(run, world, BombRainLevel(progress), true);
         break;
     case TimedStage:
         if (health > 0 && !clockRanOut) {
-            if (progress == 1.0f) EndWithResult(game, 1, false);
+            if (progress == 1.0f) EndWithResult(run, world, 1, false);
         } else {
-            EndWithResult(game, 0, true);
+            EndWithResult(run, world, 0, true);
         }
         break;
     case FrenzyStage:
         if (health == 0 || clockRanOut) {
-            if (game.knockdowns > 0) {
-                EndWithResult(game, 1, false);
+            if (run.knockdowns > 0) {
+                EndWithResult(run, world, 1, false);
             } else {
-                EndWithResult(game, 0, true);
-                game.longestChain = 0;
+                EndWithResult(run, world, 0, true);
+                run.longestChain = 0;
             }
         }
         break;
     }
 }
 
-void EndStage(Game& game) {
-    StageWorld& world = *game.stageWorld;
+void EndStage(StageRun& run, StageWorld& world) {
     world.PlayerDropsHeld();
     world.KnockAllEnemies();
-    game.stats.FlushBonusQueue();
+    run.stats.FlushBonusQueue();
     world.PlayerToStageEnd();
-    game.stageWon = true;
-    if (IsMainOrChallengeStage(game.stage)) {
-        game.mode = Game::StageTally;
+    run.stageWon = true;
+    if (IsMainOrChallengeStage(run.stage)) {
+        run.mode = StageRun::StageTally;
         return;
     }
     // A stage picked directly (no main stage to return to) keeps the next stage it was given.
-    if (const int next = MainStageAfter(game, game.returnStage)) game.nextStage = next;
-    game.mode = Game::BonusTally;
+    if (const int next = MainStageAfter(run, run.returnStage)) run.nextStage = next;
+    run.mode = StageRun::BonusTally;
 }
 
-void DefeatPlayer(Game& game) {
-    StageWorld& world = *game.stageWorld;
+void DefeatPlayer(StageRun& run, StageWorld& world) {
     world.PlayerDropsHeld();
     world.KnockAllEnemies();
     world.RemoveAllEnemies();
-    game.stageWon = false;
-    game.mode = Game::PlayerDown;
-    game.modeTimer = 75;
+    run.stageWon = false;
+    run.mode = StageRun::PlayerDown;
+    run.modeTimer = 75;
 }
 
-void ChooseNextMainStage(Game& game) {
-    if (game.stage >= 1 && game.stage <= 3) game.baseHealth = 7;
-    const int next = MainStageAfter(game, game.stage);
-    game.nextStage = next != 0 ? next : 1;
+void ChooseNextMainStage(StageRun& run) {
+    if (run.stage >= 1 && run.stage <= 3) run.baseHealth = 7;
+    const int next = MainStageAfter(run, run.stage);
+    run.nextStage = next != 0 ? next : 1;
 }
 
-void PlayerEscaped(Game& game) {
-    if (game.mode == Game::Playing) EndStage(game);
+void PlayerEscaped(StageRun& run, StageWorld& world) {
+    if (run.mode == StageRun::Playing) EndStage(run, world);
 }
 
-void CountKnockdown(Game& game) {
-    if (game.stageFrames == StageSetupOf(game.stage).timeLimit) return;
-    ++game.knockdowns;
-    if (game.enemiesLeft > 0) --game.enemiesLeft;
+void CountKnockdown(StageRun& run) {
+    if (run.stageFrames == StageSetupOf(run.stage).timeLimit) return;
+    ++run.knockdowns;
+    if (run.enemiesLeft > 0) --run.enemiesLeft;
 }

@@ -50,21 +50,21 @@ TEST_F(HeadlessGame, WindowFailureEndsStartUpWithStatusOne) {
 TEST_F(HeadlessGame, WithoutMenusTheStageOneIntroWaitsForAKeyThenPlays) {
     game.Init();
     EXPECT_EQ(game.frontEnd.state, InGame);
-    EXPECT_EQ(game.mode, Game::StageIntro);
+    EXPECT_EQ(game.run.mode, StageRun::StageIntro);
     EXPECT_TRUE(game.worldActive);
-    EXPECT_EQ(game.introTimer, 120);
+    EXPECT_EQ(game.intro.timer, 120);
     Frames(120);
-    EXPECT_EQ(game.introTimer, 0);
+    EXPECT_EQ(game.intro.timer, 0);
     Frames(40);  // the prompt rises to 15 and then waits
-    EXPECT_EQ(game.introCounter, 15);
-    EXPECT_EQ(game.mode, Game::StageIntro);
+    EXPECT_EQ(game.intro.counter, 15);
+    EXPECT_EQ(game.run.mode, StageRun::StageIntro);
     Tap(Key::Enter);
-    EXPECT_FALSE(game.introWaiting);
+    EXPECT_FALSE(game.intro.waiting);
     Frames(14);  // the prompt falls back from 15
-    EXPECT_EQ(game.mode, Game::StageIntro);
+    EXPECT_EQ(game.run.mode, StageRun::StageIntro);
     Frame();
-    EXPECT_EQ(game.mode, Game::Playing);
-    EXPECT_TRUE(game.introWaiting);
+    EXPECT_EQ(game.run.mode, StageRun::Playing);
+    EXPECT_TRUE(game.intro.waiting);
 }
 
 TEST_F(HeadlessGame, ExitKeyQuitsAfterRenderingTheFrame) {
@@ -72,7 +72,7 @@ TEST_F(HeadlessGame, ExitKeyQuitsAfterRenderingTheFrame) {
     devices.keyboard.Press(Key::Escape);
     game.Update();
     EXPECT_TRUE(game.quit);
-    EXPECT_EQ(game.mode, Game::Paused);
+    EXPECT_EQ(game.run.mode, StageRun::Paused);
     EXPECT_EQ(game.frontEnd.state, PauseMenu);
     EXPECT_EQ(game.frontEnd.upperText, "Paused");
     devices.graphics.calls.clear();
@@ -83,25 +83,25 @@ TEST_F(HeadlessGame, ExitKeyQuitsAfterRenderingTheFrame) {
 TEST_F(HeadlessGame, HoldingPauseFreezesPlayAndSpaceStepsOneFrame) {
     StartPlaying();
     Frames(50);  // past the script delay
-    const int frames = game.stageFrames;
+    const int frames = game.run.stageFrames;
     devices.keyboard.Press(game.input.actionKeys[ActionPause]);
     Frames(10);
-    EXPECT_EQ(game.stageFrames, frames);
+    EXPECT_EQ(game.run.stageFrames, frames);
     Tap(Key::Space);
-    EXPECT_EQ(game.stageFrames, frames + 1);
+    EXPECT_EQ(game.run.stageFrames, frames + 1);
     Frames(3);
-    EXPECT_EQ(game.stageFrames, frames + 1);
+    EXPECT_EQ(game.run.stageFrames, frames + 1);
     devices.keyboard.ReleaseAll();
     Frames(2);
-    EXPECT_EQ(game.stageFrames, frames + 3);
+    EXPECT_EQ(game.run.stageFrames, frames + 3);
 }
 
 TEST_F(HeadlessGame, DefeatReachesGameOverAfterExactly150Frames) {
     StartPlaying();
-    game.mode = Game::PlayerDown;
-    game.modeTimer = 75;
+    game.run.mode = StageRun::PlayerDown;
+    game.run.modeTimer = 75;
     int frames = 0;
-    while (game.mode != Game::GameOver && frames < 1000) {
+    while (game.run.mode != StageRun::GameOver && frames < 1000) {
         Frame();
         ++frames;
     }
@@ -121,13 +121,13 @@ TEST_F(HeadlessGame, FlashCountsDownOneFramePerRender) {
 
 TEST_F(HeadlessGame, LostDeviceSkipsTheUpdateButStillRenders) {
     StartPlaying();
-    const int frames = game.stageFrames;
+    const int frames = game.run.stageFrames;
     devices.graphics.state = DeviceState::Lost;
     Frames(5);
-    EXPECT_EQ(game.stageFrames, frames);
+    EXPECT_EQ(game.run.stageFrames, frames);
     devices.graphics.state = DeviceState::Ready;
     Frame();
-    EXPECT_EQ(game.stageFrames, frames + 1);
+    EXPECT_EQ(game.run.stageFrames, frames + 1);
 }
 
 TEST_F(HeadlessGame, DebugQuitKeyOnlyWithDebugHotKeys) {

@@ -28,18 +28,18 @@ TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
     EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("Level1Song")), 1);
     ASSERT_NE(game.sound.channel, -1);
 
-    GoToStage(game, 7);
-    GoToStage(game, 8);
+    GoToStage(game.run, *game.stageWorld, 7);
+    GoToStage(game.run, *game.stageWorld, 8);
     EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("CreditSong")), 1)
         << "two bonus stages in a row share one unbroken song";
-    GoToStage(game, 1);
+    GoToStage(game.run, *game.stageWorld, 1);
     EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("Level1Song")), 2);
     const int channel = game.sound.channel;
 
-    game.mode = Game::Playing;
+    game.run.mode = StageRun::Playing;
     devices.keyboard.Press(Key::Escape);
     game.Update();
-    EXPECT_EQ(game.mode, Game::Paused);
+    EXPECT_EQ(game.run.mode, StageRun::Paused);
     EXPECT_TRUE(game.sound.stopping);
     for (int frame = 0; frame < 22; ++frame) game.Update();
     EXPECT_EQ(devices.sound.GetFrequency(channel), 100);

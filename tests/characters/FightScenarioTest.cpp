@@ -39,8 +39,8 @@ TEST_F(StageOneFight, APunchedFodderFallsApartAndItsBoxesSettleOnTheFloor) {
     game.cast.hooks.cameraView = [] { return Vec3(0, 0, 1); };  // arrow keys move along x and z
     Frames(120 + 15);
     Tap(Key::Space);
-    while (game.mode == Game::StageIntro) Frame();
-    ASSERT_EQ(game.mode, Game::Playing);
+    while (game.run.mode == StageRun::StageIntro) Frame();
+    ASSERT_EQ(game.run.mode, StageRun::Playing);
 
     // The script sends the first fodder in through a wall.
     int frames = 0;
@@ -58,7 +58,7 @@ TEST_F(StageOneFight, APunchedFodderFallsApartAndItsBoxesSettleOnTheFloor) {
         for (int i = 0; i < 14 && fodder->downTimer == 0; ++i) Frame();
     }
     ASSERT_GT(fodder->downTimer, 0) << "the punch never landed";
-    EXPECT_EQ(game.knockdowns, 1);
+    EXPECT_EQ(game.run.knockdowns, 1);
 
     // Its time is up: it leaves the cast and its boxes come to rest on the floor.
     frames = 0;

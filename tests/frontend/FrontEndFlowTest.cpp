@@ -57,7 +57,7 @@ TEST_F(MenuGame, TheTitleMenuListsItsOptionalEntriesWhereTheyBelong) {
             table.Save();
         }
         Start();
-        game().continueStage = c.continueStage;
+        game().run.continueStage = c.continueStage;
         ReachTitleMenu();
         if (c.cheat) {
             Tap(kCheatKey);
@@ -90,7 +90,7 @@ TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
 
 TEST_F(MenuGame, ContinueExplainsItsStage) {
     Start();
-    game().continueStage = 4;
+    game().run.continueStage = 4;
     ReachTitleMenu();
     ASSERT_EQ(front().SelectedEntry(), "Continue");
     Tap(Key::Down);
@@ -104,7 +104,7 @@ TEST_F(MenuGame, NumberKeysStartBonusStagesOnlyFromTheCheatEntry) {
     ReachTitleMenu();
     Tap(kKey2);
     EXPECT_EQ(front().step, 2);
-    EXPECT_EQ(game().stage, 1);
+    EXPECT_EQ(game().run.stage, 1);
     Tap(kCheatKey);
     ASSERT_EQ(front().SelectedEntry(), "Cheat");
     Tap(Key::Enter);  // confirming the entry itself does nothing
@@ -114,10 +114,10 @@ TEST_F(MenuGame, NumberKeysStartBonusStagesOnlyFromTheCheatEntry) {
     devices.keyboard.Press(kKey4);
     Frame();
     devices.keyboard.ReleaseAll();
-    EXPECT_EQ(game().stage, 14);
-    EXPECT_EQ(game().nextStage, 1);
-    EXPECT_EQ(game().returnStage, 0);
-    EXPECT_TRUE(game().cheatStage);
+    EXPECT_EQ(game().run.stage, 14);
+    EXPECT_EQ(game().run.nextStage, 1);
+    EXPECT_EQ(game().run.returnStage, 0);
+    EXPECT_TRUE(game().run.cheatStage);
     EXPECT_EQ(front().step, 6);
     ASSERT_TRUE(RunUntil([&] { return front().state == InGame; }, 100));
 }
@@ -126,29 +126,29 @@ TEST_F(MenuGame, APlayedRunPausesResumesAndQuitsBackToTheTitle) {
     ReachTitleMenu();
     PlayFromTitle();
     EXPECT_EQ(front().ViewportBlend(), 0.0f);
-    EXPECT_TRUE(game().runActive);
+    EXPECT_TRUE(game().run.runActive);
 
     Tap(Key::Escape);
     EXPECT_EQ(front().state, PauseMenu);
-    EXPECT_EQ(game().mode, Game::Paused);
+    EXPECT_EQ(game().run.mode, StageRun::Paused);
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
     EXPECT_EQ(front().ViewportBlend(), 1.0f);
     Tap(Key::Escape);
     ASSERT_TRUE(RunUntil([&] { return front().state == InGame; }, 200));
-    EXPECT_EQ(game().mode, Game::Playing);
+    EXPECT_EQ(game().run.mode, StageRun::Playing);
 
     // As a run that got as far as stage two, with a score below the table.
-    game().continueStage = 2;
-    game().stats.score = 10;
+    game().run.continueStage = 2;
+    game().run.stats.score = 10;
     Tap(Key::Escape);
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
     Tap(Key::Q);
     EXPECT_EQ(front().step, 0);
     ASSERT_TRUE(RunUntil([&] { return front().state == MainMenu; }, 400));
     EXPECT_EQ(front().step, 4);
-    EXPECT_EQ(game().mode, Game::Idle);
-    EXPECT_EQ(game().stage, 1);
-    EXPECT_EQ(game().stats.score, 0);
+    EXPECT_EQ(game().run.mode, StageRun::Idle);
+    EXPECT_EQ(game().run.stage, 1);
+    EXPECT_EQ(game().run.stats.score, 0);
     EXPECT_EQ(front().SelectedEntry(), "Continue");
     EXPECT_EQ(HintWanted(), 13);
     EXPECT_GE(game().world.boxesInUse, 19);
@@ -158,17 +158,17 @@ TEST_F(MenuGame, APlayedRunPausesResumesAndQuitsBackToTheTitle) {
 TEST_F(MenuGame, AGoodRunEndsInNameEntryAndTheSavedTable) {
     ReachTitleMenu();
     PlayFromTitle();
-    game().stats.score = 50000000;
-    DefeatPlayer(game());
+    game().run.stats.score = 50000000;
+    DefeatPlayer(game().run, *game().stageWorld);
     ASSERT_TRUE(RunUntil([&] { return front().state == Interstitial; }, 200));
     EXPECT_EQ(front().upperText, "Game Over");
-    EXPECT_FALSE(game().runActive);
+    EXPECT_FALSE(game().run.runActive);
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 300));
     Tap(Key::Space);
     ASSERT_TRUE(RunUntil([&] { return front().state == HighScores; }, 200));
     EXPECT_TRUE(front().nameEntry);
     EXPECT_EQ(front().editTarget, 0);
-    EXPECT_EQ(game().stats.score, 0);
+    EXPECT_EQ(game().run.stats.score, 0);
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
     ASSERT_EQ(game().cast.characters.size(), 1u);
     EXPECT_EQ(game().cast.characters.front()->controller->state, PlayerController::Dancing);
@@ -196,15 +196,15 @@ TEST_F(MenuGame, ACheatRunNeverEntersTheTable) {
     ReachTitleMenu();
     Tap(kCheatKey);
     Tap(kKey2);
-    ASSERT_TRUE(RunUntil([&] { return game().mode == Game::StageIntro; }, 200));
-    game().stats.score = 50000000;
-    game().mode = Game::Playing;
+    ASSERT_TRUE(RunUntil([&] { return game().run.mode == StageRun::StageIntro; }, 200));
+    game().run.stats.score = 50000000;
+    game().run.mode = StageRun::Playing;
     Tap(Key::Escape);
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
     Tap(Key::Q);
     ASSERT_TRUE(RunUntil([&] { return front().state != PauseMenu; }, 400));
     EXPECT_EQ(front().state, MainMenu);
-    EXPECT_FALSE(game().cheatStage);
+    EXPECT_FALSE(game().run.cheatStage);
     std::ifstream scores("scores.hs");
     EXPECT_FALSE(scores.good());
 }
@@ -212,18 +212,18 @@ TEST_F(MenuGame, ACheatRunNeverEntersTheTable) {
 TEST_F(MenuGame, AWonStageGoesOnThroughTheInterstitialToTheNextStage) {
     ReachTitleMenu();
     PlayFromTitle();
-    game().stageWon = true;
-    game().nextStage = 2;
-    game().mode = Game::StageOver;
-    front().EnterState(game(), Interstitial);
+    game().run.stageWon = true;
+    game().run.nextStage = 2;
+    game().run.mode = StageRun::StageOver;
+    front().EnterState(game().FrontEndView(), Interstitial);
     EXPECT_EQ(front().upperText, "Stage Two");
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 300));
     EXPECT_TRUE(game().cast.player.active);
     Tap(Key::Enter);
     ASSERT_TRUE(RunUntil([&] { return front().state == InGame; }, 300));
-    EXPECT_EQ(game().stage, 2);
-    EXPECT_NE(game().mode, Game::Idle);
-    EXPECT_TRUE(game().runActive);
+    EXPECT_EQ(game().run.stage, 2);
+    EXPECT_NE(game().run.mode, StageRun::Idle);
+    EXPECT_TRUE(game().run.runActive);
 }
 
 TEST_F(MenuGame, TheCreditsRollToTheirEndWithADancerAndReturnToTheTitle) {
@@ -234,7 +234,7 @@ TEST_F(MenuGame, TheCreditsRollToTheirEndWithADancerAndReturnToTheTitle) {
     Tap(Key::Enter);
     EXPECT_EQ(front().state, Credits);
     ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 300));
-    EXPECT_EQ(game().mode, Game::Showcase);
+    EXPECT_EQ(game().run.mode, StageRun::Showcase);
     ASSERT_EQ(game().cast.characters.size(), 1u);
     // With no lines the roll ends once 1.75 x scroll passes 740: 423 frames of scrolling,
     // and the next frame ends it.
@@ -243,7 +243,7 @@ TEST_F(MenuGame, TheCreditsRollToTheirEndWithADancerAndReturnToTheTitle) {
     EXPECT_EQ(frames, 424);
     ASSERT_TRUE(RunUntil([&] { return front().state == MainMenu; }, 300));
     EXPECT_TRUE(game().cast.characters.empty());
-    EXPECT_EQ(game().mode, Game::Idle);
+    EXPECT_EQ(game().run.mode, StageRun::Idle);
     EXPECT_EQ(HintWanted(), 18);
 }
 
@@ -261,10 +261,10 @@ TEST_F(MenuGame, TheInGameHintFollowsTheTutorialSteps) {
     };
     for (const auto& c : cases) {
         front().playHint = HintLine{};
-        game().hintsOn = c.hintsOn;
-        game().goalReachable = c.goalReachable;
-        for (int i = 0; i < 8; ++i) game().hintDone[i] = i < c.doneUpTo;
-        game().mode = Game::Playing;
+        game().run.hintsOn = c.hintsOn;
+        game().run.goalReachable = c.goalReachable;
+        for (int i = 0; i < 8; ++i) game().run.hintDone[i] = i < c.doneUpTo;
+        game().run.mode = StageRun::Playing;
         Frame();
         EXPECT_EQ(front().playHint.visible ? front().playHint.current : -1, c.shown)
             << c.hintsOn << c.goalReachable << c.doneUpTo;

@@ -65,10 +65,10 @@ protected:
     // Confirms the selected entry and waits for the stage to be played.
     void PlayFromTitle() {
         Tap(Key::Enter);
-        ASSERT_TRUE(RunUntil([&] { return front().state == InGame && game().mode == Game::StageIntro; }));
+        ASSERT_TRUE(RunUntil([&] { return front().state == InGame && game().run.mode == StageRun::StageIntro; }));
         ASSERT_TRUE(RunUntil([&] {
-            if (game().introWaiting && game().introCounter == 15) Tap(Key::Enter);
-            return game().mode == Game::Playing;
+            if (game().intro.waiting && game().intro.counter == 15) Tap(Key::Enter);
+            return game().run.mode == StageRun::Playing;
         }));
     }
     // The text the title's hint strip shows or is about to show.

@@ -29,10 +29,10 @@ TEST_F(GameWorld, StartUpSizesThePoolsFromTheSettingsAndBuildsTheArena) {
 
 TEST_F(GameWorld, ThePlayersDefeatBlowsTheArenaApartWithAFlash) {
     game.Init();
-    game.mode = Game::PlayerDown;
-    game.modeTimer = 1;
+    game.run.mode = StageRun::PlayerDown;
+    game.run.modeTimer = 1;
     game.Update();
-    EXPECT_EQ(game.mode, Game::Collapse);
+    EXPECT_EQ(game.run.mode, StageRun::Collapse);
     EXPECT_TRUE(game.world.exploded);
     EXPECT_EQ(game.flashCounter, 40);
     for (int i = 0; i < 10; ++i) game.Update();

@@ -7,17 +7,16 @@
 
 namespace {
 struct Blender {
-    ColourAnimationState state;
+    ColourAnimationState state{0, 100, 0};
     BlendInputs inputs;
-    int target = 100, count = 0;
-    BlendResult Next() { return ComputeBlend(state, inputs, target, count); }
+    BlendResult Next() { return ComputeBlend(state, inputs); }
 };
 
 TEST(ColourAnimation, SwingsClimbToExactlyThreeAndAHalfAndFallBackToExactlyAHalf) {
     for (const auto& [kind, step] : {std::make_pair(int(SlowSwing), 0.04f), std::make_pair(int(FastSwing), 0.175f)}) {
         SCOPED_TRACE(kind);
         Blender blender;
-        blender.inputs.colourAnimation = kind;
+        blender.state.colourAnimation = kind;
         EXPECT_NEAR(blender.Next().position, 0.5f + step, 1e-5f);
         float last = 0.0f;
         int updates = 1;
@@ -32,7 +31,7 @@ TEST(ColourAnimation, SwingsClimbToExactlyThreeAndAHalfAndFallBackToExactlyAHalf
 
 TEST(ColourAnimation, StrobeShowsEachSchemeForEightUpdatesAfterAShortFirstCycle) {
     Blender blender;
-    blender.inputs.colourAnimation = Strobe;
+    blender.state.colourAnimation = Strobe;
     std::vector<float> seen;
     for (int i = 0; i < 7 + 64; ++i) seen.push_back(blender.Next().position);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(seen[i], 0.5f) << i;
@@ -42,7 +41,7 @@ TEST(ColourAnimation, StrobeShowsEachSchemeForEightUpdatesAfterAShortFirstCycle)
 
 TEST(ColourAnimation, StormThundersSixUpdatesBeforeTheFlashAndDrawsTheNextStorm) {
     Blender blender;
-    blender.inputs.colourAnimation = Stormy;
+    blender.state.colourAnimation = Stormy;
     SeedRandom(5);
     const int nextTarget = RandomInt() % 151 + 60;
     SeedRandom(5);
@@ -57,8 +56,8 @@ TEST(ColourAnimation, StormThundersSixUpdatesBeforeTheFlashAndDrawsTheNextStorm)
     const float flash[15] = {1.5f, 1.5f, 1.5f, 1.5f, 0.7f, 1.3f, 1.1f, 1.5f, 1.3f, 0.9f, 1.5f, 1.3f, 1.1f, 0.9f, 0.7f};
     for (int n = 1; n <= 85; ++n) EXPECT_EQ(blends[n], 0.7f) << n;
     for (int i = 0; i < 15; ++i) EXPECT_EQ(blends[86 + i], flash[i]) << 86 + i;
-    EXPECT_EQ(blender.count, 0);
-    EXPECT_EQ(blender.target, nextTarget);
+    EXPECT_EQ(blender.state.thunderCount, 0);
+    EXPECT_EQ(blender.state.thunderTarget, nextTarget);
 }
 
 TEST(ColourAnimation, TitleScreenPreviewsTheContinuedStageAndReturnsAtTheSameSpeed) {

@@ -112,13 +112,13 @@ protected:
 };
 
 TEST_F(HudDrawing, TallyStacksOneChipPerTallyEntryInItsColourAboveTheGauge) {
-    game.stage = 2;
-    game.tallyPhase = 1;
-    game.tallyStep = 4;
-    game.tallyChips = 5;
+    game.run.stage = 2;
+    game.tally.phase = 1;
+    game.tally.step = 4;
+    game.tally.chips = 5;
     const int colours[5] = {1, 2, 3, 4, 0};
-    std::copy(colours, colours + 5, game.tallyColours);
-    game.hud.DrawStageTally(game);
+    std::copy(colours, colours + 5, game.tally.colours);
+    game.hud.DrawStageTally(game.HudState());
     const float x = (1024.0f - 200.0f) / 2.0f;
     const float gaugeBottom = 768.0f - 75.0f - 100.0f - 400.0f;
     const TextureId chipTextures[5] = {1033, 1034, 1035, 1036, 1032};
@@ -142,17 +142,17 @@ TEST_F(HudDrawing, TallyGaugeSlidesInFromTheRightAndOutToTheLeft) {
     const float g = 1024.0f - 200.0f;
     for (const Case& c : {Case{0, 0.0f, g + 300.0f}, Case{0, 1.0f, g / 2}, Case{1, 0.3f, g / 2}, Case{2, 1.0f, -300.0f}}) {
         device.Forget();
-        game.tallyPhase = c.phase;
-        game.tallyRamp = c.ramp;
-        game.hud.DrawStageTally(game);
+        game.tally.phase = c.phase;
+        game.tally.ramp = c.ramp;
+        game.hud.DrawStageTally(game.HudState());
         ASSERT_EQ(CornersWith(1031).size(), 1u);
         EXPECT_FLOAT_EQ(CornersWith(1031)[0].first, c.x) << c.phase << " " << c.ramp;
     }
 }
 
 TEST_F(HudDrawing, StatusBarsDrawOnePipPerHealthPoint) {
-    game.stats.health.value = 3;
-    game.hud.DrawStatusBars(game);
+    game.run.stats.health.value = 3;
+    game.hud.DrawStatusBars(game.HudState());
     const auto pips = CornersWith(1024);
     ASSERT_EQ(pips.size(), 3u);
     const float pulse = game.hud.healthPulse;

@@ -52,8 +52,8 @@ protected:
         return changed;
     }
     void StartPlaying() {
-        game->mode = Game::Playing;
-        game->introCounter = 0;
+        game->run.mode = StageRun::Playing;
+        game->intro.counter = 0;
     }
 
     ScriptedKeyboard keyboard;
@@ -64,9 +64,9 @@ protected:
 };
 
 TEST_F(PresentationFrames, StageOneIntroShowsItsWhitePanelInTheMiddle) {
-    for (int i = 0; i < 400 && game->introCounter < 15; ++i) game->Update();
-    ASSERT_EQ(game->introCounter, 15);
-    ASSERT_EQ(game->mode, Game::StageIntro);
+    for (int i = 0; i < 400 && game->intro.counter < 15; ++i) game->Update();
+    ASSERT_EQ(game->intro.counter, 15);
+    ASSERT_EQ(game->run.mode, StageRun::StageIntro);
     Frame("stage_intro");
     const Rgb centre = At(512, 330);
     EXPECT_GT(centre.Sum(), 3 * 150);  // the panel over the arena, at 200 of 255 opacity
@@ -74,14 +74,14 @@ TEST_F(PresentationFrames, StageOneIntroShowsItsWhitePanelInTheMiddle) {
 
 TEST_F(PresentationFrames, HudInPlayShowsGreenHealthPipsAtTheTop) {
     StartPlaying();
-    game->stats.displayedScore = 12345;
-    game->stats.pot = 750;
-    game->stats.potTimer = 40;
-    game->stats.multiplier = 3;
-    game->stats.chainTimer = 100;
+    game->run.stats.displayedScore = 12345;
+    game->run.stats.pot = 750;
+    game->run.stats.potTimer = 40;
+    game->run.stats.multiplier = 3;
+    game->run.stats.chainTimer = 100;
     game->Update();
     Frame("hud_in_play");
-    const PipLayout pip = HealthPip(0, game->stats.health.value, game->hud.healthPulse);
+    const PipLayout pip = HealthPip(0, game->run.stats.health.value, game->hud.healthPulse);
     const Rgb colour = At(static_cast<int>(pip.centreX), static_cast<int>(pip.centreY));
     EXPECT_GT(colour.g, colour.r + 60);
     EXPECT_GT(colour.g, colour.b + 60);
@@ -116,12 +116,12 @@ TEST_F(PresentationFrames, BombBlastAndScorePopupChangeTheViewWhereTheyStand) {
 TEST_F(PresentationFrames, StageTallyStacksItsChipsOnTheGauge) {
     StartPlaying();
     game->Update();
-    game->mode = Game::StageTally;
-    game->tallyPhase = 1;
-    game->tallyStep = 6;
-    game->tallyChips = 28;
-    for (int i = 0; i < 28; ++i) game->tallyColours[i] = i % 5;
-    game->tallyCounter = 20;
+    game->run.mode = StageRun::StageTally;
+    game->tally.phase = 1;
+    game->tally.step = 6;
+    game->tally.chips = 28;
+    for (int i = 0; i < 28; ++i) game->tally.colours[i] = i % 5;
+    game->tally.counter = 20;
     Frame("stage_tally");
     const TextureSlot& top = game->renderer.textures[30];
     const TextureSlot& bottom = game->renderer.textures[31];

@@ -44,6 +44,7 @@ public:
     void EnemyDefeated(Character* enemy) override { defeated.push_back(enemy); }
     void AddBlastEffects(const Vec3& at) override { blasts.push_back(at); }
     void AddScorePopup(const Vec3&, int) override {}
+    void OpenInterstitial() override { calls.push_back("OpenInterstitial"); }
 
     struct Knock {
         Character* owner;

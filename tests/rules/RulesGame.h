@@ -1,33 +1,21 @@
-// A headless game whose stage rules act on a recording world, for tests of the stage flow
-// and the tallies.
+// The stage rules on their own: a run, its tally and a recording world, for tests of the
+// stage flow and the tallies with no game, physics or fighters.
 #pragma once
 #include <gtest/gtest.h>
 #include "FakeStageWorld.h"
-#include "app/Game.h"
-#include "platform/HeadlessPlatform.h"
+#include "rules/StageRun.h"
+#include "rules/Tally.h"
 
 class RulesGame : public ::testing::Test {
 protected:
-    HeadlessPlatform devices;
-    Game game{devices.Devices()};
-    FakeStageWorld* world = new FakeStageWorld;
+    StageRun run;
+    TallyState tally;
+    FakeStageWorld world;
 
-    void SetUp() override {
-        game.stageWorld.reset(world);
-        game.input.Initialise(&devices.keyboard);
-        game.frontEnd.state = InGame;
-    }
-    // Holds a key for the next poll, or lets it go.
-    void Key(int scanCode, bool down) {
-        if (down)
-            devices.keyboard.Press(scanCode);
-        else
-            devices.keyboard.Release(scanCode);
-    }
-    // Puts the game in play on the stage with the script read from these lines.
+    // Puts the run in play on the stage, with an empty script.
     void PlayStage(int stage) {
-        game.stage = stage;
-        game.mode = Game::Playing;
-        game.script.Reset();
+        run.stage = stage;
+        run.mode = StageRun::Playing;
+        run.script.Reset();
     }
 };

@@ -20,7 +20,7 @@ protected:
     // Runs frames until the mode leaves the given one; the number of frames it took.
     int FramesWhile(int mode, int limit) {
         int frames = 0;
-        while (game.mode == mode && frames < limit) {
+        while (game.run.mode == mode && frames < limit) {
             Frame();
             ++frames;
         }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(StageScenario, StageOneIsWonOverThePileAndTalliedIntoTheNextStage) {
     StartPlaying();
-    ASSERT_EQ(game.mode, Game::Playing);
+    ASSERT_EQ(game.run.mode, StageRun::Playing);
     // A pile against the far wall, seven boxes high, as defeated fodder would leave it.
     for (int x = -3; x <= 3; x += 2)
         for (int z = 15; z <= 23; z += 2)
@@ -46,59 +46,59 @@ TEST_F(StageScenario, StageOneIsWonOverThePileAndTalliedIntoTheNextStage) {
     game.renderer.camera.angle = game.renderer.camera.targetAngle = 1.5f * Pi;
     const int pushAway = game.input.actionKeys[ActionMoveUp];
     devices.keyboard.Press(pushAway);
-    FramesWhile(Game::Playing, 600);
+    FramesWhile(StageRun::Playing, 600);
     devices.keyboard.Release(pushAway);
-    ASSERT_EQ(game.mode, Game::StageTally);
-    EXPECT_TRUE(game.stageWon);
+    ASSERT_EQ(game.run.mode, StageRun::StageTally);
+    EXPECT_TRUE(game.run.stageWon);
     EXPECT_GT(game.cast.player.position.y, 30.0f - 6.0f * 8 - 2.0f);
     EXPECT_GT(game.cast.player.position.z, 21.0f);
 
     // Health, time under par and the longest chain become chips.
-    const int health = game.stats.health.value, clock = game.stageFrames, chain = game.longestChain;
+    const int health = game.run.stats.health.value, clock = game.run.stageFrames, chain = game.run.longestChain;
     ASSERT_GT(health, 0);
     const int expected = std::min(39, 2 * health + (6300 - clock) / 300 + 1 + chain / 2);
     int chips = 0;
-    for (int frame = 0; frame < 3000 && game.mode == Game::StageTally; ++frame) {
+    for (int frame = 0; frame < 3000 && game.run.mode == StageRun::StageTally; ++frame) {
         if (frame % 2 == 0)
             devices.keyboard.Press(Key::Space);
         else
             devices.keyboard.Release(Key::Space);
         Frame();
-        chips = std::max(chips, game.tallyChips);
+        chips = std::max(chips, game.tally.chips);
     }
     EXPECT_EQ(chips, expected);
-    ASSERT_EQ(game.mode, Game::StageOver);
+    ASSERT_EQ(game.run.mode, StageRun::StageOver);
     const int bonus = expected >= 34 ? 10 : expected >= 27 ? 7 : expected >= 19 ? 13 : 0;
-    EXPECT_EQ(game.nextStage, bonus ? bonus : 2);
+    EXPECT_EQ(game.run.nextStage, bonus ? bonus : 2);
     EXPECT_EQ(game.frontEnd.state, Interstitial);
     EXPECT_EQ(game.frontEnd.upperText, bonus ? "Bonus Stage!" : "Stage Two");
-    if (bonus) { EXPECT_EQ(game.returnStage, 1); }
+    if (bonus) { EXPECT_EQ(game.run.returnStage, 1); }
 
     // Confirming the interstitial starts the chosen stage.
-    AdvanceStage(game);
-    EXPECT_EQ(game.stage, bonus ? bonus : 2);
-    EXPECT_EQ(game.stats.health.value, bonus ? 7 : game.baseHealth);
+    AdvanceStage(game.run, *game.stageWorld);
+    EXPECT_EQ(game.run.stage, bonus ? bonus : 2);
+    EXPECT_EQ(game.run.stats.health.value, bonus ? 7 : game.run.baseHealth);
 }
 
 TEST_F(StageScenario, ABombOnThePlayersLastHealthPointEndsTheRunAfter150Frames) {
     StartPlaying();
-    ASSERT_EQ(game.mode, Game::Playing);
-    game.stats.health.value = 1;
+    ASSERT_EQ(game.run.mode, StageRun::Playing);
+    game.run.stats.health.value = 1;
     const Vec3 at = game.cast.player.position;
     game.world.SpawnSphere(at.x, at.y + 3.0f, at.z, true);
-    const int fuse = FramesWhile(Game::Playing, 200);
+    const int fuse = FramesWhile(StageRun::Playing, 200);
     EXPECT_EQ(fuse, 75);  // the bomb explodes in the 75th world step
-    ASSERT_EQ(game.mode, Game::PlayerDown);
-    EXPECT_EQ(game.stats.health.value, 0);
-    EXPECT_EQ(game.hitTimer, 5);  // the blast took the last point
-    EXPECT_FALSE(game.stageWon);
+    ASSERT_EQ(game.run.mode, StageRun::PlayerDown);
+    EXPECT_EQ(game.run.stats.health.value, 0);
+    EXPECT_EQ(game.run.hitTimer, 5);  // the blast took the last point
+    EXPECT_FALSE(game.run.stageWon);
     EXPECT_TRUE(game.cast.characters.empty());  // every enemy is gone with the player
 
-    int frames = FramesWhile(Game::PlayerDown, 1000);
-    EXPECT_EQ(game.mode, Game::Collapse);
-    frames += FramesWhile(Game::Collapse, 1000);
+    int frames = FramesWhile(StageRun::PlayerDown, 1000);
+    EXPECT_EQ(game.run.mode, StageRun::Collapse);
+    frames += FramesWhile(StageRun::Collapse, 1000);
     EXPECT_EQ(frames, 150);
-    EXPECT_EQ(game.mode, Game::GameOver);
+    EXPECT_EQ(game.run.mode, StageRun::GameOver);
     EXPECT_EQ(game.frontEnd.state, Interstitial);
     EXPECT_EQ(game.frontEnd.upperText, "Game Over");
 }
@@ -106,46 +106,46 @@ TEST_F(StageScenario, ABombOnThePlayersLastHealthPointEndsTheRunAfter150Frames) 
 TEST_F(StageScenario, EachBonusStageEndsByItsOwnCondition) {
     StartPlaying();
     for (int stage = 7; stage <= 15; ++stage) {
-        GoToStage(game, stage);
-        game.returnStage = 2;
-        game.mode = Game::Playing;
+        GoToStage(game.run, *game.stageWorld, stage);
+        game.run.returnStage = 2;
+        game.run.mode = StageRun::Playing;
         const StageSetup& setup = StageSetupOf(stage);
         if (stage == 14) {
             // The brawl has no clock: left alone it goes on until a blast ends it.
-            FramesWhile(Game::Playing, 300);
-            game.stats.health.value = 1;
+            FramesWhile(StageRun::Playing, 300);
+            game.run.stats.health.value = 1;
             const Vec3 at = game.cast.player.position;
             game.world.SpawnSphere(at.x, at.y + 3.0f, at.z, true);
         }
-        FramesWhile(Game::Playing, 4000);
-        const int health = game.stats.health.value;
-        const float progress = game.script.Progress();
-        SCOPED_TRACE(::testing::Message() << "stage " << stage << ", frame " << game.stageFrames << ", health "
+        FramesWhile(StageRun::Playing, 4000);
+        const int health = game.run.stats.health.value;
+        const float progress = game.run.script.Progress();
+        SCOPED_TRACE(::testing::Message() << "stage " << stage << ", frame " << game.run.stageFrames << ", health "
                                           << health << ", progress " << progress);
-        ASSERT_EQ(game.mode, Game::BonusTally);
-        EXPECT_TRUE(game.stageWon);
-        EXPECT_EQ(game.nextStage, 3);
+        ASSERT_EQ(game.run.mode, StageRun::BonusTally);
+        EXPECT_TRUE(game.run.stageWon);
+        EXPECT_EQ(game.run.nextStage, 3);
         switch (setup.kind) {
         case BombRainStage:
             if (health > 0) {
-                EXPECT_EQ(game.resultLevel, 4);
-                EXPECT_NEAR(game.stageFrames, 1062, 5);
+                EXPECT_EQ(game.run.resultLevel, 4);
+                EXPECT_NEAR(game.run.stageFrames, 1062, 5);
             } else {
-                EXPECT_EQ(game.resultLevel, progress > 0.75f ? 3 : progress > 0.5f ? 2 : progress > 0.25f ? 1 : 0);
+                EXPECT_EQ(game.run.resultLevel, progress > 0.75f ? 3 : progress > 0.5f ? 2 : progress > 0.25f ? 1 : 0);
             }
             break;
         case TimedStage:
             if (progress == 1.0f) {
-                EXPECT_EQ(game.resultLevel, 1);  // the endurance test, survived
-                EXPECT_LT(game.stageFrames, setup.timeLimit);
+                EXPECT_EQ(game.run.resultLevel, 1);  // the endurance test, survived
+                EXPECT_LT(game.run.stageFrames, setup.timeLimit);
             } else {
-                EXPECT_EQ(game.resultLevel, 0);
-                EXPECT_TRUE(health == 0 || game.stageFrames == setup.timeLimit);
+                EXPECT_EQ(game.run.resultLevel, 0);
+                EXPECT_TRUE(health == 0 || game.run.stageFrames == setup.timeLimit);
             }
             break;
         case FrenzyStage:
-            EXPECT_TRUE(health == 0 || game.stageFrames == setup.timeLimit);
-            EXPECT_EQ(game.resultLevel, game.knockdowns > 0 ? 1 : 0);
+            EXPECT_TRUE(health == 0 || game.run.stageFrames == setup.timeLimit);
+            EXPECT_EQ(game.run.resultLevel, game.run.knockdowns > 0 ? 1 : 0);
             break;
         case MainStage:
             ADD_FAILURE();
@@ -166,6 +166,6 @@ TEST_F(StageScenario, ABodderThePlayerPutsDownLeavesAScoringBomb) {
     EXPECT_FALSE(static_cast<SphereBody*>(head)->playerLaunched);
     game.cast.hooks.enemyDefeated(*bodder);
     EXPECT_TRUE(static_cast<SphereBody*>(head)->playerLaunched);
-    EXPECT_EQ(game.stats.pot, 100);
-    EXPECT_EQ(game.stats.multiplier, 1);
+    EXPECT_EQ(game.run.stats.pot, 100);
+    EXPECT_EQ(game.run.stats.multiplier, 1);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <set>
 #include "RulesGame.h"
-#include "core/KeyCodes.h"
 #include "rules/StageTable.h"
 #include "rules/Tally.h"
 
@@ -14,25 +13,22 @@ protected:
     // Runs a finished main stage's tally to its end. A hurried player taps Space on every
     // other frame; a patient one waits for each count to finish before pressing.
     void RunMainTally(int stage, int health, int clearFrames, int chain, bool hurried) {
-        game.stage = stage;
-        game.stats.health.value = health;
-        game.stageFrames = clearFrames;
-        game.longestChain = chain;
-        game.stageWon = true;
-        game.mode = Game::StageTally;
-        for (int frame = 0; frame < 5000 && game.mode == Game::StageTally; ++frame) {
+        run.stage = stage;
+        run.stats.health.value = health;
+        run.stageFrames = clearFrames;
+        run.longestChain = chain;
+        run.stageWon = true;
+        run.mode = StageRun::StageTally;
+        for (int frame = 0; frame < 5000 && run.mode == StageRun::StageTally; ++frame) {
             bool press = frame % 2 == 0;
             if (!hurried) {
-                const bool countsDone = (game.tallyStep == 3 && game.tallyCounter == 31) ||
-                                        (game.tallyStep == 5 && game.tallyCounter == 70) || game.tallyStep == 6;
-                press = press && game.tallyPhase == 1 && countsDone;
+                const bool countsDone = (tally.step == 3 && tally.counter == 31) ||
+                                        (tally.step == 5 && tally.counter == 70) || tally.step == 6;
+                press = press && tally.phase == 1 && countsDone;
             }
-            Key(Key::Space, press);
-            game.input.Poll();
-            RunStageTally(game);
-            chipsSeen = std::max(chipsSeen, game.tallyChips);
+            RunStageTally(run, tally, world, press);
+            chipsSeen = std::max(chipsSeen, tally.chips);
         }
-        Key(Key::Space, false);
     }
     int chipsSeen = 0;
 };
@@ -57,47 +53,47 @@ TEST_F(Tally, HealthTimeAndChainBecomeChipsThatChooseTheNextStage) {
         for (const auto& c : cases) {
             const int par = StageSetupOf(c.stage).timeLimit;
             chipsSeen = 0;
-            game.challengePenalty = 0;
+            run.challengePenalty = 0;
             RunMainTally(c.stage, c.health, par - c.underPar, c.chain, hurried);
             const std::string label = std::to_string(c.stage) + (hurried ? " hurried" : " patient");
             EXPECT_EQ(chipsSeen, c.chips) << label;
-            EXPECT_EQ(game.nextStage, c.next) << label;
-            EXPECT_EQ(game.returnStage, c.next >= 7 ? c.stage : game.returnStage) << label;
-            EXPECT_EQ(game.mode, Game::StageOver) << label;
-            EXPECT_EQ(game.frontEnd.state, Interstitial) << label;
-            EXPECT_EQ(game.frontEnd.upperText, c.title) << label;
-            EXPECT_EQ(game.tallyChips + game.tallyPhase + game.tallyStep + game.tallyCounter, 0) << label;
-            EXPECT_EQ(game.stats.health.value, 0) << label;
-            EXPECT_EQ(game.longestChain, 0) << label;
+            EXPECT_EQ(run.nextStage, c.next) << label;
+            EXPECT_EQ(run.returnStage, c.next >= 7 ? c.stage : run.returnStage) << label;
+            EXPECT_EQ(run.mode, StageRun::StageOver) << label;
+            EXPECT_EQ(world.calls.back(), "OpenInterstitial") << label;
+            EXPECT_STREQ(InterstitialTitle(run.stageWon, run.nextStage), c.title) << label;
+            EXPECT_EQ(tally.chips + tally.phase + tally.step + tally.counter, 0) << label;
+            EXPECT_EQ(run.stats.health.value, 0) << label;
+            EXPECT_EQ(run.longestChain, 0) << label;
         }
     }
 }
 
 TEST_F(Tally, TheTimeStepShowsTheParTimeAndCountsChipsWithClicks) {
     RunMainTally(2, 0, 10000, 0, true);
-    EXPECT_EQ(game.clearFrames, 10800);
-    EXPECT_EQ(game.stageFrames, 10800);  // the clock shows the par time from then on
+    EXPECT_EQ(run.clearFrames, 10800);
+    EXPECT_EQ(run.stageFrames, 10800);  // the clock shows the par time from then on
     int clicks = 0, cheers = 0;
-    for (int effect : world->effects) {
+    for (int effect : world.effects) {
         clicks += effect == 0;
         cheers += effect == 19;
     }
     EXPECT_EQ(clicks, 3);  // one per step the key hurried: health, time, chain
     EXPECT_EQ(cheers, 0);
 
-    world->effects.clear();
+    world.effects.clear();
     RunMainTally(1, 7, 6300 - 900, 10, true);  // 14 + 4 + 5 = 23 chips earn a cheer
-    EXPECT_EQ(std::count(world->effects.begin(), world->effects.end(), 19), 1);
+    EXPECT_EQ(std::count(world.effects.begin(), world.effects.end(), 19), 1);
 }
 
 TEST_F(Tally, ChipColoursNeverRepeatFromOneChipToTheNext) {
-    game.stage = 1;
-    game.mode = Game::StageTally;
-    while (game.tallyPhase == 0) RunStageTally(game);
+    run.stage = 1;
+    run.mode = StageRun::StageTally;
+    while (tally.phase == 0) RunStageTally(run, tally, world, false);
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {
-        seen.insert(game.tallyColours[i]);
-        if (i > 0) { EXPECT_NE(game.tallyColours[i], game.tallyColours[i - 1]) << i; }
+        seen.insert(tally.colours[i]);
+        if (i > 0) { EXPECT_NE(tally.colours[i], tally.colours[i - 1]) << i; }
     }
     EXPECT_EQ(*seen.begin(), 0);
     EXPECT_EQ(*seen.rbegin(), 4);
@@ -111,26 +107,23 @@ TEST_F(Tally, ABonusTallyPaysTheResultOnAKeyThenOpensTheInterstitial) {
         {12, 1, 0, 400000}, {13, 1, 11, 22000}, {14, 1, 0, 100000}, {15, 1, 0, 650000}, {8, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        game.stage = c.stage;
-        game.resultLevel = c.resultLevel;
-        game.longestChain = c.longestChain;
-        game.stats.score = 1000;
-        game.stageWon = true;
-        game.nextStage = 2;
-        game.mode = Game::BonusTally;
+        run.stage = c.stage;
+        run.resultLevel = c.resultLevel;
+        run.longestChain = c.longestChain;
+        run.stats.score = 1000;
+        run.stageWon = true;
+        run.nextStage = 2;
+        run.mode = StageRun::BonusTally;
         int frames = 0;
-        for (; frames < 200 && game.mode == Game::BonusTally; ++frames) {
-            Key(Key::Enter, frames == 100);
-            game.input.Poll();
-            RunBonusTally(game);
-            if (frames == 99) { EXPECT_EQ(game.stats.score, 1000) << "paid before the key"; }
+        for (; frames < 200 && run.mode == StageRun::BonusTally; ++frames) {
+            RunBonusTally(run, tally, world, frames == 100);
+            if (frames == 99) { EXPECT_EQ(run.stats.score, 1000) << "paid before the key"; }
         }
-        EXPECT_EQ(game.stats.score, 1000 + c.payout) << c.stage;
-        EXPECT_EQ(game.mode, Game::StageOver);
+        EXPECT_EQ(run.stats.score, 1000 + c.payout) << c.stage;
+        EXPECT_EQ(run.mode, StageRun::StageOver);
         EXPECT_EQ(frames, 131);  // 29 more frames of counting after the key, then the interstitial
-        EXPECT_EQ(game.frontEnd.upperText, "Stage Two");
-        EXPECT_EQ(game.frontEnd.lowerText, "Score: " + std::to_string(1000 + c.payout));
-        EXPECT_EQ(game.tallyPhase + game.tallyCounter, 0);
-        Key(Key::Enter, false);
+        EXPECT_EQ(world.calls.back(), "OpenInterstitial");
+        EXPECT_STREQ(InterstitialTitle(run.stageWon, run.nextStage), "Stage Two");
+        EXPECT_EQ(tally.phase + tally.counter, 0);
     }
 }

@@ -31,11 +31,11 @@ protected:
     // prompt takes it; bounded, so a prompt that never ends fails instead of spinning.
     void StartPlaying() {
         game.Init();
-        for (int frame = 0; frame < 3000 && game.mode != Game::Playing; ++frame) {
+        for (int frame = 0; frame < 3000 && game.run.mode != StageRun::Playing; ++frame) {
             frame % 2 == 0 ? devices.keyboard.Press(Key::Space) : devices.keyboard.Release(Key::Space);
             Frame();
         }
         devices.keyboard.ReleaseAll();
-        ASSERT_EQ(game.mode, Game::Playing);
+        ASSERT_EQ(game.run.mode, StageRun::Playing);
     }
 };

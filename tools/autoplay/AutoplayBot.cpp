@@ -134,7 +134,7 @@ const Character* AutoplayBot::ChooseTarget(const Game& game) const {
 
 AutoplayBot::Keys AutoplayBot::Choose(const Game& game) {
     const Character& me = game.cast.player;
-    if (game.mode != Game::Playing || !me.controller || me.downTimer != 0) {
+    if (game.run.mode != StageRun::Playing || !me.controller || me.downTimer != 0) {
         activity = Waiting;
         return Keys();
     }

@@ -52,7 +52,7 @@ unsigned long long HashState(const Game& game) {
         if (box.index != -1) hash = Mix(Mix(Mix(hash, box.pos.x), box.pos.y), box.pos.z);
     for (const SphereBody& sphere : game.world.spherePool)
         if (sphere.index != -1) hash = Mix(Mix(Mix(hash, sphere.pos.x), sphere.pos.y), sphere.pos.z);
-    return Mix(hash, static_cast<float>(game.knockdowns));
+    return Mix(hash, static_cast<float>(game.run.knockdowns));
 }
 
 // Whose striking body is nearest to the player's own within the reach: after a lost point of
@@ -84,13 +84,13 @@ HitSource NearestStriker(const Game& game, float reach) {
 // Starts play on the chosen stage, confirming the intro prompt with Space as a player would.
 bool EnterStage(Game& game, ScriptedKeyboard& keyboard, int stage) {
     game.Init();
-    if (stage != 1) GoToStage(game, stage);
-    for (int frame = 0; frame < kIntroFrameLimit && game.mode != Game::Playing; ++frame) {
+    if (stage != 1) GoToStage(game.run, *game.stageWorld, stage);
+    for (int frame = 0; frame < kIntroFrameLimit && game.run.mode != StageRun::Playing; ++frame) {
         frame % 2 == 0 ? keyboard.Press(Key::Space) : keyboard.Release(Key::Space);
         Frame(game);
     }
     keyboard.ReleaseAll();
-    return game.mode == Game::Playing;
+    return game.run.mode == StageRun::Playing;
 }
 }  // namespace
 
@@ -121,16 +121,16 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
     AutoplayBot bot(options.style);
     std::map<const Character*, int> firstSeen;  // frame each enemy came in
     int frame = 0;
-    while (game.mode == Game::Playing && frame < limit) {
-        const int health = game.stats.health.value;
+    while (game.run.mode == StageRun::Playing && frame < limit) {
+        const int health = game.run.stats.health.value;
         // The last blow ends the stage and takes every enemy with it: judge it from before.
         const HitSource threat = NearestStriker(game, 8.0f);
         bot.Decide(game, keyboard);
         Frame(game);
         ++frame;
-        if (game.stats.health.value < health) {
+        if (game.run.stats.health.value < health) {
             const HitSource source = NearestStriker(game, 4.0f);
-            ++result.hits[source == HitByBlastOrOther && game.mode == Game::PlayerDown ? threat : source];
+            ++result.hits[source == HitByBlastOrOther && game.run.mode == StageRun::PlayerDown ? threat : source];
         }
         std::map<const Character*, int> seen;
         for (const auto& enemy : game.cast.characters) seen[enemy.get()] = firstSeen.count(enemy.get()) ? firstSeen[enemy.get()] : frame;
@@ -138,12 +138,12 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
 
         RunSample sample;
         sample.frame = frame;
-        sample.health = game.stats.health.value;
-        sample.defeated = game.knockdowns;
+        sample.health = game.run.stats.health.value;
+        sample.defeated = game.run.knockdowns;
         sample.boxesInUse = game.world.boxesInUse;
         sample.spheresInUse = game.world.spheresInUse;
         sample.activity = bot.activity;
-        const bool due = frame % options.sampleEvery == 0 || game.mode != Game::Playing || frame == limit;
+        const bool due = frame % options.sampleEvery == 0 || game.run.mode != StageRun::Playing || frame == limit;
         if (due || options.afterFrame) {
             MeasureWalls(game.world, sample.wallPile);
             for (const BoxBody& box : game.world.boxPool)
@@ -160,11 +160,12 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
         if (due) result.samples.push_back(sample);
     }
     result.frames = frame;
-    result.defeated = game.knockdowns;
-    result.health = game.stats.health.value;
-    result.outcome = game.mode == Game::StageTally && game.stageWon ? RunResult::Won
-                     : game.mode == Game::PlayerDown                ? RunResult::Died
-                                                                     : RunResult::OutOfFrames;
+    result.defeated = game.run.knockdowns;
+    result.health = game.run.stats.health.value;
+    result.score = game.run.stats.score;
+    result.outcome = game.run.mode == StageRun::StageTally && game.run.stageWon ? RunResult::Won
+                     : game.run.mode == StageRun::PlayerDown                    ? RunResult::Died
+                                                                                : RunResult::OutOfFrames;
     result.stateHash = HashState(game);
     keyboard.ReleaseAll();
     return result;
@@ -174,9 +175,9 @@ std::string FormatRun(const RunResult& r) {
     std::string text;
     char line[256];
     std::snprintf(line, sizeof line, "stage %d seed %u: %s after %d frames (%d:%02d), %d defeated, health %d, "
-                  "exit needs %.1f above the floor, end state %016llx\n",
+                  "score %d, exit needs %.1f above the floor, end state %016llx\n",
                   r.stage, r.seed, OutcomeName(r.outcome), r.frames, r.frames / 1800, r.frames / 30 % 60, r.defeated,
-                  r.health, r.exitHeight, r.stateHash);
+                  r.health, r.score, r.exitHeight, r.stateHash);
     text += line;
     text += "  health lost to:";
     for (int source = 0; source < HitSourceCount; ++source) {

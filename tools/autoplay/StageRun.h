@@ -34,6 +34,7 @@ struct RunResult {
     int frames = 0;
     int defeated = 0;
     int health = 0;
+    int score = 0;
     float exitHeight = 0.0f;  // how high above the floor the player must stand to get out
     std::vector<RunSample> samples;
     int hits[HitSourceCount] = {};

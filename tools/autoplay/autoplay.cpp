@@ -61,7 +61,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
 // Who stood near the player when it lost a point of health, to see what hurts most.
 void ReportHit(const Game& game, int frame) {
     const Vec3& me = game.cast.player.position;
-    std::printf("    %5d HIT, health %d; near:", frame, game.stats.health.value);
+    std::printf("    %5d HIT, health %d; near:", frame, game.run.stats.health.value);
     for (const auto& enemy : game.cast.characters) {
         const Vec3 d = enemy->position - me;
         const float distance = std::sqrt(d.x * d.x + d.z * d.z);
@@ -113,7 +113,7 @@ RunResult RunOnce(const Arguments& args, int stage) {
     const int every = args.shotEvery;
     options.afterFrame = [=](Game& g, const RunSample& s) {
         if (trace) trace(g, s);
-        if (s.frame % every == 0 || g.mode != Game::Playing) {
+        if (s.frame % every == 0 || g.run.mode != StageRun::Playing) {
             char name[64];
             std::snprintf(name, sizeof name, "/stage%d-%05d.png", stage, s.frame);
             g.renderer.capturePath = folder + name;

@@ -1,8 +1,7 @@
 // Each request of the stage rules, carried out on the game's own subsystems. A subsystem
 // that is not part of the game yet leaves its requests without effect.
-#include "rules/GameStageWorld.h"
+#include "app/GameStageWorld.h"
 #include "app/Game.h"
-#include "render/ColourAnimation.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
 #include "physics/CharacterBodies.h"
@@ -12,7 +11,9 @@ void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
 // row keep theirs running.
 void GameStageWorld::PlayStageSong(const char* song) { game.sound.ChangeSong(song); }
 void GameStageWorld::WindDownMusic() { game.sound.StartWindDown(); }
-void GameStageWorld::LoadStageColours(int) { LoadStageColors(game); }
+void GameStageWorld::LoadStageColours(int stage) {
+    LoadStageColors(game.colourState, game.renderer, game.world, stage, game.run.runActive);
+}
 void GameStageWorld::RebuildArena(int missingWallRows) {
     World& world = game.world;
     world.missingWallRows = missingWallRows;
@@ -63,7 +64,7 @@ bool GameStageWorld::InGame() const { return game.frontEnd.state == ::InGame; }
 bool GameStageWorld::HitPlayer() { return HurtPlayer(game.cast.player); }
 
 void GameStageWorld::EnemyDefeated(Character* enemy) {
-    const int points = game.stats.ScoreDefeat(enemy->kind);
+    const int points = game.run.stats.ScoreDefeat(enemy->kind);
     if (points > 0) AddScorePopup(enemy->position + Vec3(0.0f, 20.0f, 0.0f), points);
     if (enemy->kind != KindFodder) return;
     // A bodder put down by the player leaves a bomb that scores what it takes with it.
@@ -79,5 +80,6 @@ void GameStageWorld::AddBlastEffects(const Vec3& at) {
     game.effects.CreateEffect(BlastSmokeEffect, at);
 }
 void GameStageWorld::AddScorePopup(const Vec3& at, int points) {
-    game.scorePopups.AddScorePopup(at, points, game.stats.multiplier);
+    game.scorePopups.AddScorePopup(at, points, game.run.stats.multiplier);
 }
+void GameStageWorld::OpenInterstitial() { game.frontEnd.EnterState(game.FrontEndView(), Interstitial); }

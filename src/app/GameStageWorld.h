@@ -32,6 +32,7 @@ public:
     void EnemyDefeated(Character* enemy) override;
     void AddBlastEffects(const Vec3& at) override;
     void AddScorePopup(const Vec3& at, int points) override;
+    void OpenInterstitial() override;
 
 private:
     Game& game;

@@ -1,0 +1,38 @@
+// What the screens around play act on: the keys, the world and cast they dress, the run they
+// hand over to and take back from, sound and the renderer's blend, and the few acts of the
+// game object itself behind FrontEndHost. The game builds one for every call.
+#pragma once
+#include "frontend/StageIntro.h"
+#include "rules/StageRun.h"
+
+class Cast;
+class Input;
+class Renderer;
+class SoundSystem;
+class StageWorld;
+class World;
+
+class FrontEndHost {
+public:
+    virtual ~FrontEndHost() = default;
+    // Assembles the player anew in the arena for the run's stage.
+    virtual void PlacePlayer() = 0;
+    // The 3-D world is drawn from now on.
+    virtual void ShowWorld() = 0;
+    // A flash the world started this frame is not shown.
+    virtual void CancelFlash() = 0;
+    // The process ends after this frame.
+    virtual void Quit() = 0;
+};
+
+struct FrontEndContext {
+    const Input& input;
+    World& world;
+    Cast& cast;
+    SoundSystem& sound;
+    Renderer& renderer;
+    StageRun& run;
+    StageIntro& intro;
+    StageWorld& stageWorld;
+    FrontEndHost& host;
+};
