@@ -153,6 +153,53 @@ void LetGo(Character& held) {
     restore(held.model.spheres, own.spheres);
 }
 
+void GrabLink(World& world, Body& grabbing, Body& grabbed) {
+    Character* holder = grabbing.owner;
+    Character* held = grabbed.owner;
+    if (!holder || !held) return;
+    Model& model = held->model;
+    if (holder->kind != KindThug) {
+        SlackenLinks(model);
+        static const std::vector<int> noSlots, player{0}, fodder{5, 6}, thug{8, 9}, slim{3, 4};
+        const std::vector<int>* slots = &noSlots;
+        switch (held->kind) {
+        case KindPlayer: slots = &player; break;
+        case KindFodder: slots = &fodder; break;
+        case KindThug: slots = &thug; break;
+        case KindNinja:
+        case KindWildman: slots = &slim; break;
+        default: break;
+        }
+        for (int slot : *slots) AddGrabSpring(world, model, slot, grabbing);
+        const bool secondHand = holder->controller && holder->controller->move == 6;
+        (secondHand ? holder->heldRight : holder->heldLeft) = held;
+        return;
+    }
+    if (held->kind != KindFodder) return;
+    SlackenLinks(model);
+    Body* leftHand = SphereSlotBody(world, holder->model, 1);
+    Body* rightHand = SphereSlotBody(world, holder->model, 2);
+    for (int slot : {5, 6})
+        if (leftHand) AddGrabSpring(world, model, slot, *leftHand);
+    for (int slot : {9, 10})
+        if (rightHand) AddGrabSpring(world, model, slot, *rightHand);
+    holder->heldLeft = holder->heldRight = held;
+}
+
+void MarkSkeletonThrown(World& world, Model& model, Character* thrower, int n) {
+    if (Body* first = BoxSlotBody(world, model, 0))
+        if (first->owner) first->owner->thrownTimer = n;
+    ForEachSkeletonBody(world, model, [&](Body& body) {
+        body.thrower = thrower;
+        body.attacking = true;
+    });
+    if (thrower && thrower->kind == KindPlayer)
+        if (Body* head = SphereSlotBody(world, model, 0)) {
+            auto& sphere = static_cast<SphereBody&>(*head);
+            if (sphere.isBomb) sphere.playerLaunched = true;
+        }
+}
+
 void DropHeld(Character& holder) {
     for (Character* held : {holder.heldLeft, holder.heldRight}) {
         if (!held) continue;

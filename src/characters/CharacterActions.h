@@ -1,10 +1,13 @@
 // What every fighter can do or have done to it: move with the others kept at arm's length,
-// turn, be knocked down, be let go, hurt the player, and find the nearest of a kind.
+// turn, be knocked down, grab and throw, be let go, hurt the player, and find the nearest of
+// a kind.
 #pragma once
 #include "characters/Character.h"
 #include "common/Vec3.h"
 
 class Cast;
+class World;
+struct Body;
 
 // Moves the character and pushes apart anyone standing closer than 8 units; keeps everyone
 // inside x, z in [-24, 24]; the player standing high enough beside a wall wins the stage.
@@ -32,6 +35,11 @@ void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin);
 void LetGo(Character& held);
 // Lets go of everything held; each drops for 4 frames.
 void DropHeld(Character& holder);
+// The grabbing body's character seizes the grabbed body's character, which then hangs from
+// the grabbing body on springs.
+void GrabLink(World& world, Body& grabbing, Body& grabbed);
+// Makes the skeleton a thrown projectile for n frames.
+void MarkSkeletonThrown(World& world, Model& model, Character* thrower, int n);
 // One hit on the player while the game is on screen; true when its health has run out.
 bool HurtPlayer(Character& player);
 

@@ -184,7 +184,7 @@ void Body::FallAsleep() {
 }
 
 void Body::PutToRest() {
-    if (model) return;
+    if (skeleton) return;
     buried = true;
     asleep = true;
     vel = impulse = disp = Vec3();

@@ -13,7 +13,7 @@ class Character;
 class Effect;
 class World;
 struct Body;
-struct Model;
+struct Skeleton;
 
 // A spring from a body to another one, made by a grab.
 struct DynamicLink {
@@ -53,7 +53,7 @@ struct Body {
     int index = -1;
     std::vector<int> boxContacts, sphereContacts, tileContacts;
     std::vector<DynamicLink> links;
-    Model* model = nullptr;
+    Skeleton* skeleton = nullptr;
     Character* owner = nullptr;
     int slot = -1;
 

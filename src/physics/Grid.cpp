@@ -119,11 +119,11 @@ void TestPair(World& world, Body& a, Body& b, float wakePower) {
     if (!PairTest(world, a, b)) return;
     const float power = std::fabs(a.vel.x) + std::fabs(a.vel.y) + std::fabs(a.vel.z) +
                         std::fabs(b.vel.x) + std::fabs(b.vel.y) + std::fabs(b.vel.z);
-    if (b.model) a.quitCount = 0;
-    if (a.model) b.quitCount = 0;
+    if (b.skeleton) a.quitCount = 0;
+    if (a.skeleton) b.quitCount = 0;
     if (power > wakePower) {
-        if (!a.buried && !b.model) a.asleep = false;
-        if (!b.buried && !a.model) b.asleep = false;
+        if (!a.buried && !b.skeleton) a.asleep = false;
+        if (!b.buried && !a.skeleton) b.asleep = false;
     }
 }
 
@@ -163,7 +163,7 @@ void BuryCheck(World& world, GridCell& cell, int x, int y, int z, std::vector<in
         BoxBody& box = world.boxPool[index];
         if (box.buried) continue;
         // A character part stays live, so it is not baked: it would leave a frozen copy.
-        if (!box.model && !(box.pos.x > -open && box.pos.x < open && box.pos.z > -open && box.pos.z < open))
+        if (!box.skeleton && !(box.pos.x > -open && box.pos.x < open && box.pos.z > -open && box.pos.z < open))
             baked.push_back(index);
         box.PutToRest();
     }

@@ -49,7 +49,7 @@ void ResetFreedBody(Body& body) {
     body.links.clear();
     body.slot = -1;
     body.owner = nullptr;
-    body.model = nullptr;
+    body.skeleton = nullptr;
     body.thrower = nullptr;
     body.quitCount = body.twitchCount = body.shakeCount = 0;
 }
