@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 #include "core/Log.h"
-#include "characters/CharacterActions.h"
 #include "characters/EnemyControllers.h"
 #include "characters/PlayerController.h"
 #include "common/Angles.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include "characters/Cast.h"
-#include "characters/PlayerController.h"
 #include "common/Angles.h"
 #include "common/Random.h"
 #include "physics/CharacterBodies.h"
@@ -40,13 +39,7 @@ void KeepApart(Character& mover, Character& other) {
 }
 
 bool IsAttacking(const Character& character) {
-    return character.controller && character.controller->state == PlayerController::Attacking;
-}
-
-void SetHeading(Character& character, float heading) {
-    character.facing = character.targetFacing = heading;
-    character.orientation = Quaternion(std::cos(heading / 2.0f), 0.0f, std::sin(heading / 2.0f), 0.0f);
-    character.orientationMatrix = FacingMatrix(character.orientation);
+    return character.controller && character.controller->IsAttacking();
 }
 
 void LightBomb(Character& character) {
@@ -112,27 +105,6 @@ int RelativeSide(const Character& character, const Vec3& point) {
     if (left > 0.0f) bits |= OnLeft;
     if (left < 0.0f) bits |= OnRight;
     return bits;
-}
-
-float HeadingOf(float x, float z) {
-    const float length = std::sqrt(x * x + z * z);
-    if (length == 0.0f) return 0.0f;
-    const float theta = std::acos(std::clamp(x / length, -1.0f, 1.0f));
-    return z < 0.0f ? TwoPi - theta : theta;
-}
-
-void FaceDirection(Character& character, Vec3& d) {
-    d = Normalize(d);
-    // The heading comes from the ground-plane part alone, so a target above or below is
-    // still faced squarely.
-    if (d.x == 0.0f && d.z == 0.0f) return;
-    SetHeading(character, HeadingOf(d.x, d.z));
-}
-
-void FacePoint(Character& character, const Vec3& point) {
-    Vec3 d = point - character.position;
-    if (d.IsZero()) return;
-    FaceDirection(character, d);
 }
 
 void LetGo(Character& held) {
@@ -227,10 +199,7 @@ bool HurtPlayer(Character& player) {
     const bool healthGone = cast.hooks.damagePlayer ? cast.hooks.damagePlayer() : false;
     player.yawOffset = 0.0f;
     player.grabTarget = nullptr;
-    if (auto* controller = dynamic_cast<PlayerController*>(player.controller.get())) {
-        controller->StartStanding(player);
-        controller->recentHits.clear();
-    }
+    if (player.controller) player.controller->TakeHit(player);
     return healthGone;
 }
 

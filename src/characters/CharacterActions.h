@@ -1,6 +1,6 @@
 // What every fighter can do or have done to it: move with the others kept at arm's length,
-// turn, be knocked down, grab and throw, be let go, hurt the player, and find the nearest of
-// a kind.
+// be knocked down, grab and throw, be let go, hurt the player, and find the nearest of a
+// kind. Turning is the character record's own (Character.h).
 #pragma once
 #include "characters/Character.h"
 #include "common/Vec3.h"
@@ -22,11 +22,6 @@ enum SideBits { InFront = 1, Behind = 2, OnLeft = 4, OnRight = 8 };
 // Where a point lies seen from the character, as SideBits.
 int RelativeSide(const Character& character, const Vec3& point);
 
-// Turns at once to face along d (normalised in place); FacePoint ignores a point it stands on.
-void FaceDirection(Character& character, Vec3& d);
-void FacePoint(Character& character, const Vec3& point);
-// The heading (in [0, 2pi)) of a horizontal direction.
-float HeadingOf(float x, float z);
 
 // Puts the character down for `frames` frames, its bodies knocked loose with velocity v.
 void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin);

@@ -5,8 +5,6 @@
 #include "physics/World.h"
 
 namespace {
-constexpr int kCellReserve = 150;
-constexpr int kTileReserve = 5;
 // No pair of bodies touches with centres further apart than this (squared).
 constexpr float kBoxReach = 9.0f;
 
@@ -171,13 +169,6 @@ void BuryCheck(World& world, GridCell& cell, int x, int y, int z, std::vector<in
     cell.cellBuried = true;
 }
 }  // namespace
-
-GridCell::GridCell() {
-    boxes.reserve(kCellReserve);
-    tiles.reserve(kTileReserve);
-    spheres.reserve(kCellReserve);
-    restingBoxes.reserve(kCellReserve);
-}
 
 void BinBodies(World& world) {
     for (GridCell& cell : world.grid) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include "common/Random.h"
+#include "physics/Grid.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/Resolution.h"
 
