@@ -31,7 +31,7 @@ void Game::CreateWorld() {
 void Game::StepWorld() { world.Step(); }
 void Game::StepCollapse() {
     world.Step();
-    MoveTiles(world);
+    MoveTiles(world.tiles);
 }
 void Game::BlowArenaApart() { world.Explode(); }
 void Game::DropDebugBodies() {

@@ -1,9 +1,9 @@
 // Spawning, the per-frame character update in its fixed order, and removal from the cast.
 #include "characters/Cast.h"
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include "core/Log.h"
-#include "characters/CharacterActions.h"
 #include "characters/EnemyControllers.h"
 #include "characters/PlayerController.h"
 #include "common/Angles.h"
@@ -68,7 +68,7 @@ void Forget(Cast& cast, const Character& gone) {
 
 // A beaten enemy's time is up, or it left the world: its bodies join the pile.
 bool Finish(Character& character) {
-    ReleaseSkeleton(character.cast->world, character.model);
+    ReleaseModel(character.cast->world, character.model);
     character.active = false;
     return true;
 }
@@ -91,6 +91,25 @@ void UpdateOrientation(Character& c) {
     const float half = heading * 0.5f * RadiansToDegrees;
     c.orientation = NormalizeQuaternion(Quaternion(TableCos(half), 0.0f, TableSin(half), 0.0f));
     c.orientationMatrix = FacingMatrix(c.orientation);
+}
+
+// Part colours are named after the kind and the part number, as "THUG_3".
+PartColorLookup PartColors(const std::function<void(const std::string&, float (&)[4])>& byName, int kind) {
+    const char* prefix = nullptr;
+    switch (kind) {
+    case KindPlayer: prefix = "PLAYER_%d"; break;
+    case KindFodder: prefix = "FODDER_%d"; break;
+    case KindThug: prefix = "THUG_%d"; break;
+    case KindNinja: prefix = "NINJA_%d"; break;
+    case KindWildman: prefix = "WILDMAN_%d"; break;
+    default: break;
+    }
+    if (!prefix || !byName) return {};
+    return [&byName, prefix](int part, float (&rgba)[4]) {
+        char name[32];
+        std::snprintf(name, sizeof name, prefix, part);
+        byName(name, rgba);
+    };
 }
 
 void GetUp(Character& player) {
@@ -131,21 +150,21 @@ void SpawnCharacter(Character& k, int code) {
     const int modelIndex = ModelIndexOfKind(k.kind);
     if (modelIndex < 0) return;
     // A record spawned again (the player at each stage) lets go of its old bodies first.
-    if (k.active) ReleaseSkeleton(cast.world, k.model);
+    if (k.active) ReleaseModel(cast.world, k.model);
     k.model = cast.models.models[modelIndex];
     ClearSkeletonSlots(k.model);
     // Bodies start around the character, wherever it stands, not around the file's origin.
     k.model.origin = k.position;
-    const PartColorLookup& colors = cast.hooks.partColor;
+    const PartColorLookup colors = PartColors(cast.hooks.partColor, k.kind);
     bool filled;
     if (k.kind == KindPlayer) {
-        filled = FillSkeletonFromLoose(cast.world, k.model, &k, k.kind, colors);
+        filled = FillSkeletonFromLoose(cast.world, k.model, &k, colors);
         if (!filled) {
-            ReleaseSkeleton(cast.world, k.model);
-            filled = SpawnSkeletonBodies(cast.world, k.model, &k, k.kind, colors);
+            ReleaseModel(cast.world, k.model);
+            filled = SpawnSkeletonBodies(cast.world, k.model, &k, colors);
         }
     } else {
-        filled = SpawnSkeletonBodies(cast.world, k.model, &k, k.kind, colors);
+        filled = SpawnSkeletonBodies(cast.world, k.model, &k, colors);
     }
     k.active = filled;
     if (code == KindBodder) ArmSkeletonBomb(cast.world, k.model);

@@ -15,8 +15,8 @@ Vec3 CastPhysicsHooks::SlotLinkForce(Body& body, Vec3& linkDirections) {
 Vec3 CastPhysicsHooks::DynamicLinkForce(Body& body) { return ::DynamicLinkForce(body); }
 
 int CastPhysicsHooks::SlotLinkCount(const Body& body) const {
-    if (!body.model || body.slot < 0) return 0;
-    const auto& slots = body.kind == Body::Box ? body.model->boxes : body.model->spheres;
+    if (!body.skeleton || body.slot < 0) return 0;
+    const auto& slots = body.kind == Body::Box ? body.skeleton->boxes : body.skeleton->spheres;
     return body.slot < static_cast<int>(slots.size()) ? static_cast<int>(slots[body.slot].links.size()) : 0;
 }
 

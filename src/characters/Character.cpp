@@ -1,7 +1,19 @@
-// The character record: copying a spawn template, resetting, choosing an animation.
+// The character record: copying a spawn template, resetting, choosing an animation, and
+// turning to face a direction.
 #include "characters/Character.h"
+#include <algorithm>
+#include <cmath>
 #include "characters/Animation.h"
 #include "characters/Cast.h"
+#include "common/Angles.h"
+
+namespace {
+void SetHeading(Character& character, float heading) {
+    character.facing = character.targetFacing = heading;
+    character.orientation = Quaternion(std::cos(heading / 2.0f), 0.0f, std::sin(heading / 2.0f), 0.0f);
+    character.orientationMatrix = FacingMatrix(character.orientation);
+}
+}  // namespace
 
 Character::Character(const Character& o)
     : position(o.position), velocity(o.velocity), lockedFacing(o.lockedFacing), facing(o.facing),
@@ -54,4 +66,25 @@ int KnockDownFramesOfKind(int kind) {
     case KindWildman: return 40;
     default: return 2;
     }
+}
+
+float HeadingOf(float x, float z) {
+    const float length = std::sqrt(x * x + z * z);
+    if (length == 0.0f) return 0.0f;
+    const float theta = std::acos(std::clamp(x / length, -1.0f, 1.0f));
+    return z < 0.0f ? TwoPi - theta : theta;
+}
+
+void FaceDirection(Character& character, Vec3& d) {
+    d = Normalize(d);
+    // The heading comes from the ground-plane part alone, so a target above or below is
+    // still faced squarely.
+    if (d.x == 0.0f && d.z == 0.0f) return;
+    SetHeading(character, HeadingOf(d.x, d.z));
+}
+
+void FacePoint(Character& character, const Vec3& point) {
+    Vec3 d = point - character.position;
+    if (d.IsZero()) return;
+    FaceDirection(character, d);
 }

@@ -25,6 +25,11 @@ public:
     // Once per frame while the character stands.
     virtual void Update(Character& character) = 0;
 
+    // In the middle of a blow (the player cannot climb out of the box then).
+    virtual bool IsAttacking() const { return false; }
+    // The character was hurt: its controller drops what it was doing.
+    virtual void TakeHit(Character&) {}
+
     int state = 0;
     int move = 0;
 };
@@ -78,6 +83,12 @@ void SetAnimation(Character& character, int number);
 // goes to (cos h, 0, sin h), the character's heading, and local +z (its left) to
 // (-sin h, 0, cos h).
 Matrix4 FacingMatrix(const Quaternion& orientation);
+
+// Turns at once to face along d (normalised in place); FacePoint ignores a point it stands on.
+void FaceDirection(Character& character, Vec3& d);
+void FacePoint(Character& character, const Vec3& point);
+// The heading (in [0, 2pi)) of a horizontal direction.
+float HeadingOf(float x, float z);
 
 // Knock-down frames a character of this kind deals when it strikes someone.
 int KnockDownFramesOfKind(int kind);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include "characters/Cast.h"
-#include "characters/PlayerController.h"
 #include "common/Angles.h"
 #include "common/Random.h"
 #include "physics/CharacterBodies.h"
@@ -40,13 +39,7 @@ void KeepApart(Character& mover, Character& other) {
 }
 
 bool IsAttacking(const Character& character) {
-    return character.controller && character.controller->state == PlayerController::Attacking;
-}
-
-void SetHeading(Character& character, float heading) {
-    character.facing = character.targetFacing = heading;
-    character.orientation = Quaternion(std::cos(heading / 2.0f), 0.0f, std::sin(heading / 2.0f), 0.0f);
-    character.orientationMatrix = FacingMatrix(character.orientation);
+    return character.controller && character.controller->IsAttacking();
 }
 
 void LightBomb(Character& character) {
@@ -114,27 +107,6 @@ int RelativeSide(const Character& character, const Vec3& point) {
     return bits;
 }
 
-float HeadingOf(float x, float z) {
-    const float length = std::sqrt(x * x + z * z);
-    if (length == 0.0f) return 0.0f;
-    const float theta = std::acos(std::clamp(x / length, -1.0f, 1.0f));
-    return z < 0.0f ? TwoPi - theta : theta;
-}
-
-void FaceDirection(Character& character, Vec3& d) {
-    d = Normalize(d);
-    // The heading comes from the ground-plane part alone, so a target above or below is
-    // still faced squarely.
-    if (d.x == 0.0f && d.z == 0.0f) return;
-    SetHeading(character, HeadingOf(d.x, d.z));
-}
-
-void FacePoint(Character& character, const Vec3& point) {
-    Vec3 d = point - character.position;
-    if (d.IsZero()) return;
-    FaceDirection(character, d);
-}
-
 void LetGo(Character& held) {
     Cast& cast = *held.cast;
     ClearSkeletonLinks(cast.world, held.model);
@@ -151,6 +123,53 @@ void LetGo(Character& held) {
     };
     restore(held.model.boxes, own.boxes);
     restore(held.model.spheres, own.spheres);
+}
+
+void GrabLink(World& world, Body& grabbing, Body& grabbed) {
+    Character* holder = grabbing.owner;
+    Character* held = grabbed.owner;
+    if (!holder || !held) return;
+    Model& model = held->model;
+    if (holder->kind != KindThug) {
+        SlackenLinks(model);
+        static const std::vector<int> noSlots, player{0}, fodder{5, 6}, thug{8, 9}, slim{3, 4};
+        const std::vector<int>* slots = &noSlots;
+        switch (held->kind) {
+        case KindPlayer: slots = &player; break;
+        case KindFodder: slots = &fodder; break;
+        case KindThug: slots = &thug; break;
+        case KindNinja:
+        case KindWildman: slots = &slim; break;
+        default: break;
+        }
+        for (int slot : *slots) AddGrabSpring(world, model, slot, grabbing);
+        const bool secondHand = holder->controller && holder->controller->move == 6;
+        (secondHand ? holder->heldRight : holder->heldLeft) = held;
+        return;
+    }
+    if (held->kind != KindFodder) return;
+    SlackenLinks(model);
+    Body* leftHand = SphereSlotBody(world, holder->model, 1);
+    Body* rightHand = SphereSlotBody(world, holder->model, 2);
+    for (int slot : {5, 6})
+        if (leftHand) AddGrabSpring(world, model, slot, *leftHand);
+    for (int slot : {9, 10})
+        if (rightHand) AddGrabSpring(world, model, slot, *rightHand);
+    holder->heldLeft = holder->heldRight = held;
+}
+
+void MarkSkeletonThrown(World& world, Model& model, Character* thrower, int n) {
+    if (Body* first = BoxSlotBody(world, model, 0))
+        if (first->owner) first->owner->thrownTimer = n;
+    ForEachSkeletonBody(world, model, [&](Body& body) {
+        body.thrower = thrower;
+        body.attacking = true;
+    });
+    if (thrower && thrower->kind == KindPlayer)
+        if (Body* head = SphereSlotBody(world, model, 0)) {
+            auto& sphere = static_cast<SphereBody&>(*head);
+            if (sphere.isBomb) sphere.playerLaunched = true;
+        }
 }
 
 void DropHeld(Character& holder) {
@@ -180,10 +199,7 @@ bool HurtPlayer(Character& player) {
     const bool healthGone = cast.hooks.damagePlayer ? cast.hooks.damagePlayer() : false;
     player.yawOffset = 0.0f;
     player.grabTarget = nullptr;
-    if (auto* controller = dynamic_cast<PlayerController*>(player.controller.get())) {
-        controller->StartStanding(player);
-        controller->recentHits.clear();
-    }
+    if (player.controller) player.controller->TakeHit(player);
     return healthGone;
 }
 

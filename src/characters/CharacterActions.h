@@ -1,10 +1,13 @@
 // What every fighter can do or have done to it: move with the others kept at arm's length,
-// turn, be knocked down, be let go, hurt the player, and find the nearest of a kind.
+// be knocked down, grab and throw, be let go, hurt the player, and find the nearest of a
+// kind. Turning is the character record's own (Character.h).
 #pragma once
 #include "characters/Character.h"
 #include "common/Vec3.h"
 
 class Cast;
+class World;
+struct Body;
 
 // Moves the character and pushes apart anyone standing closer than 8 units; keeps everyone
 // inside x, z in [-24, 24]; the player standing high enough beside a wall wins the stage.
@@ -19,11 +22,6 @@ enum SideBits { InFront = 1, Behind = 2, OnLeft = 4, OnRight = 8 };
 // Where a point lies seen from the character, as SideBits.
 int RelativeSide(const Character& character, const Vec3& point);
 
-// Turns at once to face along d (normalised in place); FacePoint ignores a point it stands on.
-void FaceDirection(Character& character, Vec3& d);
-void FacePoint(Character& character, const Vec3& point);
-// The heading (in [0, 2pi)) of a horizontal direction.
-float HeadingOf(float x, float z);
 
 // Puts the character down for `frames` frames, its bodies knocked loose with velocity v.
 void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin);
@@ -32,6 +30,11 @@ void KnockDown(Character& character, int frames, const Vec3& v, bool keepSpin);
 void LetGo(Character& held);
 // Lets go of everything held; each drops for 4 frames.
 void DropHeld(Character& holder);
+// The grabbing body's character seizes the grabbed body's character, which then hangs from
+// the grabbing body on springs.
+void GrabLink(World& world, Body& grabbing, Body& grabbed);
+// Makes the skeleton a thrown projectile for n frames.
+void MarkSkeletonThrown(World& world, Model& model, Character* thrower, int n);
 // One hit on the player while the game is on screen; true when its health has run out.
 bool HurtPlayer(Character& player);
 

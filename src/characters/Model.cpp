@@ -1,9 +1,11 @@
 // Model files: a title, the origin, the joints, the box and sphere slots, and then the
-// link blocks of every box and every sphere slot, read with the shared data-line rules.
+// link blocks of every box and every sphere slot, read with the shared data-line rules;
+// and the release that also restarts the model's animation.
 #include "characters/Model.h"
 #include <cstdio>
 #include <memory>
 #include "characters/DataLines.h"
+#include "physics/CharacterBodies.h"
 
 namespace {
 struct FileCloser {
@@ -62,15 +64,10 @@ bool ReadModel(DataLineReader& reader, Model& model) {
 }
 }  // namespace
 
-const Joint* Model::JointAt(int number) const {
-    if (number < 0 || number >= static_cast<int>(joints.size())) return nullptr;
-    return &joints[number];
-}
-
-const BodySlot* Model::LinkTarget(const Link& link) const {
-    const std::vector<BodySlot>& slots = link.otherIsSphere ? spheres : boxes;
-    if (link.otherIndex < 0 || link.otherIndex >= static_cast<int>(slots.size())) return nullptr;
-    return &slots[link.otherIndex];
+void ReleaseModel(World& world, Model& model) {
+    ReleaseSkeleton(world, model);
+    model.frame = 0;
+    model.currentKey = -1;
 }
 
 bool LoadModel(Model& model, const std::string& path) {

@@ -21,6 +21,12 @@ public:
     explicit PlayerController(int stage);
 
     void Update(Character& player) override;
+    bool IsAttacking() const override { return state == Attacking; }
+    // Back to standing, and the run of varied blows is broken.
+    void TakeHit(Character& player) override {
+        StartStanding(player);
+        recentHits.clear();
+    }
     // Remembers the current move as one that landed, for the variety bonus.
     void RecordHit() { recentHits.push_back(move); }
     // What the current move adds to the base strength of a blow: the finishing moves (the

@@ -2,7 +2,7 @@
 #include "physics/ArenaTile.h"
 #include "common/Random.h"
 #include "physics/PhysicsConfig.h"
-#include "physics/World.h"
+#include "physics/Body.h"
 
 Vec3 ArenaTile::Normal() const {
     switch (side) {
@@ -24,22 +24,12 @@ void SpinTile(ArenaTile& tile) {
     tile.orientation = Quaternion(1.0f, f - 0.5f, e - 0.5f, d - 0.5f);
 }
 
-void MoveTiles(World& world) {
-    for (ArenaTile& tile : world.tiles) {
+void MoveTiles(std::vector<ArenaTile>& tiles) {
+    for (ArenaTile& tile : tiles) {
         tile.orientation = NormalizeQuaternion(Multiply(tile.orientation, tile.spin));
         tile.rotation = RotationMatrix(tile.orientation);
         tile.inverseRotation = Transpose(tile.rotation);
         tile.tileVel.y += physicsConfig.GRAVITY;
         tile.tilePos += tile.tileVel * kVelocityScale;
-    }
-}
-
-void ResetTiles(World& world) {
-    for (ArenaTile& tile : world.tiles) {
-        tile.tilePos = tile.homePos;
-        tile.tileVel = Vec3();
-        tile.orientation = tile.spin = Quaternion();
-        tile.rotation = RotationMatrix(tile.orientation);
-        tile.inverseRotation = Transpose(tile.rotation);
     }
 }

@@ -1,6 +1,7 @@
 // The 6-unit cubes that make the arena's floor and walls. They stop bodies through their inner
 // faces, and fly apart (without colliding) when the arena is blown up at the end of a run.
 #pragma once
+#include <vector>
 #include "common/Matrix4.h"
 #include "common/Quaternion.h"
 #include "common/Vec3.h"
@@ -27,11 +28,7 @@ struct ArenaTile {
     Vec3 Normal() const;
 };
 
-class World;
-
 // A random tumble for a tile flying off after the explosion (six draws).
 void SpinTile(ArenaTile& tile);
 // One frame of the flying tiles: tumble, gravity, motion.
-void MoveTiles(World& world);
-// Puts every tile back where the arena was built.
-void ResetTiles(World& world);
+void MoveTiles(std::vector<ArenaTile>& tiles);

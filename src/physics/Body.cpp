@@ -2,7 +2,7 @@
 #include "physics/Body.h"
 #include <cmath>
 #include "physics/PhysicsConfig.h"
-#include "physics/World.h"
+#include "physics/CharacterHooks.h"
 
 namespace {
 // Bodies further out than this are lost for good and go back to their pool.
@@ -42,9 +42,9 @@ void Body::FadeTint() {
     }
 }
 
-bool Body::UpdateVelocity(World& world, Vec3& linkDirections) {
+bool Body::UpdateVelocity(BodyHost& host, Vec3& linkDirections) {
     const float gravity = physicsConfig.GRAVITY;
-    CharacterHooks& characters = *world.characters;
+    CharacterHooks& characters = host.Characters();
     if (knocked) {
         vel.y += 4.0f * gravity;
         if (!links.empty()) {
@@ -107,7 +107,7 @@ bool Body::OutsideWorldLimits() const {
            std::fabs(pos.z) > kWorldLimit;
 }
 
-void BoxBody::Integrate(World& world) {
+void BoxBody::Integrate(BodyHost& host) {
     FadeTint();
     contactFlags = 0;
     push = Vec3();
@@ -120,7 +120,7 @@ void BoxBody::Integrate(World& world) {
         if (SpinSettled(orientation, prevOrientation)) spinning = false;
     }
     Vec3 linkDirections;
-    if (UpdateVelocity(world, linkDirections)) {
+    if (UpdateVelocity(host, linkDirections)) {
         // A ragdoll part turns toward its neighbours from the next frame on.
         orientation.x = linkDirections.x;
         orientation.y = linkDirections.y;
@@ -129,23 +129,23 @@ void BoxBody::Integrate(World& world) {
     ClampAndMove();
     KeepInsideArena(false);
     if (OutsideWorldLimits()) {
-        world.FreeBox(index);
+        host.FreeBox(index);
         return;
     }
     PlaceCorners();
     disp = pos - prevPos;
 }
 
-void SphereBody::Integrate(World& world) {
+void SphereBody::Integrate(BodyHost& host) {
     FadeTint();
     contactFlags = 0;
     push = Vec3();
     Vec3 linkDirections;
-    UpdateVelocity(world, linkDirections);
+    UpdateVelocity(host, linkDirections);
     ClampAndMove();
     KeepInsideArena(isBomb);
     if (OutsideWorldLimits()) {
-        world.FreeSphere(index);
+        host.FreeSphere(index);
         return;
     }
     disp = pos - prevPos;
@@ -184,7 +184,7 @@ void Body::FallAsleep() {
 }
 
 void Body::PutToRest() {
-    if (model) return;
+    if (skeleton) return;
     buried = true;
     asleep = true;
     vel = impulse = disp = Vec3();

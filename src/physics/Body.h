@@ -10,10 +10,22 @@
 #include "common/Vec3.h"
 
 class Character;
+class CharacterHooks;
 class Effect;
-class World;
 struct Body;
-struct Model;
+struct Skeleton;
+
+// What a moving body needs of the world that holds it: the characters' forces on its
+// skeleton, and the way back to its pool once it has flown out of reach.
+class BodyHost {
+public:
+    virtual CharacterHooks& Characters() = 0;
+    virtual void FreeBox(int index) = 0;
+    virtual void FreeSphere(int index) = 0;
+
+protected:
+    ~BodyHost() = default;
+};
 
 // A spring from a body to another one, made by a grab.
 struct DynamicLink {
@@ -53,7 +65,7 @@ struct Body {
     int index = -1;
     std::vector<int> boxContacts, sphereContacts, tileContacts;
     std::vector<DynamicLink> links;
-    Model* model = nullptr;
+    Skeleton* skeleton = nullptr;
     Character* owner = nullptr;
     int slot = -1;
 
@@ -61,7 +73,7 @@ struct Body {
     // Turns this frame's contacts into a bounce (and, for a box, spin). Consumes impulse.
     virtual void ApplyContacts() {}
     // One frame of motion: forces, velocity clamp, position, arena bounds. May free the body.
-    virtual void Integrate(World&) {}
+    virtual void Integrate(BodyHost&) {}
 
     // Counts frames of contact with little motion and puts the body to sleep after enough
     // of them; moved is pos - prevPos before resolution copies pos into prevPos.
@@ -79,7 +91,7 @@ protected:
     void FadeTint();
     // Gravity and the character forces; returns the sum of link directions when the body
     // hangs on its skeleton's links (a ragdoll part), which a box turns into orientation.
-    bool UpdateVelocity(World& world, Vec3& linkDirections);
+    bool UpdateVelocity(BodyHost& host, Vec3& linkDirections);
     void ClampAndMove();
     // Puts a body that went through a wall or the floor back inside; bombs never leave.
     void KeepInsideArena(bool isBomb);
@@ -114,7 +126,7 @@ struct BoxBody : Body {
     BoxBody& operator=(const BoxBody&) = default;
 
     void ApplyContacts() override;
-    void Integrate(World& world) override;
+    void Integrate(BodyHost& host) override;
     // The corners where the box now stands, as the contact tests read them.
     void PlaceCorners() {
         for (int i = 0; i < 8; ++i) worldCorners[i] = pos + cornerOffsets[i];
@@ -149,5 +161,5 @@ struct SphereBody : Body {
     SphereBody& operator=(const SphereBody&) = default;
 
     void ApplyContacts() override;
-    void Integrate(World& world) override;
+    void Integrate(BodyHost& host) override;
 };

@@ -2,38 +2,22 @@
 // whole-skeleton operations the fighters use, and the three spring forces of attached bodies.
 #include "physics/CharacterBodies.h"
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <type_traits>
 #include "core/DebugOverlay.h"
 #include "core/Log.h"
-#include "characters/Character.h"
-#include "characters/Model.h"
 #include "common/Random.h"
+#include "physics/Skeleton.h"
 #include "physics/World.h"
 
 namespace {
-const char* PartPrefix(int kind) {
-    switch (kind) {
-    case KindPlayer: return "PLAYER_%d";
-    case KindFodder: return "FODDER_%d";
-    case KindThug: return "THUG_%d";
-    case KindNinja: return "NINJA_%d";
-    case KindWildman: return "WILDMAN_%d";
-    default: return nullptr;
-    }
+void ColorPart(Body& body, int part, const PartColorLookup& colors) {
+    if (colors) colors(part, body.color);
 }
 
-void ColorPart(Body& body, int kind, int part, const PartColorLookup& colors) {
-    const char* prefix = PartPrefix(kind);
-    if (!prefix || !colors) return;
-    char name[32];
-    std::snprintf(name, sizeof name, prefix, part);
-    colors(name, body.color);
-}
-
-// An animated slot whose joint the model lacks hangs on its links instead.
-bool FollowsJoint(const Model& model, const BodySlot& slot) {
-    return slot.animated && model.JointAt(slot.joint) != nullptr;
+// An animated slot whose joint the skeleton lacks hangs on its links instead.
+bool FollowsJoint(const Skeleton& skeleton, const BodySlot& slot) {
+    return slot.animated && skeleton.JointAt(slot.joint) != nullptr;
 }
 
 void ReportOutOf(const char* what, bool toLog) {
@@ -43,8 +27,8 @@ void ReportOutOf(const char* what, bool toLog) {
 }
 
 const BodySlot* SlotOf(const Body& body) {
-    if (!body.model || body.slot < 0) return nullptr;
-    const auto& slots = body.kind == Body::Box ? body.model->boxes : body.model->spheres;
+    if (!body.skeleton || body.slot < 0) return nullptr;
+    const auto& slots = body.kind == Body::Box ? body.skeleton->boxes : body.skeleton->spheres;
     return body.slot < static_cast<int>(slots.size()) ? &slots[body.slot] : nullptr;
 }
 
@@ -59,38 +43,19 @@ void Tumble(BoxBody& box) {
     box.spinning = true;
 }
 
-void AddGrabSpring(World& world, const Model& model, int boxSlot, Body& target) {
-    if (Body* body = BoxSlotBody(world, model, boxSlot)) {
-        DynamicLink link;
-        link.target = &target;
-        body->links.push_back(link);
-    }
-}
-
-// A held skeleton hangs looser and softer than a standing one.
-void SlackenLinks(Model& model) {
-    for (auto* slots : {&model.boxes, &model.spheres})
-        for (BodySlot& slot : *slots)
-            for (Link& link : slot.links) {
-                link.rest = 2.0f;
-                link.stiffness = 18.0f;
-                link.damping = 150.0f;
-            }
-}
-
 // Pool bodies for each slot of one list, in order; stops at the first failure.
 template <typename BodyType>
-void AllocateSlots(World& world, Model& model, std::vector<BodySlot>& slots, int firstPart,
-                   Character* owner, int kind, const PartColorLookup& colors) {
+void AllocateSlots(World& world, Skeleton& skeleton, std::vector<BodySlot>& slots, int firstPart,
+                   Character* owner, const PartColorLookup& colors) {
     for (size_t i = 0; i < slots.size(); ++i) {
         BodyType body;
-        body.prevPos = body.pos = model.origin + slots[i].offset;
+        body.prevPos = body.pos = skeleton.origin + slots[i].offset;
         body.attached = true;
-        body.followsJoint = FollowsJoint(model, slots[i]);
-        body.model = &model;
+        body.followsJoint = FollowsJoint(skeleton, slots[i]);
+        body.skeleton = &skeleton;
         body.owner = owner;
         body.slot = static_cast<int>(i);
-        ColorPart(body, kind, firstPart + static_cast<int>(i), colors);
+        ColorPart(body, firstPart + static_cast<int>(i), colors);
         body.tint = 1.0f;
         if constexpr (std::is_same_v<BodyType, BoxBody>)
             slots[i].bodyIndex = world.AllocateBox(body);
@@ -102,8 +67,8 @@ void AllocateSlots(World& world, Model& model, std::vector<BodySlot>& slots, int
 // Takes loose in-use records for the slots, scanning the pool from its end; false when
 // the pool runs out first.
 template <typename PoolType>
-bool GatherLoose(PoolType& pool, Model& model, std::vector<BodySlot>& slots, int firstPart,
-                 Character* owner, int kind, const PartColorLookup& colors) {
+bool GatherLoose(PoolType& pool, Skeleton& skeleton, std::vector<BodySlot>& slots, int firstPart,
+                 Character* owner, const PartColorLookup& colors) {
     int next = static_cast<int>(pool.size()) - 1;
     for (size_t i = 0; i < slots.size(); ++i) {
         while (next >= 0 && (pool[next].index == -1 || pool[next].attached)) --next;
@@ -111,15 +76,15 @@ bool GatherLoose(PoolType& pool, Model& model, std::vector<BodySlot>& slots, int
         auto& body = pool[next--];
         body.attached = true;
         body.buried = body.knocked = body.asleep = false;
-        body.model = &model;
+        body.skeleton = &skeleton;
         body.owner = owner;
         body.slot = static_cast<int>(i);
         if constexpr (std::is_same_v<typename PoolType::value_type, BoxBody>) {
             body.orientation = body.spin = Quaternion();
             body.spinning = false;
         }
-        body.followsJoint = FollowsJoint(model, slots[i]);
-        ColorPart(body, kind, firstPart + static_cast<int>(i), colors);
+        body.followsJoint = FollowsJoint(skeleton, slots[i]);
+        ColorPart(body, firstPart + static_cast<int>(i), colors);
         body.tint = 0.0f;
         slots[i].bodyIndex = body.index;
     }
@@ -127,101 +92,111 @@ bool GatherLoose(PoolType& pool, Model& model, std::vector<BodySlot>& slots, int
 }
 }  // namespace
 
-Body* SlotBody(World& world, const Model& model, const BodySlot& slot) {
+void AddGrabSpring(World& world, const Skeleton& skeleton, int boxSlot, Body& target) {
+    if (Body* body = BoxSlotBody(world, skeleton, boxSlot)) {
+        DynamicLink link;
+        link.target = &target;
+        body->links.push_back(link);
+    }
+}
+
+void SlackenLinks(Skeleton& skeleton) {
+    for (auto* slots : {&skeleton.boxes, &skeleton.spheres})
+        for (BodySlot& slot : *slots)
+            for (Link& link : slot.links) {
+                link.rest = 2.0f;
+                link.stiffness = 18.0f;
+                link.damping = 150.0f;
+            }
+}
+
+Body* SlotBody(World& world, const Skeleton& skeleton, const BodySlot& slot) {
     const int index = slot.bodyIndex;
     if (index < 0) return nullptr;
     Body* body = nullptr;
     if (slot.shape == Body::Box && index < static_cast<int>(world.boxPool.size())) body = &world.boxPool[index];
     if (slot.shape == Body::Sphere && index < static_cast<int>(world.spherePool.size()))
         body = &world.spherePool[index];
-    if (!body || body->index == -1 || body->model != &model) return nullptr;
+    if (!body || body->index == -1 || body->skeleton != &skeleton) return nullptr;
     return body;
 }
 
-Body* BoxSlotBody(World& world, const Model& model, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(model.boxes.size())) return nullptr;
-    return SlotBody(world, model, model.boxes[slot]);
+Body* BoxSlotBody(World& world, const Skeleton& skeleton, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(skeleton.boxes.size())) return nullptr;
+    return SlotBody(world, skeleton, skeleton.boxes[slot]);
 }
 
-Body* SphereSlotBody(World& world, const Model& model, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(model.spheres.size())) return nullptr;
-    return SlotBody(world, model, model.spheres[slot]);
+Body* SphereSlotBody(World& world, const Skeleton& skeleton, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(skeleton.spheres.size())) return nullptr;
+    return SlotBody(world, skeleton, skeleton.spheres[slot]);
 }
 
-void ForEachSkeletonBody(World& world, Model& model, const std::function<void(Body&)>& f) {
-    for (auto* slots : {&model.boxes, &model.spheres})
+void ForEachSkeletonBody(World& world, Skeleton& skeleton, const std::function<void(Body&)>& f) {
+    for (auto* slots : {&skeleton.boxes, &skeleton.spheres})
         for (const BodySlot& slot : *slots)
-            if (Body* body = SlotBody(world, model, slot)) f(*body);
+            if (Body* body = SlotBody(world, skeleton, slot)) f(*body);
 }
 
-bool SpawnSkeletonBodies(World& world, Model& model, Character* owner, int kind,
-                         const PartColorLookup& colors) {
-    if (static_cast<int>(world.freeBoxes.size()) < model.boxCount) {
+bool SpawnSkeletonBodies(World& world, Skeleton& skeleton, Character* owner, const PartColorLookup& colors) {
+    if (static_cast<int>(world.freeBoxes.size()) < skeleton.boxCount) {
         ReportOutOf("BOXES", true);
         return false;
     }
-    if (static_cast<int>(world.freeSpheres.size()) < model.sphereCount) {
+    if (static_cast<int>(world.freeSpheres.size()) < skeleton.sphereCount) {
         ReportOutOf("SPHERES", true);
         return false;
     }
-    AllocateSlots<BoxBody>(world, model, model.boxes, 0, owner, kind, colors);
-    AllocateSlots<SphereBody>(world, model, model.spheres, model.boxCount, owner, kind, colors);
-    model.frame = -1;
-    model.currentKey = -1;
+    AllocateSlots<BoxBody>(world, skeleton, skeleton.boxes, 0, owner, colors);
+    AllocateSlots<SphereBody>(world, skeleton, skeleton.spheres, skeleton.boxCount, owner, colors);
     return true;
 }
 
-bool FillSkeletonFromLoose(World& world, Model& model, Character* owner, int kind,
-                           const PartColorLookup& colors) {
-    if (!GatherLoose(world.boxPool, model, model.boxes, 0, owner, kind, colors)) {
+bool FillSkeletonFromLoose(World& world, Skeleton& skeleton, Character* owner, const PartColorLookup& colors) {
+    if (!GatherLoose(world.boxPool, skeleton, skeleton.boxes, 0, owner, colors)) {
         ReportOutOf("BOXES", false);
         return false;
     }
-    if (!GatherLoose(world.spherePool, model, model.spheres, model.boxCount, owner, kind, colors)) {
+    if (!GatherLoose(world.spherePool, skeleton, skeleton.spheres, skeleton.boxCount, owner, colors)) {
         ReportOutOf("SPHERES", false);
         return false;
     }
-    model.frame = -1;
-    model.currentKey = -1;
     return true;
 }
 
-void ReleaseSkeleton(World& world, Model& model) {
-    ForEachSkeletonBody(world, model, [](Body& body) {
+void ReleaseSkeleton(World& world, Skeleton& skeleton) {
+    ForEachSkeletonBody(world, skeleton, [](Body& body) {
         body.attached = body.attacking = body.followsJoint = body.knocked = false;
         body.links.clear();
         body.slot = -1;
         body.owner = nullptr;
-        body.model = nullptr;
+        body.skeleton = nullptr;
         body.thrower = nullptr;
     });
-    ClearSkeletonSlots(model);
-    model.frame = 0;
-    model.currentKey = -1;
+    ClearSkeletonSlots(skeleton);
 }
 
-void ClearSkeletonSlots(Model& model) {
-    for (BodySlot& slot : model.boxes) slot.bodyIndex = -1;
-    for (BodySlot& slot : model.spheres) slot.bodyIndex = -1;
+void ClearSkeletonSlots(Skeleton& skeleton) {
+    for (BodySlot& slot : skeleton.boxes) slot.bodyIndex = -1;
+    for (BodySlot& slot : skeleton.spheres) slot.bodyIndex = -1;
 }
 
-void ClearSkeletonLinks(World& world, Model& model) {
-    ForEachSkeletonBody(world, model, [](Body& body) { body.links.clear(); });
+void ClearSkeletonLinks(World& world, Skeleton& skeleton) {
+    ForEachSkeletonBody(world, skeleton, [](Body& body) { body.links.clear(); });
 }
 
-Vec3 SkeletonCentre(World& world, Model& model) {
+Vec3 SkeletonCentre(World& world, Skeleton& skeleton) {
     Vec3 sum;
-    ForEachSkeletonBody(world, model, [&sum](Body& body) {
+    ForEachSkeletonBody(world, skeleton, [&sum](Body& body) {
         body.knocked = body.asleep = false;
         body.thrower = nullptr;
         sum += body.pos;
     });
-    const int parts = model.boxCount + model.sphereCount;
+    const int parts = skeleton.boxCount + skeleton.sphereCount;
     return parts > 0 ? sum / static_cast<float>(parts) : sum;
 }
 
-void KnockSkeleton(World& world, const Vec3& v, Model& model, bool keepSpin) {
-    ForEachSkeletonBody(world, model, [&](Body& body) {
+void KnockSkeleton(World& world, const Vec3& v, Skeleton& skeleton, bool keepSpin) {
+    ForEachSkeletonBody(world, skeleton, [&](Body& body) {
         body.knocked = true;
         body.attacking = false;
         body.vel = v;
@@ -229,84 +204,37 @@ void KnockSkeleton(World& world, const Vec3& v, Model& model, bool keepSpin) {
     });
 }
 
-void ResetSkeletonSpin(World& world, Model& model) {
-    for (const BodySlot& slot : model.boxes)
-        if (Body* body = SlotBody(world, model, slot)) {
+void ResetSkeletonSpin(World& world, Skeleton& skeleton) {
+    for (const BodySlot& slot : skeleton.boxes)
+        if (Body* body = SlotBody(world, skeleton, slot)) {
             auto& box = static_cast<BoxBody&>(*body);
             box.orientation = box.spin = Quaternion();
             box.spinning = false;
         }
 }
 
-void EndSkeletonAttack(World& world, Model& model) {
-    ForEachSkeletonBody(world, model, [](Body& body) {
+void EndSkeletonAttack(World& world, Skeleton& skeleton) {
+    ForEachSkeletonBody(world, skeleton, [](Body& body) {
         body.thrower = nullptr;
         body.attacking = false;
     });
 }
 
-void LaunchSkeleton(World& world, const Vec3& v, Model& model, Character* thrower) {
-    ForEachSkeletonBody(world, model, [&](Body& body) {
+void LaunchSkeleton(World& world, const Vec3& v, Skeleton& skeleton, Character* thrower) {
+    ForEachSkeletonBody(world, skeleton, [&](Body& body) {
         body.vel += v;
         body.thrower = thrower;
         body.attacking = true;
     });
 }
 
-void MarkSkeletonThrown(World& world, Model& model, Character* thrower, int n) {
-    if (Body* first = BoxSlotBody(world, model, 0))
-        if (first->owner) first->owner->thrownTimer = n;
-    ForEachSkeletonBody(world, model, [&](Body& body) {
-        body.thrower = thrower;
-        body.attacking = true;
-    });
-    if (thrower && thrower->kind == KindPlayer)
-        if (Body* head = SphereSlotBody(world, model, 0)) {
-            auto& sphere = static_cast<SphereBody&>(*head);
-            if (sphere.isBomb) sphere.playerLaunched = true;
-        }
-}
-
-void ArmSkeletonBomb(World& world, Model& model) {
-    if (Body* head = SphereSlotBody(world, model, 0)) static_cast<SphereBody&>(*head).isBomb = true;
-}
-
-void GrabLink(World& world, Body& grabbing, Body& grabbed) {
-    Character* holder = grabbing.owner;
-    Character* held = grabbed.owner;
-    if (!holder || !held) return;
-    Model& model = held->model;
-    if (holder->kind != KindThug) {
-        SlackenLinks(model);
-        static const std::vector<int> noSlots, player{0}, fodder{5, 6}, thug{8, 9}, slim{3, 4};
-        const std::vector<int>* slots = &noSlots;
-        switch (held->kind) {
-        case KindPlayer: slots = &player; break;
-        case KindFodder: slots = &fodder; break;
-        case KindThug: slots = &thug; break;
-        case KindNinja:
-        case KindWildman: slots = &slim; break;
-        default: break;
-        }
-        for (int slot : *slots) AddGrabSpring(world, model, slot, grabbing);
-        const bool secondHand = holder->controller && holder->controller->move == 6;
-        (secondHand ? holder->heldRight : holder->heldLeft) = held;
-        return;
-    }
-    if (held->kind != KindFodder) return;
-    SlackenLinks(model);
-    Body* leftHand = SphereSlotBody(world, holder->model, 1);
-    Body* rightHand = SphereSlotBody(world, holder->model, 2);
-    for (int slot : {5, 6})
-        if (leftHand) AddGrabSpring(world, model, slot, *leftHand);
-    for (int slot : {9, 10})
-        if (rightHand) AddGrabSpring(world, model, slot, *rightHand);
-    holder->heldLeft = holder->heldRight = held;
+void ArmSkeletonBomb(World& world, Skeleton& skeleton) {
+    if (Body* head = SphereSlotBody(world, skeleton, 0)) static_cast<SphereBody&>(*head).isBomb = true;
 }
 
 Vec3 JointFollowForce(Body& body) {
     const BodySlot* slot = SlotOf(body);
-    const Joint* joint = slot ? body.model->JointAt(slot->joint) : nullptr;
+    const Joint* joint = slot ? body.skeleton->JointAt(slot->joint) : nullptr;
     if (!joint) return {};
     body.attacking = joint->strike;
     const Vec3 d = joint->world - body.pos;
@@ -319,8 +247,8 @@ Vec3 SlotLinkForce(World& world, const Body& body, Vec3& linkDirections) {
     if (!slot) return {};
     Vec3 force;
     for (const Link& link : slot->links) {
-        const BodySlot* otherSlot = body.model->LinkTarget(link);
-        const Body* other = otherSlot ? SlotBody(world, *body.model, *otherSlot) : nullptr;
+        const BodySlot* otherSlot = body.skeleton->LinkTarget(link);
+        const Body* other = otherSlot ? SlotBody(world, *body.skeleton, *otherSlot) : nullptr;
         if (!other) continue;
         // Both ends pull from where they stood at the start of the frame: a neighbour that has
         // already moved this frame would make the pair's pulls unequal, and a fast skeleton

@@ -5,8 +5,6 @@
 #include "physics/World.h"
 
 namespace {
-constexpr int kCellReserve = 150;
-constexpr int kTileReserve = 5;
 // No pair of bodies touches with centres further apart than this (squared).
 constexpr float kBoxReach = 9.0f;
 
@@ -119,11 +117,11 @@ void TestPair(World& world, Body& a, Body& b, float wakePower) {
     if (!PairTest(world, a, b)) return;
     const float power = std::fabs(a.vel.x) + std::fabs(a.vel.y) + std::fabs(a.vel.z) +
                         std::fabs(b.vel.x) + std::fabs(b.vel.y) + std::fabs(b.vel.z);
-    if (b.model) a.quitCount = 0;
-    if (a.model) b.quitCount = 0;
+    if (b.skeleton) a.quitCount = 0;
+    if (a.skeleton) b.quitCount = 0;
     if (power > wakePower) {
-        if (!a.buried && !b.model) a.asleep = false;
-        if (!b.buried && !a.model) b.asleep = false;
+        if (!a.buried && !b.skeleton) a.asleep = false;
+        if (!b.buried && !a.skeleton) b.asleep = false;
     }
 }
 
@@ -163,7 +161,7 @@ void BuryCheck(World& world, GridCell& cell, int x, int y, int z, std::vector<in
         BoxBody& box = world.boxPool[index];
         if (box.buried) continue;
         // A character part stays live, so it is not baked: it would leave a frozen copy.
-        if (!box.model && !(box.pos.x > -open && box.pos.x < open && box.pos.z > -open && box.pos.z < open))
+        if (!box.skeleton && !(box.pos.x > -open && box.pos.x < open && box.pos.z > -open && box.pos.z < open))
             baked.push_back(index);
         box.PutToRest();
     }
@@ -171,13 +169,6 @@ void BuryCheck(World& world, GridCell& cell, int x, int y, int z, std::vector<in
     cell.cellBuried = true;
 }
 }  // namespace
-
-GridCell::GridCell() {
-    boxes.reserve(kCellReserve);
-    tiles.reserve(kTileReserve);
-    spheres.reserve(kCellReserve);
-    restingBoxes.reserve(kCellReserve);
-}
 
 void BinBodies(World& world) {
     for (GridCell& cell : world.grid) {

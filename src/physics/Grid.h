@@ -1,32 +1,14 @@
-// The collision grid: 10 x 10 x 10 cells of 6 units over the arena. Each frame bodies are
-// binned into the cells they touch, pairs sharing a cell are tested, velocity is handed on,
-// sleepers are woken, blows are dealt, and cells deep in the pile freeze for good.
+// The collision grid's passes over the world (its layout is in GridCell.h). Each frame
+// bodies are binned into the cells they touch, pairs sharing a cell are tested, velocity is
+// handed on, sleepers are woken, blows are dealt, and cells deep in the pile freeze for good.
 #pragma once
-#include <vector>
+#include "physics/GridCell.h"
 
 class World;
 struct Body;
 struct BoxBody;
 struct SphereBody;
 struct ArenaTile;
-
-constexpr int kGridSize = 10;
-constexpr int kCellCount = kGridSize * kGridSize * kGridSize;
-
-struct GridCell {
-    std::vector<int> boxes;
-    std::vector<int> tiles;
-    std::vector<int> spheres;
-    std::vector<int> restingBoxes;
-    bool quiet = true;
-    bool cellBuried = false;
-
-    GridCell();
-};
-
-// Cell coordinate of a position component: (v + 30) / 6 truncated toward zero.
-inline int CellCoordinate(float v) { return static_cast<int>((v + 30.0f) / 6.0f); }
-inline int CellNumber(int x, int y, int z) { return x * 100 + y * 10 + z; }
 
 // Start of the frame: empties the per-frame lists and enters every collidable body into the
 // cells it touches. A sleeper found outside the arena is freed.

@@ -1,5 +1,6 @@
 // The bisection searches that move bodies out of each other and out of arena tiles.
 #include <cmath>
+#include "physics/Grid.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/Resolution.h"
 #include "physics/World.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include "common/Random.h"
+#include "physics/Grid.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/Resolution.h"
 
@@ -49,7 +50,7 @@ void ResetFreedBody(Body& body) {
     body.links.clear();
     body.slot = -1;
     body.owner = nullptr;
-    body.model = nullptr;
+    body.skeleton = nullptr;
     body.thrower = nullptr;
     body.quitCount = body.twitchCount = body.shakeCount = 0;
 }

@@ -8,13 +8,14 @@
 #include "physics/ArenaTile.h"
 #include "physics/Body.h"
 #include "physics/CharacterHooks.h"
-#include "physics/Grid.h"
+#include "physics/GridCell.h"
 #include "physics/WorldHooks.h"
 
 constexpr int kPaletteEntries = 25;
 constexpr int kBoxesPerPaletteEntry = 300;
 
-class World {
+// The one holder of bodies; final, so its own calls to the body host functions stay direct.
+class World final : public BodyHost {
 public:
     World();
     World(const World&) = delete;
@@ -31,8 +32,9 @@ public:
     // Copy the template into the next free record; the index, or -1 when the pool is empty.
     int AllocateBox(BoxBody& templateBox);
     int AllocateSphere(SphereBody& templateSphere);
-    void FreeBox(int index);
-    void FreeSphere(int index);
+    void FreeBox(int index) override;
+    void FreeSphere(int index) override;
+    CharacterHooks& Characters() override { return *characters; }
     void FreeAll();
     void FreeAllButPlayer();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include "platform/ImageFile.h"
-#include "render/Renderer.h"
+#include "render/GlyphCanvas.h"
 
 namespace {
 constexpr const char* kFontFile = "TREBUCBD.TTF";
@@ -16,27 +16,27 @@ const Glyph* GlyphOf(const Font& font, char c) {
 }
 }  // namespace
 
-void Fonts::LoadFonts(Renderer& renderer) {
-    for (int i = 0; i < 3; ++i) LoadFont(renderer, kPointSizes[i], fonts[i]);
+void Fonts::LoadFonts(GlyphCanvas& canvas) {
+    for (int i = 0; i < 3; ++i) LoadFont(canvas, kPointSizes[i], fonts[i]);
 }
 
 // A font that cannot be opened (or a font engine that does not start) leaves its glyphs empty.
-void Fonts::LoadFont(Renderer& renderer, int pointSize, Font& font) {
+void Fonts::LoadFont(GlyphCanvas& canvas, int pointSize, Font& font) {
     std::vector<GlyphImage> images;
     if (!RenderFontGlyphs(kFontFile, pointSize, kFirstGlyph, kLastGlyph, images)) return;
     for (int c = kFirstGlyph; c <= kLastGlyph && c - kFirstGlyph < static_cast<int>(images.size()); ++c) {
         const GlyphImage& image = images[c - kFirstGlyph];
         Glyph& glyph = font.glyphs[c];
-        renderer.LoadTexture(glyph.texture, image.image.width > 0 ? &image.image : nullptr);
+        canvas.LoadTexture(glyph.texture, image.image.width > 0 ? &image.image : nullptr);
         glyph.minY = image.minY;
         glyph.maxY = image.maxY;
         glyph.advance = image.advance;
     }
 }
 
-void Fonts::ReleaseFonts(Renderer& renderer) {
+void Fonts::ReleaseFonts(GlyphCanvas& canvas) {
     for (Font& font : fonts)
-        for (int c = kFirstGlyph; c <= kLastGlyph; ++c) renderer.ReleaseTexture(font.glyphs[c].texture);
+        for (int c = kFirstGlyph; c <= kLastGlyph; ++c) canvas.ReleaseTexture(font.glyphs[c].texture);
 }
 
 const Font& Fonts::Choose(int fontChoice, float scale, float& applied) const {
@@ -76,7 +76,7 @@ void Fonts::MeasureText(int fontChoice, const std::string& text, float scale, fl
     }
 }
 
-void Fonts::DrawText(Renderer& renderer, int fontChoice, const std::string& text, float scale, float x, float y,
+void Fonts::DrawText(GlyphCanvas& canvas, int fontChoice, const std::string& text, float scale, float x, float y,
                      int alpha, int red, int green, int blue) const {
     float s;
     const Font& font = Choose(fontChoice, scale, s);
@@ -90,7 +90,7 @@ void Fonts::DrawText(Renderer& renderer, int fontChoice, const std::string& text
         }
         const Glyph* glyph = GlyphOf(font, c);
         if (!glyph) continue;
-        if (glyph->texture.texture) renderer.DrawSprite(glyph->texture, pen, y + s * static_cast<float>(glyph->minY), s, colour);
+        if (glyph->texture.texture) canvas.DrawSprite(glyph->texture, pen, y + s * static_cast<float>(glyph->minY), s, colour);
         pen += s * static_cast<float>(glyph->advance);
     }
 }

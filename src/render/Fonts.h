@@ -5,7 +5,7 @@
 #include <string>
 #include "render/TextureSlot.h"
 
-class Renderer;
+class GlyphCanvas;
 
 struct Glyph {
     int advance = 0;
@@ -22,12 +22,12 @@ class Fonts {
 public:
     // Loads the three sizes from "TREBUCBD.TTF"; without the font engine or the file
     // nothing loads, and every string then measures 0 and draws nothing.
-    void LoadFonts(Renderer& renderer);
-    void ReleaseFonts(Renderer& renderer);
+    void LoadFonts(GlyphCanvas& canvas);
+    void ReleaseFonts(GlyphCanvas& canvas);
 
     void MeasureText(int fontChoice, const std::string& text, float scale, float& width, float& height) const;
     // Requires 2-D mode; y is the baseline. Colour components 0..255.
-    void DrawText(Renderer& renderer, int fontChoice, const std::string& text, float scale, float x, float y,
+    void DrawText(GlyphCanvas& canvas, int fontChoice, const std::string& text, float scale, float x, float y,
                   int alpha, int red, int green, int blue) const;
 
     Font fonts[3];
@@ -35,6 +35,6 @@ public:
 private:
     // The font and the scale actually applied for a choice (0 picks by scale).
     const Font& Choose(int fontChoice, float scale, float& applied) const;
-    void LoadFont(Renderer& renderer, int pointSize, Font& font);
+    void LoadFont(GlyphCanvas& canvas, int pointSize, Font& font);
     float SpaceWidth(const Font& font, float scale) const;
 };

@@ -11,6 +11,7 @@
 #include "render/ColorScheme.h"
 #include "render/SchemeBlend.h"
 #include "render/Fonts.h"
+#include "render/GlyphCanvas.h"
 #include "render/TextureSlot.h"
 #include "render/TextureTable.h"
 #include "render/WorldPass.h"
@@ -51,7 +52,8 @@ struct SphereMesh {
 // What CheckDevice found; the game pauses, winds its music and reloads around it.
 enum class DeviceCheck { Ready, Lost, Restored, DriverError };
 
-class Renderer {
+// Final, so the renderer's own calls to the canvas functions stay direct.
+class Renderer final : public GlyphCanvas {
 public:
     // Reads GFXConfig and CAMConfig, loads the four colour schemes and picks the slot
     // colours; touches no device.
@@ -103,7 +105,7 @@ public:
     // 2-D drawing, in the 1024 x 768 space with y up.
     void DrawRect2D(float x0, float y0, float x1, float y1, uint32_t argb, float z);
     // The slot's whole texture with (x, y) at the picture's bottom-left corner.
-    void DrawSprite(const TextureSlot& slot, float x, float y, float scale, uint32_t argb);
+    void DrawSprite(const TextureSlot& slot, float x, float y, float scale, uint32_t argb) override;
     void DrawLine3D(const Vec3& from, const Vec3& to);
     void DrawFlash(int alpha);
     void MeasureText(int fontChoice, const std::string& text, float scale, float& width, float& height) const;
@@ -111,8 +113,8 @@ public:
                   int green, int blue);
 
     // Textures: a picture into a slot (an empty slot when it cannot be made).
-    void LoadTexture(TextureSlot& slot, const ImageData* image);
-    void ReleaseTexture(TextureSlot& slot);
+    void LoadTexture(TextureSlot& slot, const ImageData* image) override;
+    void ReleaseTexture(TextureSlot& slot) override;
     void LoadAllTextures();
     void ReleaseAllTextures();
 

@@ -20,7 +20,7 @@ TEST(CharacterBodies, TooFewFreeBoxesFillNothingAndSaySo) {
     k.model = thug;
     ScopedWorkingDirectory dir;
     OpenLog();
-    EXPECT_FALSE(SpawnSkeletonBodies(w.world, k.model, &k, KindThug, {}));
+    EXPECT_FALSE(SpawnSkeletonBodies(w.world, k.model, &k, {}));
     CloseLog();
     for (const BodySlot& slot : k.model.boxes) EXPECT_EQ(slot.bodyIndex, -1);
     EXPECT_EQ(w.world.boxesInUse, 0);
@@ -54,7 +54,7 @@ TEST(CharacterBodies, GatheringFromThePileTakesTheNewestLooseBoxesFirst) {
     const int lastBox = w.world.boxesInUse - 1;
     w.cast.player.kind = KindPlayer;
     Model& model = w.cast.player.model = w.models.models[PlayerModel];
-    ASSERT_TRUE(FillSkeletonFromLoose(w.world, model, &w.cast.player, KindPlayer, {}));
+    ASSERT_TRUE(FillSkeletonFromLoose(w.world, model, &w.cast.player, {}));
     for (size_t i = 0; i < model.boxes.size(); ++i) EXPECT_EQ(model.boxes[i].bodyIndex, lastBox - static_cast<int>(i));
     const Body& part = w.world.boxPool[model.boxes[0].bodyIndex];
     EXPECT_EQ(part.tint, 0.0f);  // fades in from its palette colour
@@ -62,7 +62,7 @@ TEST(CharacterBodies, GatheringFromThePileTakesTheNewestLooseBoxesFirst) {
     // Not enough loose boxes left for a second skeleton: a partial fill and failure.
     Character other;
     other.model = w.models.models[ThugModel];
-    EXPECT_FALSE(FillSkeletonFromLoose(w.world, other.model, &other, KindThug, {}));
+    EXPECT_FALSE(FillSkeletonFromLoose(w.world, other.model, &other, {}));
     EXPECT_NE(other.model.boxes[0].bodyIndex, -1);
 }
 
@@ -71,11 +71,11 @@ TEST(CharacterBodies, ReleasedPartsKeepFallingAsLooseBodies) {
     Character& f = w.Add(KindFodder, Vec3(0, -10, 0));
     Body& box = *BoxSlotBody(w.world, f.model, 3);
     box.vel = Vec3(500, 1500, -200);
-    ReleaseSkeleton(w.world, f.model);
+    ReleaseModel(w.world, f.model);
     for (const BodySlot& slot : f.model.boxes) EXPECT_EQ(slot.bodyIndex, -1);
     EXPECT_EQ(f.model.frame, 0);
     EXPECT_FALSE(box.attached);
-    EXPECT_EQ(box.model, nullptr);
+    EXPECT_EQ(box.skeleton, nullptr);
     EXPECT_EQ(box.vel, Vec3(500, 1500, -200));
     EXPECT_EQ(BoxSlotBody(w.world, f.model, 3), nullptr);
 }

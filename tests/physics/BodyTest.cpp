@@ -223,7 +223,7 @@ TEST_F(RestCheck, PuttingToRestFreezesALooseBodyButNotACharacterPart) {
     EXPECT_EQ(loose.vel, Vec3());
     EXPECT_EQ(loose.disp, Vec3());
     BoxBody part;
-    part.model = reinterpret_cast<Model*>(&part);
+    part.skeleton = reinterpret_cast<Skeleton*>(&part);
     part.vel = Vec3(1, 2, 3);
     part.PutToRest();
     EXPECT_FALSE(part.buried || part.asleep);

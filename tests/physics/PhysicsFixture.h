@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "common/Random.h"
+#include "physics/Grid.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/World.h"
 
