@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/HeadlessSoundDevice.h"
+#include "platform/Joystick.h"
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
@@ -120,6 +121,14 @@ private:
     void Record(const std::string& call);
     Matrix4 transforms[3] = {Matrix4::Identity(), Matrix4::Identity(), Matrix4::Identity()};
     uint32_t nextId = 1;
+};
+
+// A gamepad whose state the test sets; unplugged until the test says otherwise.
+class ScriptedJoystick : public Joystick {
+public:
+    void Read(JoystickState& out) override { out = state; }
+
+    JoystickState state;
 };
 
 class ManualClock : public Clock {
