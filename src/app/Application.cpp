@@ -93,7 +93,9 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
     window.HideCursor();
 
     for (;;) {
-        if (window.PollEvent() == WindowEvent::Quit) break;
+        const WindowEvent event = window.PollEvent();
+        if (event == WindowEvent::Quit) break;
+        if (event == WindowEvent::ScreenModeChanged) WriteLog(window.IsFullScreen() ? "Full screen" : "Window");
         game.Update();
         game.statistics.Refresh(game.frameClock.frameMs, game.BoxesForStatistics());
         game.Render();

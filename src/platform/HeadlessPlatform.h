@@ -20,12 +20,14 @@ public:
     WindowEvent PollEvent() override;
     void HideCursor() override { cursorHidden = true; }
     bool IsActive() const override { return active; }
+    bool IsFullScreen() const override { return fullScreen; }
     // Queues an event that a later PollEvent hands out, oldest first.
     void Post(WindowEvent event) { pending.push_back(event); }
 
     bool failCreate = false;
     bool cursorHidden = false;
     bool active = true;
+    bool fullScreen = false;
     std::vector<WindowEvent> pending;
 };
 
