@@ -37,12 +37,14 @@ void ChooseUserFolders() {
     SetUserConfigFolder(XdgGameFolder("XDG_CONFIG_HOME", ".config"));
 }
 
-void OverrideDisplaySettings(const CommandLine& line) {
+void OverrideSettings(const CommandLine& line) {
     if (line.width > 0) {
         ConfigFile::Override("GFXConfig", "ScreenWidth", std::to_string(line.width));
         ConfigFile::Override("GFXConfig", "ScreenHeight", std::to_string(line.height));
     }
     if (line.fullScreen >= 0) ConfigFile::Override("GFXConfig", "FullScreen", std::to_string(line.fullScreen));
+    // A development start goes straight into play, past the logos and menus.
+    if (line.stage != 0) ConfigFile::Override("UIConfig", "UseUI", "0");
 }
 }  // namespace
 
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
         setup.replay = &replay;
     }
     ChooseUserFolders();
-    OverrideDisplaySettings(line);
+    OverrideSettings(line);
 
     setup.seed = line.seedGiven ? line.seed : static_cast<uint32_t>(std::time(nullptr));
     setup.startStage = line.stage;

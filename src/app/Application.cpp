@@ -87,7 +87,7 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
     }
 
     game.Init();
-    if (run.startStage != 0) GoToStage(game, run.startStage);
+    if (run.startStage > 1) GoToStage(game, run.startStage);  // Init has already started stage 1
     debugOverlay.RegisterStat("FPS", DebugOverlay::Integer, &game.statistics.fps);
     debugOverlay.RegisterStat("Boxes", DebugOverlay::Integer, &game.statistics.boxes);
     window.HideCursor();

@@ -10,7 +10,7 @@ struct Replay;
 
 struct RunSetup {
     uint32_t seed = 0;
-    int startStage = 0;                     // 0: the title
+    int startStage = 0;                     // 0: the title; a stage number: play starts there
     const Replay* replay = nullptr;         // plays this run back instead of reading the keys
     std::vector<std::string> keepReplayAs;  // where the run's own replay is written at the end
 };
