@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         break;
     }
 
+    const std::string recordPath = FromStartFolder(line.recordPath);
+    const std::string replayPath = FromStartFolder(line.replayPath);
     const std::string dataFolder = FindDataFolder(FromStartFolder(line.dataFolder), ExecutablePath(),
                                                   std::filesystem::current_path().string());
     if (dataFolder.empty() || chdir(dataFolder.c_str()) != 0) {
@@ -72,12 +74,11 @@ int main(int argc, char** argv) {
                                              : ("no game data in " + line.dataFolder).c_str());
         return 1;
     }
-    const std::string recordPath = FromStartFolder(line.recordPath);
     Replay replay;
     RunSetup setup;
-    if (!line.replayPath.empty()) {
+    if (!replayPath.empty()) {
         std::string error;
-        if (!LoadReplay(FromStartFolder(line.replayPath), replay, error)) {
+        if (!LoadReplay(replayPath, replay, error)) {
             std::fprintf(stderr, "vorpexbox: %s\n", error.c_str());
             return 1;
         }

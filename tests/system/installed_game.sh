@@ -4,7 +4,7 @@
 # started from an unrelated folder with HOME pointing at a temporary folder. It finds its
 # data by itself, reads the player's shadowing settings, switches full screen and back on
 # Alt+Enter, quits on the exit key, leaves its log and last replay under that HOME (and
-# nothing in the data folder), and the last replay plays back to the same end.
+# nothing in the data folder), and the replay it recorded plays back to the same end.
 set -u
 work=$(mktemp -d)
 pid=""
@@ -39,7 +39,7 @@ cd "$work/elsewhere"
 # exit key quits at once.
 echo "UseUI = 0" >"$HOME/.config/vorpexbox/UIConfig.dat"
 find "$data" -type f | sort >"$work/data-before"
-"$game" --window --seed 12345 >"$work/game.out" 2>&1 &
+"$game" --window --seed 12345 --record ../run.vxr >"$work/game.out" 2>&1 &
 pid=$!
 window=""
 for _ in $(seq 1 600); do
@@ -72,10 +72,11 @@ head -n 1 "$user/log.txt" | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     
 grep -q '^Full screen$' "$user/log.txt" && grep -q '^Window$' "$user/log.txt" \
   || { cat "$user/log.txt"; fail "Alt+Enter did not switch to full screen and back"; }
 [ -s "$user/last.vxr" ] || fail "no last.vxr under HOME"
+cmp -s "$user/last.vxr" "$work/run.vxr" || fail "--record ../run.vxr did not keep the run beside the starting folder"
 ls -A "$work/elsewhere" | grep -q . && fail "files written into the starting folder: $(ls -A "$work/elsewhere")"
 find "$data" -type f | sort | cmp -s - "$work/data-before" || fail "files written into the data folder"
 
-"$game" --window --replay "$user/last.vxr" >"$work/replay.out" 2>&1; status=$?
+"$game" --window --replay ../run.vxr >"$work/replay.out" 2>&1; status=$?
 [ "$status" -eq 0 ] || { cat "$work/replay.out"; fail "replay exit status $status"; }
 grep -q 'Replay ended as recorded' "$work/replay.out" || { cat "$work/replay.out"; fail "replay did not confirm its end"; }
 echo "installed, entry valid, man page renders, ran from elsewhere with its log and last.vxr under HOME," \
