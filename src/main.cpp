@@ -1,19 +1,106 @@
-// Entry point of Vorpex Box: the real platform devices, the game, and the process frame.
+// Entry point of Vorpex Box: the command line, the data and per-user folders, the real
+// platform devices, the game, and the process frame.
+#include <unistd.h>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/Replay.h"
+#include "core/ConfigFile.h"
+#include "core/GamepadKeyboard.h"
+#include "core/UserPaths.h"
+#include "core/Version.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/OpenAlSoundDevice.h"
 #include "platform/SdlClock.h"
+#include "platform/SdlJoystick.h"
 #include "platform/SdlKeyboard.h"
 #include "platform/SdlWindow.h"
 
-int main() {
+namespace {
+// Paths on the command line mean the folder the game was started from; the game then
+// works from its data folder.
+std::string FromStartFolder(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
+}
+
+void ChooseUserFolders() {
+    const std::string data = XdgGameFolder("XDG_DATA_HOME", ".local/share");
+    if (data.empty())
+        std::fprintf(stderr, "vorpexbox: neither XDG_DATA_HOME nor HOME is set; scores and logs stay in the data folder\n");
+    else if (!MakeFolders(data))
+        std::fprintf(stderr, "vorpexbox: cannot create %s; scores and logs will not be kept\n", data.c_str());
+    SetUserDataFolder(data);
+    SetUserConfigFolder(XdgGameFolder("XDG_CONFIG_HOME", ".config"));
+}
+
+void OverrideSettings(const CommandLine& line) {
+    if (line.width > 0) {
+        ConfigFile::Override("GFXConfig", "ScreenWidth", std::to_string(line.width));
+        ConfigFile::Override("GFXConfig", "ScreenHeight", std::to_string(line.height));
+    }
+    if (line.fullScreen >= 0) ConfigFile::Override("GFXConfig", "FullScreen", std::to_string(line.fullScreen));
+    // A development start goes straight into play, past the logos and menus.
+    if (line.stage != 0) ConfigFile::Override("UIConfig", "UseUI", "0");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::ShowHelp:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case CommandLine::ShowVersion:
+        std::printf("vorpexbox %s\n", GameVersion());
+        return 0;
+    case CommandLine::Fail:
+        std::fprintf(stderr, "vorpexbox: %s\nTry 'vorpexbox --help' for the options.\n", line.error.c_str());
+        return 2;
+    case CommandLine::Play:
+        break;
+    }
+
+    const std::string recordPath = FromStartFolder(line.recordPath);
+    const std::string replayPath = FromStartFolder(line.replayPath);
+    const std::string dataFolder = FindDataFolder(FromStartFolder(line.dataFolder), ExecutablePath(),
+                                                  std::filesystem::current_path().string());
+    if (dataFolder.empty() || chdir(dataFolder.c_str()) != 0) {
+        std::fprintf(stderr, "vorpexbox: %s\n",
+                     line.dataFolder.empty() ? "cannot find the game data; name its folder with --data DIR"
+                                             : ("no game data in " + line.dataFolder).c_str());
+        return 1;
+    }
+    Replay replay;
+    RunSetup setup;
+    if (!replayPath.empty()) {
+        std::string error;
+        if (!LoadReplay(replayPath, replay, error)) {
+            std::fprintf(stderr, "vorpexbox: %s\n", error.c_str());
+            return 1;
+        }
+        setup.replay = &replay;
+    }
+    ChooseUserFolders();
+    OverrideSettings(line);
+
+    setup.seed = line.seedGiven ? line.seed : static_cast<uint32_t>(std::time(nullptr));
+    setup.startStage = line.stage;
+    if (!setup.replay) {
+        setup.keepReplayAs.push_back(UserDataFile("last.vxr"));
+        if (!recordPath.empty()) setup.keepReplayAs.push_back(recordPath);
+    }
+
     SdlWindow window;
-    SdlKeyboard keyboard;
+    SdlKeyboard keys;
+    SdlJoystick pad;
+    GamepadKeyboard keyboard(keys, pad, LoadGamepadBindings(ConfigFile("INPConfig")));
     GlGraphicsDevice graphics;
     SdlClock clock;
     OpenAlSoundDevice sound;
     Game game(Platform{&window, &keyboard, &graphics, &clock, &sound});
-    return RunApplication(game, static_cast<unsigned int>(std::time(nullptr)));
+    return RunApplication(game, setup);
 }

@@ -1,12 +1,17 @@
 // Start-up order, main loop and exit of the game process.
 #include "app/Application.h"
+#include <cinttypes>
 #include <cstdio>
+#include "app/Game.h"
+#include "app/Replay.h"
+#include "app/ReplayKeyboards.h"
+#include "common/Random.h"
 #include "core/ConfigFile.h"
 #include "core/DebugOverlay.h"
-#include "app/Game.h"
 #include "core/Log.h"
-#include "common/Random.h"
+#include "core/Version.h"
 #include "platform/Window.h"
+#include "rules/Stages.h"
 
 namespace {
 // There is no message box on this platform: the error goes to standard error and the log.
@@ -19,10 +24,57 @@ void ReportStartupFailure(const std::string& reason) {
     WriteLog(text);
     CloseLog();
 }
+
+std::string Describe(const EndState& end) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%" PRIu32 " frames, score %" PRId32 ", world hash %016" PRIx64, end.frames,
+                  end.score, end.worldHash);
+    return text;
+}
+
+// Says whether the playback reached the recorded end.
+int ReportReplay(const EndState& recorded, const EndState& played) {
+    if (played == recorded) {
+        const std::string line = "Replay ended as recorded: " + Describe(played);
+        std::printf("%s\n", line.c_str());
+        WriteLog(line);
+        return ExitNormal;
+    }
+    const std::string line = "Replay diverged: recorded " + Describe(recorded) + "; played " + Describe(played);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    WriteLog(line);
+    return ExitReplayDiverged;
+}
+
+void KeepReplay(const Replay& replay, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        std::string error;
+        if (!SaveReplay(path, replay, error)) {
+            std::fprintf(stderr, "Vorpex Box: %s\n", error.c_str());
+            WriteLog("Replay not kept: " + error);
+        }
+    }
+}
 }  // namespace
 
-int RunApplication(Game& game, unsigned int randomSeed) {
-    SeedRandom(randomSeed);
+int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
+    // The run is decided by the seed, how it starts and the key reads: exactly what a
+    // replay keeps.
+    Replay recording;
+    const Replay& run = setup.replay ? *setup.replay : recording;
+    if (!setup.replay) {
+        recording.version = GameVersion();
+        recording.seed = setup.seed;
+        recording.startStage = setup.startStage;
+        recording.menus = game.frontEnd.useUI;
+    }
+    Keyboard* const device = game.platform.keyboard;
+    RecordingKeyboard recorder(*device, recording);
+    ReplayKeyboard player(run);
+    game.platform.keyboard = setup.replay ? static_cast<Keyboard*>(&player) : &recorder;
+    game.frontEnd.useUI = run.menus;
+
+    SeedRandom(run.seed);
     OpenLog();
 
     ConfigFile graphicsConfig("GFXConfig");
@@ -30,23 +82,37 @@ int RunApplication(Game& game, unsigned int randomSeed) {
     if (!window.Create(graphicsConfig.GetInt("ScreenWidth"), graphicsConfig.GetInt("ScreenHeight"),
                        graphicsConfig.GetInt("FullScreen") != 0, "Vorpex Box", "graphics/IDI_ICON1.png")) {
         ReportStartupFailure(window.LastError());
-        return 1;
+        game.platform.keyboard = device;
+        return ExitNoWindow;
     }
 
     game.Init();
+    if (run.startStage > 1) GoToStage(game.run, *game.stageWorld, run.startStage);  // Init has already started stage 1
     debugOverlay.RegisterStat("FPS", DebugOverlay::Integer, &game.statistics.fps);
     debugOverlay.RegisterStat("Boxes", DebugOverlay::Integer, &game.statistics.boxes);
     window.HideCursor();
 
     for (;;) {
-        if (window.PollEvent() == WindowEvent::Quit) break;
+        const WindowEvent event = window.PollEvent();
+        if (event == WindowEvent::Quit) break;
+        if (event == WindowEvent::ScreenModeChanged) WriteLog(window.IsFullScreen() ? "Full screen" : "Window");
         game.Update();
         game.statistics.Refresh(game.frameClock.frameMs, game.BoxesForStatistics());
         game.Render();
-        if (game.quit) break;
+        if (game.quit || (setup.replay && player.Finished())) break;
     }
 
+    const EndState reached{setup.replay ? player.Reads() : recording.frames, game.run.stats.score, WorldHash(game)};
+    if (end) *end = reached;
+    int status = ExitNormal;
+    if (setup.replay) {
+        status = ReportReplay(run.end, reached);
+    } else {
+        recording.end = reached;
+        KeepReplay(recording, setup.keepReplayAs);
+    }
     game.Shutdown();
     CloseLog();
-    return 0;
+    game.platform.keyboard = device;
+    return status;
 }

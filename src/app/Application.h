@@ -1,8 +1,22 @@
 // The process frame: start-up, the main loop taking at most one window event per pass,
-// and the orderly exit. Returns the process exit code: 0 after a normal exit, 1 when the
-// window could not be created.
+// and the orderly exit. Every run is recorded as a replay, or plays one back.
 #pragma once
+#include <string>
+#include <vector>
+#include "app/EndState.h"
 
 class Game;
+struct Replay;
 
-int RunApplication(Game& game, unsigned int randomSeed);
+struct RunSetup {
+    uint32_t seed = 0;
+    int startStage = 0;                     // 0: the title; a stage number: play starts there
+    const Replay* replay = nullptr;         // plays this run back instead of reading the keys
+    std::vector<std::string> keepReplayAs;  // where the run's own replay is written at the end
+};
+
+// Exit codes of the process.
+enum ExitCode { ExitNormal = 0, ExitNoWindow = 1, ExitReplayDiverged = 3 };
+
+// Returns the process exit code; the end the run reached goes to *end when given.
+int RunApplication(Game& game, const RunSetup& setup, EndState* end = nullptr);

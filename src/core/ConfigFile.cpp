@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "core/UserPaths.h"
 
 namespace {
 constexpr size_t kLineBuffer = 80;
@@ -62,7 +63,22 @@ size_t DecimalPrefixLength(const char* text) {
 }
 }  // namespace
 
-bool ConfigFile::Load(const std::string& sectionName) { return LoadFile("Data/" + sectionName + ".dat"); }
+namespace {
+std::map<std::string, std::map<std::string, std::string>> overrides;
+}
+
+void ConfigFile::Override(const std::string& sectionName, const std::string& key, const std::string& value) {
+    overrides[sectionName][key] = value;
+}
+
+// The first value of a key wins, so the shadowing layers are read before the shipped file.
+bool ConfigFile::Load(const std::string& sectionName) {
+    const auto layer = overrides.find(sectionName);
+    if (layer != overrides.end()) entries.insert(layer->second.begin(), layer->second.end());
+    const std::string playerCopy = UserConfigFile(sectionName + ".dat");
+    if (!playerCopy.empty()) LoadFile(playerCopy);
+    return LoadFile("Data/" + sectionName + ".dat");
+}
 
 bool ConfigFile::LoadFile(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "r");

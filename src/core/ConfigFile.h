@@ -11,8 +11,11 @@ public:
     explicit ConfigFile(const std::string& sectionName) { Load(sectionName); }
 
     // Reads "Data/" + name + ".dat". False when the file cannot be opened (the section is
-    // then empty); true whatever the file holds.
+    // then empty); true whatever the file holds. Keys set by Override and keys in the
+    // player's own copy of the section (see UserConfigFile) shadow the shipped ones.
     bool Load(const std::string& sectionName);
+    // A value from the command line that every later Load of the section reads instead.
+    static void Override(const std::string& sectionName, const std::string& key, const std::string& value);
     // Same format, from an explicit path.
     bool LoadFile(const std::string& path);
 

@@ -48,18 +48,21 @@ int ScanCodeOfKeyName(const std::string& name) {
 
 const char* ActionName(int action) { return kActionNames[action]; }
 
+void BindActionKeys(const ConfigFile& inputConfig, uint8_t keys[ActionCount]) {
+    std::memcpy(keys, kDefaultKeys, ActionCount);
+    for (const auto& [key, value] : inputConfig.Entries())
+        for (int action = 0; action < ActionCount; ++action)
+            if (key == kActionNames[action]) keys[action] = static_cast<uint8_t>(ScanCodeOfKeyName(value));
+}
+
 void Input::Initialise(Keyboard* device) {
     keyboard = device;
     if (keyboard) keyboard->Acquire();
     std::memset(tables, 0, sizeof tables);
     current = tables[0];
     previous = tables[1];
-    std::memcpy(actionKeys, kDefaultKeys, sizeof actionKeys);
-
     ConfigFile config("INPConfig");
-    for (const auto& [key, value] : config.Entries())
-        for (int action = 0; action < ActionCount; ++action)
-            if (key == kActionNames[action]) actionKeys[action] = static_cast<uint8_t>(ScanCodeOfKeyName(value));
+    BindActionKeys(config, actionKeys);
     useDebugHotKeys = config.GetInt("UseDebugHotKeys") != 0;
 }
 

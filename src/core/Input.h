@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class ConfigFile;
 class Keyboard;
 
 enum Action {
@@ -18,6 +19,8 @@ enum Action {
 int ScanCodeOfKeyName(const std::string& name);
 // The INPConfig name of an action ("exit", "moveleft" ...).
 const char* ActionName(int action);
+// The key of every action: the built-in keys, then every INPConfig entry that names an action.
+void BindActionKeys(const ConfigFile& inputConfig, uint8_t keys[ActionCount]);
 
 class Input {
 public:

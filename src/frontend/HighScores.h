@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "core/UserPaths.h"
 
 struct HighScoreEntry {
     int score = 0;
@@ -39,9 +40,9 @@ public:
     HighScoreTable();
 
     // From the file, or the three default entries over fillers when it cannot be opened.
-    void Load(const std::string& path = "scores.hs", const SecondsClock& clock = CalendarSeconds);
+    void Load(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds);
     // False when the file could not be written (nothing else happens then).
-    bool Save(const std::string& path = "scores.hs", const SecondsClock& clock = CalendarSeconds) const;
+    bool Save(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds) const;
     // Replaces the lowest entry when the score beats it; false when it does not.
     bool TryInsert(int score, const std::string& name, bool playerEntry);
     bool HasPlayerEntry() const;

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/HeadlessSoundDevice.h"
+#include "platform/Joystick.h"
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
@@ -19,12 +20,14 @@ public:
     WindowEvent PollEvent() override;
     void HideCursor() override { cursorHidden = true; }
     bool IsActive() const override { return active; }
+    bool IsFullScreen() const override { return fullScreen; }
     // Queues an event that a later PollEvent hands out, oldest first.
     void Post(WindowEvent event) { pending.push_back(event); }
 
     bool failCreate = false;
     bool cursorHidden = false;
     bool active = true;
+    bool fullScreen = false;
     std::vector<WindowEvent> pending;
 };
 
@@ -120,6 +123,14 @@ private:
     void Record(const std::string& call);
     Matrix4 transforms[3] = {Matrix4::Identity(), Matrix4::Identity(), Matrix4::Identity()};
     uint32_t nextId = 1;
+};
+
+// A gamepad whose state the test sets; unplugged until the test says otherwise.
+class ScriptedJoystick : public Joystick {
+public:
+    void Read(JoystickState& out) override { out = state; }
+
+    JoystickState state;
 };
 
 class ManualClock : public Clock {

@@ -45,8 +45,12 @@ namespace {
 // events, so a press and release within one frame would otherwise leave no trace.
 bool pressedSinceRead[SDLK_LAST];
 
+// Enter pressed with Alt switches the screen mode and is no key for the game.
+bool IsScreenModeKey(SDLKey key, SDLMod modifiers) { return key == SDLK_RETURN && (modifiers & KMOD_ALT); }
+
 int LatchKeyDowns(const SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.keysym.sym < SDLK_LAST)
+    if (event->type == SDL_KEYDOWN && event->key.keysym.sym < SDLK_LAST &&
+        !IsScreenModeKey(event->key.keysym.sym, event->key.keysym.mod))
         pressedSinceRead[event->key.keysym.sym] = true;
     return 1;  // every event stays in the queue
 }
@@ -65,8 +69,9 @@ bool SdlKeyboard::ReadState(uint8_t state[256]) {
     const Uint8* keys = SDL_GetKeyState(&count);
     if (!keys) return false;
     std::memset(state, 0, 256);
+    const SDLMod modifiers = SDL_GetModState();
     for (const KeyMapping& mapping : kKeyMappings) {
-        const bool down = mapping.sdlKey < count && keys[mapping.sdlKey];
+        const bool down = mapping.sdlKey < count && keys[mapping.sdlKey] && !IsScreenModeKey(mapping.sdlKey, modifiers);
         if (down || pressedSinceRead[mapping.sdlKey]) state[mapping.scanCode] = 0x80;
     }
     std::memset(pressedSinceRead, 0, sizeof pressedSinceRead);

@@ -43,6 +43,14 @@ WindowEvent SdlWindow::PollEvent() {
     switch (event.type) {
     case SDL_QUIT:
         return WindowEvent::Quit;
+    case SDL_KEYDOWN:
+        // Alt+Enter switches between window and full screen. SDL 1.2 on X11 does this in
+        // place, so the OpenGL context, its textures and the game all carry on; the picture
+        // keeps its size and the 2-D space its 1024x768 units.
+        if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
+            SDL_WM_ToggleFullScreen(SDL_GetVideoSurface()))
+            return WindowEvent::ScreenModeChanged;
+        return WindowEvent::Other;
     case SDL_ACTIVEEVENT:
         if (event.active.state & SDL_APPACTIVE)
             return event.active.gain ? WindowEvent::Activated : WindowEvent::Deactivated;
@@ -53,5 +61,10 @@ WindowEvent SdlWindow::PollEvent() {
 }
 
 void SdlWindow::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+bool SdlWindow::IsFullScreen() const {
+    const SDL_Surface* screen = SDL_GetVideoSurface();
+    return screen && (screen->flags & SDL_FULLSCREEN);
+}
 
 bool SdlWindow::IsActive() const { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }

@@ -13,6 +13,7 @@ public:
     WindowEvent PollEvent() override;
     void HideCursor() override;
     bool IsActive() const override;
+    bool IsFullScreen() const override;
 
 private:
     std::string lastError;

@@ -8,6 +8,7 @@ enum class WindowEvent {
     Quit,         // the window was closed or destroyed
     Deactivated,  // iconified: the graphics device reports itself lost
     Activated,    // restored: the graphics device may be reset
+    ScreenModeChanged,  // switched between window and full screen (Alt+Enter)
     Other,
 };
 
@@ -23,4 +24,5 @@ public:
     virtual void HideCursor() = 0;
     // False while the window is iconified.
     virtual bool IsActive() const = 0;
+    virtual bool IsFullScreen() const = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include "core/ConfigFile.h"
+#include "core/UserPaths.h"
 #include "core/Log.h"
 #include "common/Angles.h"
 #include "platform/PngFile.h"
@@ -249,12 +250,12 @@ bool Renderer::SaveFrame(const std::string& path) {
     return device.ReadFrame(width, height, pixels) && SavePngFile(path, width, height, pixels);
 }
 
-// The first free "screenshotNNNN.png" in the working directory; empty when all are taken.
+// The first free "screenshotNNNN.png" in the player's data folder; empty when all are taken.
 std::string Renderer::NextScreenshotName() {
     for (int n = 1; n < 10000; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "screenshot%04d.png", n);
-        if (!FileExists(name)) return name;
+        if (!FileExists(UserDataFile(name))) return UserDataFile(name);
     }
     return "";
 }

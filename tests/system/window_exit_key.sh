@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The real game in a real window under the test display: it opens "Vorpex Box" at
 # 1024x768, shows its logos and title menu, takes keys (the exit key picks "Quit" on the
-# menu and a second press quits), ends with status 0 and a log that starts with the build
-# stamp.
+# menu and a second press quits), ends with status 0 and a log in the player's data folder
+# that starts with the build stamp.
 set -u
 game_dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
 cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
 cd "$game_dir"
+export HOME="$game_dir/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+log="$HOME/.local/share/vorpexbox/log.txt"
 "$VORPEX_BUILD_DIR/vorpexbox" &
 pid=$!
 
@@ -39,6 +42,6 @@ if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; ex
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
-head -n 1 log.txt | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
-  || { echo "log does not start with the build stamp:"; head -n 1 log.txt; exit 1; }
-echo "window 1024x768, exit status 0, log stamp: $(head -n 1 log.txt)"
+head -n 1 "$log" | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
+  || { echo "log does not start with the build stamp:"; head -n 1 "$log"; exit 1; }
+echo "window 1024x768, exit status 0, log stamp: $(head -n 1 "$log")"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
+#include "app/EndState.h"
 #include "app/Game.h"
 #include "core/KeyCodes.h"
 #include "common/Random.h"
@@ -37,23 +37,6 @@ void MeasureWalls(const World& world, float (&heights)[4]) {
 }
 
 bool Outside(const Vec3& p, float edge) { return std::fabs(p.x) > edge || std::fabs(p.z) > edge || p.y < kFloor - 6.0f; }
-
-unsigned long long Mix(unsigned long long hash, float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return (hash ^ bits) * 1099511628211ull;
-}
-
-unsigned long long HashState(const Game& game) {
-    unsigned long long hash = 1469598103934665603ull;
-    const Vec3& p = game.cast.player.position;
-    hash = Mix(Mix(Mix(hash, p.x), p.y), p.z);
-    for (const BoxBody& box : game.world.boxPool)
-        if (box.index != -1) hash = Mix(Mix(Mix(hash, box.pos.x), box.pos.y), box.pos.z);
-    for (const SphereBody& sphere : game.world.spherePool)
-        if (sphere.index != -1) hash = Mix(Mix(Mix(hash, sphere.pos.x), sphere.pos.y), sphere.pos.z);
-    return Mix(hash, static_cast<float>(game.run.knockdowns));
-}
 
 // Whose striking body is nearest to the player's own within the reach: after a lost point of
 // health, what hit the player. A blast leaves no striking body close by.
@@ -166,7 +149,7 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
     result.outcome = game.run.mode == StageRun::StageTally && game.run.stageWon ? RunResult::Won
                      : game.run.mode == StageRun::PlayerDown                    ? RunResult::Died
                                                                                 : RunResult::OutOfFrames;
-    result.stateHash = HashState(game);
+    result.stateHash = WorldHash(game);
     keyboard.ReleaseAll();
     return result;
 }

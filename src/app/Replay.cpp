@@ -1,0 +1,200 @@
+// The replay file: magic, version, start, key reads, end, checksum.
+#include "app/Replay.h"
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include "core/Version.h"
+
+namespace {
+constexpr char kMagic[8] = {'V', 'X', 'R', 'E', 'P', 'L', 'A', 'Y'};
+constexpr uint8_t kBitmap = 0xFE, kFailedRead = 0xFF;
+constexpr size_t kLargestFile = 256u << 20;
+
+uint64_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < length; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+void Put(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// Bounds-checked reading; any read past the end marks the reader as cut short.
+struct Reader {
+    const std::vector<uint8_t>& bytes;
+    size_t at = 0;
+    bool short_ = false;
+
+    uint64_t Get(int count) {
+        if (at + count > bytes.size()) {
+            short_ = true;
+            at = bytes.size();
+            return 0;
+        }
+        uint64_t value = 0;
+        for (int i = 0; i < count; ++i) value |= static_cast<uint64_t>(bytes[at + i]) << (8 * i);
+        at += count;
+        return value;
+    }
+};
+
+// Steps over one key read at offset; false when it runs past the end.
+bool SkipRead(const std::vector<uint8_t>& keys, size_t& offset) {
+    if (offset >= keys.size()) return false;
+    const uint8_t head = keys[offset++];
+    const size_t body = head == kFailedRead ? 0 : head == kBitmap ? 32 : head;
+    if (offset + body > keys.size()) return false;
+    offset += body;
+    return true;
+}
+}  // namespace
+
+void Replay::AddFrame(const uint8_t state[256]) {
+    uint8_t held[256];
+    int count = 0;
+    for (int code = 0; code < 256; ++code)
+        if (state[code]) held[count++] = static_cast<uint8_t>(code);
+    if (count < kBitmap) {
+        keys.push_back(static_cast<uint8_t>(count));
+        keys.insert(keys.end(), held, held + count);
+    } else {
+        keys.push_back(kBitmap);
+        for (int byte = 0; byte < 32; ++byte) {
+            uint8_t bits = 0;
+            for (int bit = 0; bit < 8; ++bit) bits |= (state[byte * 8 + bit] ? 1 : 0) << bit;
+            keys.push_back(bits);
+        }
+    }
+    ++frames;
+}
+
+void Replay::AddFailedRead() {
+    keys.push_back(kFailedRead);
+    ++frames;
+}
+
+bool ReplayCursor::Next(uint8_t state[256]) {
+    if (AtEnd()) {
+        std::memset(state, 0, 256);
+        return true;
+    }
+    ++read;
+    const uint8_t head = replay.keys[offset++];
+    if (head == kFailedRead) return false;
+    std::memset(state, 0, 256);
+    if (head == kBitmap) {
+        for (int code = 0; code < 256; ++code)
+            if (replay.keys[offset + code / 8] & (1 << (code % 8))) state[code] = 0x80;
+        offset += 32;
+    } else {
+        for (int i = 0; i < head; ++i) state[replay.keys[offset++]] = 0x80;
+    }
+    return true;
+}
+
+bool SaveReplay(const std::string& path, const Replay& replay, std::string& error) {
+    std::vector<uint8_t> out(kMagic, kMagic + sizeof kMagic);
+    const std::string version = replay.version.substr(0, 255);
+    out.push_back(static_cast<uint8_t>(version.size()));
+    out.insert(out.end(), version.begin(), version.end());
+    Put(out, replay.seed, 4);
+    Put(out, static_cast<uint32_t>(replay.startStage), 4);
+    Put(out, replay.menus ? 1 : 0, 1);
+    Put(out, replay.frames, 4);
+    Put(out, replay.keys.size(), 4);
+    out.insert(out.end(), replay.keys.begin(), replay.keys.end());
+    Put(out, replay.end.frames, 4);
+    Put(out, static_cast<uint32_t>(replay.end.score), 4);
+    Put(out, replay.end.worldHash, 8);
+    Put(out, Checksum(out, out.size()), 8);
+
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        file.flush();
+        if (!file) {
+            error = "cannot write " + temporary;
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path;
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot open the replay " + path;
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    char chunk[65536];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + file.gcount());
+        if (bytes.size() > kLargestFile) break;
+    }
+    const std::string damaged = path + " is a damaged replay (";
+    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+        error = path + " is not a Vorpex Box replay";
+        return false;
+    }
+    if (bytes.size() > kLargestFile) {
+        error = damaged + "far larger than any recorded run)";
+        return false;
+    }
+    Reader in{bytes, sizeof kMagic};
+    // The version comes first and is checked before anything else: another version may
+    // lay out the rest differently.
+    const size_t versionLength = in.Get(1);
+    if (in.short_ || in.at + versionLength > bytes.size()) {
+        error = damaged + "cut short)";
+        return false;
+    }
+    Replay loaded;
+    loaded.version.assign(bytes.begin() + in.at, bytes.begin() + in.at + versionLength);
+    in.at += versionLength;
+    if (loaded.version != GameVersion()) {
+        error = path + " was recorded by Vorpex Box " + loaded.version + "; this is version " + GameVersion() +
+                ", whose rules may differ, so it cannot be replayed";
+        return false;
+    }
+    loaded.seed = static_cast<uint32_t>(in.Get(4));
+    loaded.startStage = static_cast<int>(static_cast<uint32_t>(in.Get(4)));
+    loaded.menus = in.Get(1) != 0;
+    loaded.frames = static_cast<uint32_t>(in.Get(4));
+    const size_t keyBytes = in.Get(4);
+    if (in.short_ || in.at + keyBytes + 24 != bytes.size()) {
+        error = damaged + (in.short_ || in.at + keyBytes + 24 > bytes.size() ? "cut short)" : "wrong length)");
+        return false;
+    }
+    loaded.keys.assign(bytes.begin() + in.at, bytes.begin() + in.at + keyBytes);
+    in.at += keyBytes;
+    loaded.end.frames = static_cast<uint32_t>(in.Get(4));
+    loaded.end.score = static_cast<int32_t>(static_cast<uint32_t>(in.Get(4)));
+    loaded.end.worldHash = in.Get(8);
+    const size_t checked = in.at;
+    if (in.Get(8) != Checksum(bytes, checked)) {
+        error = damaged + "its checksum does not match)";
+        return false;
+    }
+    size_t offset = 0;
+    for (uint32_t i = 0; i < loaded.frames; ++i)
+        if (!SkipRead(loaded.keys, offset)) {
+            error = damaged + "fewer key reads than it claims)";
+            return false;
+        }
+    if (offset != loaded.keys.size() || loaded.end.frames != loaded.frames || loaded.startStage < 0 || loaded.startStage > 15) {
+        error = damaged + "its parts do not agree)";
+        return false;
+    }
+    replay = std::move(loaded);
+    return true;
+}

@@ -1,0 +1,46 @@
+// A recorded run: the game's version, the seed, how the run started, the key state of every
+// frame and the end it reached. The file (".vxr") is little-endian binary ending in a
+// checksum; loading refuses a file from another version or a damaged one with a message
+// that says which.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "app/EndState.h"
+
+struct Replay {
+    std::string version;
+    uint32_t seed = 0;
+    int startStage = 0;  // 0: the run began at the title
+    bool menus = true;   // the front end's logos and menus were on
+    // One entry per key read: a count and the scan codes held, 0xFE and a 32-byte bitmap
+    // when nearly every key was held, or 0xFF for a read that failed.
+    std::vector<uint8_t> keys;
+    uint32_t frames = 0;
+    EndState end;
+
+    void AddFrame(const uint8_t state[256]);
+    void AddFailedRead();
+};
+
+// Reads the key reads of a replay in order.
+class ReplayCursor {
+public:
+    explicit ReplayCursor(const Replay& replay) : replay(replay) {}
+    // Fills state for the next read; false for a read that failed (state untouched).
+    // Past the end every key is up.
+    bool Next(uint8_t state[256]);
+    bool AtEnd() const { return read >= replay.frames; }
+    // Reads handed out so far, not counting those past the end.
+    uint32_t Reads() const { return read; }
+
+private:
+    const Replay& replay;
+    size_t offset = 0;
+    uint32_t read = 0;
+};
+
+// Writes the file whole (through a temporary beside it), so an interrupted save never
+// leaves half a replay under the name. False with error set when it cannot.
+bool SaveReplay(const std::string& path, const Replay& replay, std::string& error);
+bool LoadReplay(const std::string& path, Replay& replay, std::string& error);
