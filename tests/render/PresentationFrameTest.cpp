@@ -286,8 +286,9 @@ TEST_P(ScreenLayout, TitleCarouselShowsEveryEntryOnceAndWhole) {
         game->Render();
     }
     Frame(("title_" + std::to_string(width) + "x" + std::to_string(height)).c_str());
-    const int rowTop = height / 3;
-    auto bright = [](Rgb c) { return c.Sum() > 450; };
+    // The entries' row along the bottom band; the small ones are grey on black.
+    const int rowTop = height * 120 / 768;
+    auto bright = [](Rgb c) { return c.Sum() > 150; };
     EXPECT_EQ(CountPixels(0, 0, 3, rowTop, bright), 0);
     EXPECT_EQ(CountPixels(width - 3, 0, width, rowTop, bright), 0);
 }
