@@ -245,6 +245,7 @@ TEST_P(ScreenLayout, NothingOnTheStatusBarsOverlaps) {
     StartPlaying();
     run.stage = 1, run.challengeRun = false;
     run.stats.displayedScore = 123456, run.stats.pot = 2500, run.stats.potTimer = 40, run.stats.multiplier = 3;
+    run.stats.chainTimer = 100;
     run.stats.health.value = 7;
     game->Update();
     Frame(("hud_" + std::to_string(width) + "x" + std::to_string(height)).c_str());
