@@ -86,14 +86,14 @@ void Game::UpdateColoursAndCamera() {
     if (!renderer.freezeBlend) renderer.blendPosition = ComputeColourBlend();
     renderer.camera.UpdateCamera(CameraState());
 }
-// The menus preview the colours of the stage "Continue" would start once they can say that
-// entry is highlighted; until then the title screen rests on the first scheme.
+// With "Continue" highlighted the title previews the colours of the stage it would start.
 float Game::ComputeColourBlend() {
     BlendInputs inputs;
     inputs.stage = run.stage;
     inputs.progress = run.script.Progress();
     inputs.onTitle = frontEnd.state == MainMenu;
     inputs.continueStage = run.continueStage;
+    inputs.continueHighlighted = inputs.onTitle && frontEnd.HighlightedEntry() == kMenuContinue;
     const BlendResult blend = ComputeBlend(colourState, inputs);
     if (blend.thunder) sound.PlayEffect(SoundEffect::Thunder);
     return blend.position;
@@ -151,6 +151,8 @@ WorldPassInputs Game::WorldPassState() {
     pass.mode = run.mode;
     pass.stage = run.stage;
     pass.goalReachable = &run.goalReachable;
+    pass.menuOverlayAlpha = frontEnd.overlayAlpha;
+    pass.drawMenuPanel = [this] { frontEnd.DrawOverlayPanel(renderer); };
     pass.drawPlayerOnTop = [this] { DrawPlayerOnTop(); };
     if (input.useDebugHotKeys) {
         pass.toggleBoxes = input.KeyPressed(Key::F1);

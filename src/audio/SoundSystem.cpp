@@ -52,6 +52,8 @@ void SoundSystem::StartSound() {
     baseFrequency = frequency = frequencyStep = 0;
     stopping = false;
     ready = device && device->Init(kMixRate, kChannels, 0);
+    // Said once here: a line per effect request would bury the rest of the log.
+    if (!ready) WriteLog("No sound device: the game runs silent");
     LoadEffects();
 }
 
@@ -67,10 +69,7 @@ void SoundSystem::LoadEffect(const std::string& fileName, int id) {
 }
 
 void SoundSystem::PlayEffect(int id) {
-    if (!ready) {
-        WriteLog("Invalid sound loaded");
-        return;
-    }
+    if (!ready) return;
     auto found = samples.find(id);
     if (found == samples.end() || found->second.empty()) return;
     const std::vector<SoundSample*>& variants = found->second;
@@ -99,6 +98,9 @@ bool SoundSystem::PlaySong(const std::string& songName) {
 void SoundSystem::StartSong() {
     if (!stream || musicVolume == 0) return;
     channel = device->PlayStream(kFreeSlot, stream);
+    // A new song plays at full speed, even when the last one was left wound down (a run
+    // quit from the pause menu).
+    stopping = false;
     baseFrequency = frequency = device->GetFrequency(channel);
     frequencyStep = baseFrequency / kWindSteps;
 }

@@ -39,7 +39,7 @@ public:
     explicit SoundSystem(SoundDevice* device);
 
     // Starts the device at 44100 Hz with 32 channels and loads every effect; when the device
-    // does not start, the system stays silent and effects only log.
+    // does not start, that is logged once and the system stays silent.
     void StartSound();
     void LoadEffects();
     // Adds one variant to an id; a file that does not load is skipped without a word.

@@ -10,6 +10,7 @@
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
 #include "rules/StageTable.h"
+#include "physics/ArenaTile.h"
 #include "physics/World.h"
 #include "render/Renderer.h"
 #include "rules/StageWorld.h"
@@ -364,6 +365,9 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
             game.run.mode = StageRun::Idle;
             GoToStage(game.run, game.stageWorld, 1);
             DecorateTitle(game);
+            // The pause wound the song down; the title does not start silent.
+            game.sound.ChangeSong("TitleSong");
+            game.sound.StartWindUp();
             EndOfRun(game);
         }
         break;
@@ -373,6 +377,8 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
 void FrontEnd::UpdateInterstitial(const FrontEndContext& game) {
     const bool stageOver = game.run.mode == StageRun::StageOver;
     Character& player = game.cast.player;
+    // After a game over the blown-apart arena goes on flying for as long as it shows.
+    if (game.run.mode == StageRun::GameOver) MoveTiles(game.world);
     switch (step) {
     case 1:
         if (stageOver) UpdateCast(game.cast);

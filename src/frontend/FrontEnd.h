@@ -43,8 +43,18 @@ public:
 
     // Draws the current screen's background (0) or foreground (1) layer in 2-D mode.
     void Draw(Renderer& renderer, int drawLayer);
+    // The black panel over the world, in the 3-D pass, as dark as the overlay's fade.
+    void DrawOverlayPanel(Renderer& renderer) const;
     // After the graphics device was reset: the logo picture is made again.
     void ReloadLogo(Renderer& renderer);
+
+    // Where each title menu entry stands with entry `centre` selected: the x of its centre,
+    // its text scale and its alpha.
+    struct CarouselPlace {
+        float x = 0.0f, scale = 0.0f;
+        int alpha = 0;
+    };
+    std::vector<CarouselPlace> CarouselLayout(const Renderer& renderer, int centre) const;
 
     // Where the 3-D view stands between the full screen (0) and the menus' upper part (1).
     float ViewportBlend() const;
@@ -52,6 +62,8 @@ public:
     // Menu entries.
     int IndexOf(const char* entry) const;
     const std::string& SelectedEntry() const;
+    // The entry the menu stands on: the one a running move heads to, else the selected one.
+    const std::string& HighlightedEntry() const;
     // "Continue" follows the run's continue stage: removed at stage 1, else present after
     // "Play" and selected.
     void SyncContinue(const StageRun& run);

@@ -21,7 +21,7 @@ void Rect(Renderer& renderer, float x0, float y0, float x1, float y1, uint32_t a
     renderer.DrawRect2D(x0, y0, x1, y1, argb, 0.5f);
 }
 
-float TextWidth(Renderer& renderer, const std::string& text, float scale) {
+float TextWidth(const Renderer& renderer, const std::string& text, float scale) {
     float width = 0.0f, height = 0.0f;
     renderer.MeasureText(0, text, scale, width, height);
     return width;
@@ -87,19 +87,61 @@ void FrontEnd::DrawTitle(Renderer& renderer) {
     if (textAlpha <= 0.0f) return;
     const int alpha = Alpha255(textAlpha * (step == 6 ? fadeA : 1.0f));
     Shadowed(renderer, upperText, upperTextSize, band - 95.0f, alpha);
-    // The carousel: the selected entry large in the middle, its neighbours small beside it,
-    // all sliding one place along while the selection moves.
-    const int count = static_cast<int>(items.size());
-    const float spacing = 250.0f;
-    const float slide = moving ? (moveDown ? -moveProgress : moveProgress) * spacing : 0.0f;
     const float y = band - barHeight + textOffset;
-    for (int offset = -2; offset <= 2; ++offset) {
-        if (offset == 0 || count < 2) continue;
-        const std::string& entry = items[((selected + offset) % count + count) % count];
-        Centred(renderer, entry, 0.45f * lowerTextSize, kWidth * 0.5f + offset * spacing + slide, y,
-                alpha * 102 / 255);
+    const std::vector<CarouselPlace> from = CarouselLayout(renderer, selected);
+    const int count = static_cast<int>(items.size());
+    if (!moving || count < 2) {
+        for (int i = 0; i < count; ++i)
+            Centred(renderer, items[i], from[i].scale, from[i].x, y, alpha * from[i].alpha / 255);
+        return;
     }
-    Centred(renderer, SelectedEntry(), lowerTextSize, kWidth * 0.5f + slide * 0.3f, y, alpha);
+    // A move slides every entry from its place around the old selection to its place
+    // around the new one; the entry that changes sides fades out and back in on the way.
+    const std::vector<CarouselPlace> to = CarouselLayout(renderer, (selected + (moveDown ? 1 : count - 1)) % count);
+    const float p = moveProgress;
+    for (int i = 0; i < count; ++i) {
+        const float x = from[i].x + (to[i].x - from[i].x) * p;
+        const float scale = from[i].scale + (to[i].scale - from[i].scale) * p;
+        float shown = static_cast<float>(from[i].alpha) + static_cast<float>(to[i].alpha - from[i].alpha) * p;
+        if ((from[i].x - kWidth * 0.5f) * (to[i].x - kWidth * 0.5f) < 0.0f)
+            shown *= std::fabs(1.0f - 2.0f * p);
+        Centred(renderer, items[i], scale, x, y, alpha * static_cast<int>(shown) / 255);
+    }
+}
+
+std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& renderer, int centre) const {
+    // The centred entry large; the others small, each once, half of them to its right and
+    // the rest to its left (the odd one out of an even count goes right), in menu order
+    // outward. They keep a gap between them, closed up and shrunk as far as it takes for
+    // the outermost to stay whole on the screen.
+    const int count = static_cast<int>(items.size());
+    std::vector<CarouselPlace> places(static_cast<size_t>(count));
+    if (count == 0) return places;
+    const float small = 0.45f * lowerTextSize, margin = 12.0f;
+    const int rightCount = count / 2, leftCount = count - 1 - rightCount;
+    auto entry = [&](int step) { return ((centre + step) % count + count) % count; };
+    float scale = small, gap = 70.0f;
+    const float room = kWidth * 0.5f - TextWidth(renderer, items[entry(0)], lowerTextSize) * 0.5f - margin;
+    for (int side : {1, -1}) {
+        const int n = side > 0 ? rightCount : leftCount;
+        float widths = 0.0f;
+        for (int k = 1; k <= n; ++k) widths += TextWidth(renderer, items[entry(side * k)], small);
+        if (n == 0 || widths <= 0.0f) continue;
+        gap = std::min(gap, std::max(12.0f, (room - widths) / static_cast<float>(n)));
+        scale = std::min(scale, small * (room - gap * static_cast<float>(n)) / widths);
+    }
+    places[entry(0)] = CarouselPlace{kWidth * 0.5f, lowerTextSize, 255};
+    for (int side : {1, -1}) {
+        const int n = side > 0 ? rightCount : leftCount;
+        float edge = kWidth * 0.5f + static_cast<float>(side) * TextWidth(renderer, items[entry(0)], lowerTextSize) * 0.5f;
+        for (int k = 1; k <= n; ++k) {
+            const float w = TextWidth(renderer, items[entry(side * k)], scale);
+            edge += static_cast<float>(side) * gap;
+            places[entry(side * k)] = CarouselPlace{edge + static_cast<float>(side) * w * 0.5f, scale, 102};
+            edge += static_cast<float>(side) * w;
+        }
+    }
+    return places;
 }
 
 void FrontEnd::DrawPanel(Renderer& renderer) {
@@ -108,13 +150,18 @@ void FrontEnd::DrawPanel(Renderer& renderer) {
         Rect(renderer, 0.0f, 0.0f, kWidth, band, Black(1.0f));
         return;
     }
-    // The world dims behind the panel while it is up.
-    Rect(renderer, 0.0f, band, kWidth, kHeight, Black(overlayAlpha * 0.35f));
     const int alpha = Alpha255(textAlpha);
     const float upperY = band - 110.0f;
     Shadowed(renderer, upperText, upperTextSize, upperY, alpha);
     Shadowed(renderer, lowerText, lowerTextSize, upperY - statOffset - 25.0f, alpha);
     if (step == 0) Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(fadeB));
+}
+
+void FrontEnd::DrawOverlayPanel(Renderer& renderer) const {
+    if (overlayAlpha <= 0.0f) return;
+    renderer.Begin2D();
+    Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(overlayAlpha));
+    renderer.Begin3D();
 }
 
 void FrontEnd::DrawCredits(Renderer& renderer) {

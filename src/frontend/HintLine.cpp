@@ -89,6 +89,8 @@ void HintLine::Draw(Renderer& renderer) {
     if (!Animate()) return;
     const std::string& text = HintText(current);
     const float y = kScreenHeight - 20.0f * alpha;
+    // The band is plain black: whatever glyph page the last text left bound must not shape it.
+    renderer.ResetMaterial();
     renderer.DrawRect2D(0.0f, y, kScreenWidth, kScreenHeight, 0xFF000000u, 1.0f);
     float width = 0.0f, height = 0.0f;
     renderer.MeasureText(0, text, 0.25f, width, height);

@@ -12,6 +12,12 @@ const std::string& FrontEnd::SelectedEntry() const {
     return selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : none;
 }
 
+const std::string& FrontEnd::HighlightedEntry() const {
+    const int count = static_cast<int>(items.size());
+    if (!moving || count == 0) return SelectedEntry();
+    return items[(selected + (moveDown ? 1 : count - 1)) % count];
+}
+
 void FrontEnd::SyncContinue(const StageRun& run) {
     const int at = IndexOf(kMenuContinue);
     if (at >= 0) items.erase(items.begin() + at);

@@ -258,6 +258,9 @@ void GlGraphicsDevice::SetRenderState(RenderState state, uint32_t value) {
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, c);
         break;
     }
+    case RenderState::DepthWrite:
+        glDepthMask(value ? GL_TRUE : GL_FALSE);
+        break;
     case RenderState::CullMode:
         if (value == CullNone) {
             glDisable(GL_CULL_FACE);

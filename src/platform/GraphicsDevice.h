@@ -46,7 +46,7 @@ struct DirectionalLight {
     Vec3 direction;
 };
 
-enum class RenderState { DepthTest, Lighting, AlphaBlend, SourceBlend, DestinationBlend, Ambient, CullMode };
+enum class RenderState { DepthTest, Lighting, AlphaBlend, SourceBlend, DestinationBlend, Ambient, CullMode, DepthWrite };
 enum BlendFactor : uint32_t { BlendZero, BlendOne, BlendSourceAlpha, BlendInverseSourceAlpha };
 enum CullMode : uint32_t { CullNone, CullClockwise, CullCounterClockwise };
 enum class StageState { AlphaOperation };

@@ -47,7 +47,7 @@ const char* PrimitiveName(Primitive kind) {
 }
 
 const char* const kRenderStateNames[] = {"DepthTest", "Lighting", "AlphaBlend", "SourceBlend",
-                                         "DestinationBlend", "Ambient", "CullMode"};
+                                         "DestinationBlend", "Ambient", "CullMode", "DepthWrite"};
 const char* const kTransformNames[] = {"World", "View", "Projection"};
 }  // namespace
 

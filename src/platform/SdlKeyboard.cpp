@@ -2,6 +2,7 @@
 // its key state current whenever the window's event queue is pumped.
 #include "platform/SdlKeyboard.h"
 #include <SDL/SDL.h>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -41,9 +42,11 @@ constexpr KeyMapping kKeyMappings[] = {
 }  // namespace
 
 namespace {
-// Keys that went down since the last read. SDL updates its key state while it pumps
-// events, so a press and release within one frame would otherwise leave no trace.
-bool pressedSinceRead[SDLK_LAST];
+// Key-down events per key since the last read, and what the last read reported. SDL updates
+// its key state while it pumps events, so a press and release within one frame would
+// otherwise leave no trace, and two taps within one frame would read as one.
+int pressesSinceRead[SDLK_LAST];
+bool reportedDown[SDLK_LAST];
 
 // Enter pressed with Alt switches the screen mode and is no key for the game.
 bool IsScreenModeKey(SDLKey key, SDLMod modifiers) { return key == SDLK_RETURN && (modifiers & KMOD_ALT); }
@@ -51,19 +54,21 @@ bool IsScreenModeKey(SDLKey key, SDLMod modifiers) { return key == SDLK_RETURN &
 int LatchKeyDowns(const SDL_Event* event) {
     if (event->type == SDL_KEYDOWN && event->key.keysym.sym < SDLK_LAST &&
         !IsScreenModeKey(event->key.keysym.sym, event->key.keysym.mod))
-        pressedSinceRead[event->key.keysym.sym] = true;
+        pressesSinceRead[event->key.keysym.sym] = std::min(pressesSinceRead[event->key.keysym.sym] + 1, 4);
     return 1;  // every event stays in the queue
 }
 }  // namespace
 
 SdlKeyboard::SdlKeyboard() {
-    std::memset(pressedSinceRead, 0, sizeof pressedSinceRead);
-    SDL_SetEventFilter(LatchKeyDowns);
+    std::memset(pressesSinceRead, 0, sizeof pressesSinceRead);
+    std::memset(reportedDown, 0, sizeof reportedDown);
 }
 
 SdlKeyboard::~SdlKeyboard() { SDL_SetEventFilter(nullptr); }
 
 bool SdlKeyboard::ReadState(uint8_t state[256]) {
+    // Starting the video clears the event filter, so it is put in place at every read.
+    if (SDL_GetEventFilter() != LatchKeyDowns) SDL_SetEventFilter(LatchKeyDowns);
     SDL_PumpEvents();
     int count = 0;
     const Uint8* keys = SDL_GetKeyState(&count);
@@ -71,9 +76,19 @@ bool SdlKeyboard::ReadState(uint8_t state[256]) {
     std::memset(state, 0, 256);
     const SDLMod modifiers = SDL_GetModState();
     for (const KeyMapping& mapping : kKeyMappings) {
-        const bool down = mapping.sdlKey < count && keys[mapping.sdlKey] && !IsScreenModeKey(mapping.sdlKey, modifiers);
-        if (down || pressedSinceRead[mapping.sdlKey]) state[mapping.scanCode] = 0x80;
+        const SDLKey key = mapping.sdlKey;
+        int& presses = pressesSinceRead[key];
+        bool down = false;
+        if (presses > 0 && reportedDown[key]) {
+            // A new press while the last read still saw the key down: one read up first,
+            // so that the press counts on the next read.
+            down = false;
+        } else {
+            down = (key < count && keys[key] && !IsScreenModeKey(key, modifiers)) || presses > 0;
+            if (presses > 0) --presses;
+        }
+        reportedDown[key] = down;
+        if (down) state[mapping.scanCode] = 0x80;
     }
-    std::memset(pressedSinceRead, 0, sizeof pressedSinceRead);
     return true;
 }

@@ -329,7 +329,11 @@ void EffectList::DrawEffects(Renderer& renderer) {
                          if (a->drawLast != b->drawLast) return b->drawLast;
                          return LengthSquared(a->position - eye) < LengthSquared(b->position - eye);
                      });
+    // Sprites leave the depth buffer alone: the clear corners of a letter or a smoke puff
+    // would otherwise cut holes in whatever is drawn behind it afterwards.
+    renderer.device.SetRenderState(RenderState::DepthWrite, 0);
     for (auto& effect : runningEffects) effect->Draw(renderer);
+    renderer.device.SetRenderState(RenderState::DepthWrite, 1);
 }
 
 void EffectList::ClearEffects() {

@@ -9,6 +9,11 @@
 namespace {
 constexpr float W = 1024.0f, H = 768.0f;
 constexpr int kFullHealth = 7;
+// The play hint strip along the top edge, and the pips' half size at their largest throb:
+// the pips hang just below the strip and the "Health" label just below them.
+constexpr float kHintStripHeight = 20.0f;
+constexpr float kPipLargestHalf = 23.0f * 1.3f;
+constexpr float kPipCentreY = H - kHintStripHeight - 4.0f - kPipLargestHalf;
 
 struct Colour {
     int r, g, b;
@@ -74,6 +79,97 @@ int FlagIndex(int flag) { return flag == 1 ? 0 : flag == 2 ? 1 : 2; }
 
 // Layout helpers.
 
+namespace {
+// The score's digits start a little right of the label and its shadow.
+float ScoreDigitsX(const Renderer& renderer) { return 10.0f + Width(renderer, "Score", 0.5f) + 14.0f; }
+
+float PendingScale(int pot) { return static_cast<float>(std::min(pot, 100000)) * 0.00001f * 0.6f + 0.4f; }
+
+// The pending points sit above the score, clear of its tallest digit and of their own shadow.
+float PendingBaseline(const Renderer& renderer, int pot) {
+    const float s = PendingScale(pot);
+    const float h = Height(renderer, "+0123456789", s);
+    return 10.0f + Height(renderer, "0123456789", 1.0f) + 8.0f + 3.0f * s + 0.3f * h;
+}
+
+float HealthLabelBaseline(const Renderer& renderer) {
+    return kPipCentreY - kPipLargestHalf - 6.0f - Height(renderer, "Health", 0.5f) - 2.0f;
+}
+
+// How far a text reaches below its baseline: a share of its height when a letter hangs.
+float Descent(const std::string& text, float height) {
+    return text.find_first_of("gjpqy,") == std::string::npos ? 0.0f : 0.3f * height;
+}
+
+// A text's box from its baseline, with its shadow `dx` right and `dy` down (up when negative).
+HudBox TextBox(const Renderer& renderer, const std::string& name, const std::string& text, float scale, float x,
+               float y, float dx, float dy) {
+    float w = 0, h = 0;
+    renderer.MeasureText(0, text, scale, w, h);
+    return HudBox{name, x + std::min(dx, 0.0f), y - Descent(text, h) - std::max(dy, 0.0f),
+                  x + w + std::max(dx, 0.0f), y + h - std::min(dy, 0.0f)};
+}
+
+// The multiplier follows the pending points past their shadow.
+float MultiplierX(const Renderer& renderer, const std::string& pending, float scale, float x) {
+    return x + Width(renderer, pending, scale) + 3.0f * scale + 2.0f;
+}
+
+// The counter's label baseline: its number hangs below it, and both stay clear of the
+// pending points at their largest.
+float CounterBaseline(const Renderer& renderer, int stage) {
+    const float usual = stage == 13 ? H * 0.125f : H * 0.175f;
+    const float pendingTop = PendingBaseline(renderer, 100000) + Height(renderer, "+0123456789", 1.0f);
+    return std::max(usual, pendingTop + Height(renderer, "0123456789", 2.0f) + 20.0f);
+}
+}  // namespace
+
+bool Overlap(const HudBox& a, const HudBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run) {
+    std::vector<HudBox> boxes;
+    boxes.push_back(HudBox{"hint strip", 0.0f, H - kHintStripHeight, W, H});
+    boxes.push_back(TextBox(renderer, "score label", "Score", 0.5f, 10, 10, 2, 2));
+    const std::string score = std::to_string(run.stats.displayedScore);
+    boxes.push_back(TextBox(renderer, "score", score, 1.0f, ScoreDigitsX(renderer), 10, 3, 3));
+    const int pot = std::max(run.stats.pot, 1);
+    const float s = PendingScale(pot);
+    const std::string pending = "+" + std::to_string(pot);
+    const float pendingY = PendingBaseline(renderer, pot);
+    boxes.push_back(TextBox(renderer, "pending", pending, s, ScoreDigitsX(renderer), pendingY, 3 * s, 3 * s));
+    boxes.push_back(TextBox(renderer, "multiplier", "x" + std::to_string(run.stats.multiplier), s,
+                            MultiplierX(renderer, pending, s, ScoreDigitsX(renderer)), pendingY, 3 * s, 3 * s));
+    if (run.challengeRun)
+        boxes.push_back(TextBox(renderer, "challenge", "Challenge Mode", 0.4f, Centred(renderer, "Challenge Mode", 0.4f),
+                                10, 2, 2));
+    const int n = run.stats.health.value;
+    if (n > 0) {
+        const PipLayout first = HealthPip(0, n, 1.3f), last = HealthPip(n - 1, n, 1.3f);
+        boxes.push_back(HudBox{"pips", first.centreX - first.halfSize, first.centreY - first.halfSize,
+                               last.centreX + last.halfSize, last.centreY + last.halfSize});
+        boxes.push_back(TextBox(renderer, "health label", "Health", 0.5f, Centred(renderer, "Health", 0.5f),
+                                HealthLabelBaseline(renderer), 2, -2));
+    }
+    const std::string clock = ClockText(StageTimeValue(run.stage), run.stageFrames);
+    const float w = Width(renderer, clock, 0.8f);
+    const TextureSlot& icon = renderer.textures[kClockTexture];
+    const float left = W - (static_cast<float>(icon.imageWidth) + w + 20.0f);
+    boxes.push_back(HudBox{"clock icon", left, 5.0f, left + static_cast<float>(icon.imageWidth),
+                           static_cast<float>(icon.imageHeight) + 7.0f});
+    boxes.push_back(TextBox(renderer, "clock", clock, 0.8f, W - w - 15.0f, 15, 2, 2));
+    if (run.stage >= 10 && run.stage <= 14) {
+        const char* label = run.stage == 13 ? "Enemies Defeated:" : "Enemies Left:";
+        const std::string number = std::to_string(run.stage == 13 ? run.knockdowns : run.enemiesLeft);
+        const float baseline = CounterBaseline(renderer, run.stage);
+        boxes.push_back(TextBox(renderer, "counter label", label, 0.8f, Centred(renderer, label, 0.8f), baseline, 3, 3));
+        boxes.push_back(TextBox(renderer, "counter", number, 2.0f, Centred(renderer, number, 2.0f),
+                                baseline - (Height(renderer, number, 2.0f) + 10.0f), 3, 3));
+    }
+    return boxes;
+}
+
 int StageTimeValue(int stage) { return IsStageNumber(stage) ? StageSetupOf(stage).timeLimit : 0; }
 
 std::string ClockText(int timeLimit, int frames) {
@@ -86,9 +182,12 @@ std::string ClockText(int timeLimit, int frames) {
 PipLayout HealthPip(int i, int n, float pulse) {
     PipLayout pip;
     const float f = std::min(static_cast<float>(n) / kFullHealth, 1.0f);
-    pip.halfSize = pulse * 23.0f;
-    pip.centreX = static_cast<float>(i) * 27.0f + (W / 2.0f - static_cast<float>(n) * 13.5f) + 14.0f;
-    pip.centreY = H - 31.0f;
+    // A long row closes up so that it always fits across the screen.
+    const float spacing = std::min(27.0f, (W - 40.0f) / static_cast<float>(std::max(n, 1)));
+    const float shrink = spacing / 27.0f;
+    pip.halfSize = pulse * 23.0f * shrink;
+    pip.centreX = static_cast<float>(i) * spacing + (W / 2.0f - static_cast<float>(n) * spacing / 2.0f) + 14.0f * shrink;
+    pip.centreY = kPipCentreY;
     const float t = 1.0f - static_cast<float>(i) / static_cast<float>(n);
     const int u = static_cast<int>(t * t * 128.0f + 127.0f);
     if (i < kFullHealth) {
@@ -180,11 +279,14 @@ void Hud::DrawStatusBars(const HudView& view) {
         const float x = Centred(renderer, "Challenge Mode", 0.4f);
         Shadowed(renderer, "Challenge Mode", 0.4f, x, 10, 2, 2, 255, kRed);
     }
+    // The enemy counters fade in as play starts and out once the stage is over.
+    const bool inPlay = view.run.mode == StageRun::Playing || view.run.mode == StageRun::Paused;
+    counterShown = inPlay ? 1 : 0;
     switch (view.run.stage) {
     case 10: case 11: case 12: case 14:
-        DrawEnemyCounter(view, "Enemies Left:", view.run.enemiesLeft, H * 0.175f);
+        DrawEnemyCounter(view, "Enemies Left:", view.run.enemiesLeft, CounterBaseline(renderer, 10));
         break;
-    case 13: DrawEnemyCounter(view, "Enemies Defeated:", view.run.knockdowns, H * 0.125f); break;
+    case 13: DrawEnemyCounter(view, "Enemies Defeated:", view.run.knockdowns, CounterBaseline(renderer, 13)); break;
     default: DrawBonusBanner(view); break;
     }
     DrawHealth(view);
@@ -196,19 +298,19 @@ void Hud::DrawPendingPoints(const HudView& view) {
     if (stats.pot == 0) return;
     Renderer& renderer = view.renderer;
     const std::string pending = "+" + std::to_string(stats.pot);
-    const float s = static_cast<float>(std::min(stats.pot, 100000)) * 0.00001f * 0.6f + 0.4f;
-    Shadowed(renderer, pending, s, 85, 50, 3 * s, 3 * s, 255, kGreen);
+    const float s = PendingScale(stats.pot);
+    const float x = ScoreDigitsX(renderer), y = PendingBaseline(renderer, stats.pot);
+    Shadowed(renderer, pending, s, x, y, 3 * s, 3 * s, 255, kGreen);
     if (stats.potTimer > 15)
-        Shadowed(renderer, "x" + std::to_string(stats.multiplier), s, 85 + Width(renderer, pending, s), 50, 3 * s,
+        Shadowed(renderer, "x" + std::to_string(stats.multiplier), s, MultiplierX(renderer, pending, s, x), y, 3 * s,
                  3 * s, 255, kRed);
 }
 
 void Hud::DrawScore(const HudView& view) {
     Renderer& renderer = view.renderer;
     Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, 255, kRed);
-    // The digits keep a small gap after the label, however wide the font draws it.
-    const float digits = std::max(85.0f, 10.0f + Width(renderer, "Score", 0.5f) + 8.0f);
-    Shadowed(renderer, std::to_string(view.run.stats.displayedScore), 1.0f, digits, 10, 3, 3, 255, kRed);
+    Shadowed(renderer, std::to_string(view.run.stats.displayedScore), 1.0f, ScoreDigitsX(renderer), 10, 3, 3, 255,
+             kRed);
 }
 
 void Hud::DrawEnemyCounter(const HudView& view, const char* label, int number, float baseline) {
@@ -260,7 +362,7 @@ void Hud::DrawChainValue(const HudView& view, int value, int framesLeft) {
     const float valueWidth = Width(renderer, text, d);
     const float plusWidth = Width(renderer, "+", d);
     const float scoreWidth = Width(renderer, std::to_string(view.run.stats.score), 1.0f);
-    const float x = p * (X - valueWidth / 2.0f) + q * (plusWidth + scoreWidth + 85.0f);
+    const float x = p * (X - valueWidth / 2.0f) + q * (plusWidth + scoreWidth + ScoreDigitsX(renderer));
     const float y = p * Y + q * 10.0f;
     const int fade = static_cast<int>(q * 255.0f);
     Shadowed(renderer, text, d, x, y, 3, 3, 255, kGreen);
@@ -280,8 +382,8 @@ void Hud::DrawHealth(const HudView& view) {
     }
     if (n <= 0) return;
     renderer.ResetMaterial();
-    const float textHeight = Height(renderer, "Health", 0.5f);
-    Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), H - textHeight - 40.0f, 2, -2, 255, kRed);
+    Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), HealthLabelBaseline(renderer), 2, -2, 255,
+             kRed);
 }
 
 void Hud::DrawClock(const HudView& view) {

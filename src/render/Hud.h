@@ -67,6 +67,17 @@ private:
     void DrawLabel(Renderer& renderer, int stage, int flag, float x, float stretch, int alpha);
 };
 
+// A rectangle of the 2-D space one element of the status bars covers, shadow included.
+struct HudBox {
+    std::string name;
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+};
+// Every element the status bars show for the run as it stands (the pips at their largest
+// throb, the counters and pending points as if shown), with the in-game hint strip along
+// the top edge: nothing here may overlap anything else.
+std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run);
+bool Overlap(const HudBox& a, const HudBox& b);
+
 // "m:ss" of the time left on a stage clock: 0:00 once it has run out.
 std::string ClockText(int timeLimit, int frames);
 // The stage's clock limit (main stages: par time); 0 for a stage without one.

@@ -135,7 +135,7 @@ TEST(SoundEffects, MissingFilesAreSkippedAndLeaveFewerVariants) {
     EXPECT_EQ(device.calls, std::vector<std::string>{"PlaySound Sound/Effects/AttackHit2.wav"});
 }
 
-TEST(SoundEffects, WithoutAStartedLibraryEveryRequestOnlyLogs) {
+TEST(SoundEffects, WithoutAStartedLibraryTheGameIsSilentAndSaysSoOnce) {
     RecordingSoundDevice failing;
     failing.startSucceeds = false;
     for (SoundDevice* device : {static_cast<SoundDevice*>(&failing), static_cast<SoundDevice*>(nullptr)}) {
@@ -150,6 +150,7 @@ TEST(SoundEffects, WithoutAStartedLibraryEveryRequestOnlyLogs) {
         sound.PlayEffect(SoundEffect::Hit);
         sound.PlayEffect(SoundEffect::Dash);
         sound.PlayEffect(3);
+        for (int i = 0; i < 250; ++i) sound.PlayEffect(SoundEffect::Hit);
         sound.PlaySong("Level1Song");
         sound.StartSong();
         sound.ToggleMusic();
@@ -159,7 +160,7 @@ TEST(SoundEffects, WithoutAStartedLibraryEveryRequestOnlyLogs) {
         CloseLog();
         const std::string log = folder.Read("log.txt");
         const std::string lines = log.substr(log.find('\n') + 1);
-        EXPECT_EQ(lines, "Invalid sound loaded\nInvalid sound loaded\nInvalid sound loaded\n");
+        EXPECT_EQ(lines, "No sound device: the game runs silent\n");
     }
     EXPECT_EQ(failing.Count("PlaySound"), 0);
     EXPECT_EQ(failing.Count("OpenStream"), 0);

@@ -270,3 +270,49 @@ TEST_F(MenuGame, TheInGameHintFollowsTheTutorialSteps) {
             << c.hintsOn << c.goalReachable << c.doneUpTo;
     }
 }
+
+TEST_F(MenuGame, ContinueOnTheTitlePreviewsItsStageColoursAndLetsThemGo) {
+    Start();
+    game().run.continueStage = 3;
+    ReachTitleMenu();
+    ASSERT_EQ(front().SelectedEntry(), "Continue");
+    ASSERT_TRUE(RunUntil([&] { return game().renderer.blendPosition == 2.5f; }, 40))
+        << "the blend stands at " << game().renderer.blendPosition;
+    Tap(Key::Down);
+    ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
+    ASSERT_TRUE(RunUntil([&] { return game().renderer.blendPosition == 0.0f; }, 40))
+        << "the blend stands at " << game().renderer.blendPosition;
+}
+
+TEST_F(MenuGame, TheScatteredArenaFliesOnBehindTheGameOverScreen) {
+    ReachTitleMenu();
+    PlayFromTitle();
+    DefeatPlayer(game().run, *game().stageWorld);
+    ASSERT_TRUE(RunUntil([&] { return front().state == Interstitial; }, 200));
+    ASSERT_EQ(game().run.mode, StageRun::GameOver);
+    const Vec3 before = game().world.tiles.front().tilePos;
+    Frame();
+    Frame();
+    const Vec3 after = game().world.tiles.front().tilePos;
+    EXPECT_GT(std::abs(after.x - before.x) + std::abs(after.y - before.y) + std::abs(after.z - before.z), 0.0f);
+}
+
+TEST_F(MenuGame, AfterARunIsQuitEverySongPlaysAtFullSpeed) {
+    ReachTitleMenu();
+    PlayFromTitle();
+    Tap(Key::Escape);
+    ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
+    Tap(Key::Q);
+    ASSERT_TRUE(RunUntil([&] { return front().state == MainMenu && front().step == 2; }, 600));
+    for (int i = 0; i < 30; ++i) Frame();
+    const int titleChannel = game().sound.channel;
+    ASSERT_NE(titleChannel, -1);
+    EXPECT_FALSE(devices.sound.GetPaused(titleChannel));
+    EXPECT_EQ(devices.sound.GetFrequency(titleChannel), game().sound.baseFrequency) << "the title song";
+
+    PlayFromTitle();
+    for (int i = 0; i < 30; ++i) Frame();
+    const int stageChannel = game().sound.channel;
+    EXPECT_FALSE(devices.sound.GetPaused(stageChannel));
+    EXPECT_EQ(devices.sound.GetFrequency(stageChannel), game().sound.baseFrequency) << "the stage's song";
+}

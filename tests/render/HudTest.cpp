@@ -19,12 +19,12 @@ TEST(Hud, ClockShowsMinutesAndTwoDigitSeconds) {
     EXPECT_EQ(StageTimeValue(0), 0);
 }
 
-TEST(Hud, HealthPipsSitCentredAtTheBottomGreenAtFullHealthAndBlueFromTheEighth) {
+TEST(Hud, HealthPipsSitCentredAtTheTopGreenAtFullHealthAndBlueFromTheEighth) {
     const PipLayout first = HealthPip(0, 7, 1.0f);
     const PipLayout last = HealthPip(6, 7, 1.0f);
     EXPECT_FLOAT_EQ(first.centreX, 431.5f);
     EXPECT_FLOAT_EQ(last.centreX - first.centreX, 6 * 27.0f);
-    EXPECT_FLOAT_EQ(first.centreY, 737.0f);
+    EXPECT_LE(first.centreY + 1.3f * 23.0f, 768.0f - 20.0f) << "even at their largest they clear the hint strip";
     EXPECT_FLOAT_EQ(first.halfSize, 23.0f);
     EXPECT_EQ(first.red, 0);
     EXPECT_EQ(first.green, 255);
@@ -159,7 +159,7 @@ TEST_F(HudDrawing, StatusBarsDrawOnePipPerHealthPoint) {
     for (int i = 0; i < 3; ++i) {
         const PipLayout pip = HealthPip(i, 3, pulse);
         EXPECT_FLOAT_EQ(pips[i].first, pip.centreX - pip.halfSize);
-        EXPECT_FLOAT_EQ(pips[i].second, 737.0f - pip.halfSize);
+        EXPECT_FLOAT_EQ(pips[i].second, pip.centreY - pip.halfSize);
     }
 }
 }  // namespace

@@ -2,11 +2,13 @@
 // back as they are presented: the stage intro panel, the HUD in play, a bomb blast, a
 // score pop-up and a tally. With VORPEX_SCREENSHOT_DIR set, each frame is also kept there
 // as a PNG.
+#include <algorithm>
 #include <cstdlib>
 #include "GlTestWindow.h"
 #include "app/Game.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/PngFile.h"
+#include "rules/Stages.h"
 
 namespace {
 // Keeps a copy of every frame just before it is presented.
@@ -22,10 +24,15 @@ public:
 
 class PresentationFrames : public GlTestWindow {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Open(1024, 768));
+    void SetUp() override { OpenGame(1024, 768); }
+    void OpenGame(int w, int h) {
+        ASSERT_NO_FATAL_FAILURE(Open(w, h));
         game = std::make_unique<Game>(Platform{&window, &keyboard, &shown, &clock, &sound});
         game->frontEnd.useUI = false;  // the frames are of play: no logos or menus
+        // The game sized for the window, as the settings would size both.
+        game->renderer.screenWidth = w;
+        game->renderer.screenHeight = h;
+        game->renderer.menuRect = ViewportRect{0, 0, w, h * 2 / 3};
         game->Init();
     }
     void TearDown() override {
@@ -50,6 +57,15 @@ protected:
             if (d > 60) ++changed;
         }
         return changed;
+    }
+    // Pixels of the last frame inside a rectangle of the window (y from the bottom) that
+    // pass a test.
+    template <typename Test>
+    int CountPixels(int x0, int y0, int x1, int y1, Test test) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += test(At(x, y)) ? 1 : 0;
+        return count;
     }
     void StartPlaying() {
         game->run.mode = StageRun::Playing;
@@ -136,4 +152,149 @@ TEST_F(PresentationFrames, StageTallyStacksItsChipsOnTheGauge) {
                   std::abs(c.b - static_cast<int>(backdrop.b * 255)),
               60);
 }
+
+TEST_F(PresentationFrames, BonusStageCounterFadesInShowingTheEnemiesLeft) {
+    GoToStage(game->run, *game->stageWorld, 10);
+    StartPlaying();
+    for (int i = 0; i < 31; ++i) {
+        game->Update();
+        game->Render();
+    }
+    EXPECT_EQ(game->hud.counterAlpha, 1.0f);
+    Frame("bonus_counter");
+    // "Enemies Left:" over its number, in HUD red across the middle of the lower screen.
+    const int red = CountPixels(312, 20, 712, 160, [](Rgb c) { return c.r > 200 && c.g < 90 && c.b < 90; });
+    EXPECT_GT(red, 800);
+}
+
+TEST_F(PresentationFrames, HintStripIsASolidBlackBandAcrossTheTop) {
+    StartPlaying();
+    game->run.hintsOn = true;  // a new player: the first hint, how to walk
+    for (int i = 0; i < 12; ++i) {
+        game->Update();
+        game->Render();
+    }
+    Frame("hint_strip");
+    // Inside the band nothing of the world shows: every pixel is the black band or the
+    // white text on it, some shade of grey.
+    const int coloured = CountPixels(0, 750, 1024, 766, [](Rgb c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 30;
+    });
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(CountPixels(0, 750, 1024, 766, [](Rgb c) { return c.Sum() > 600; }), 200) << "the text shows";
+}
+
+TEST_F(PresentationFrames, OverlayPanelFadesPlayInAndBlacksOutTheArenaOnPause) {
+    StartPlaying();
+    game->Update();
+    auto blackShare = [&] {
+        return CountPixels(0, 300, 1024, 740, [](Rgb c) { return c.Sum() < 30; }) * 100 / (1024 * 440);
+    };
+    Frame("play");
+    ASSERT_LT(blackShare(), 20);
+
+    // Play starts under the full overlay and fades it out.
+    game->frontEnd.overlayAlpha = 1.0f;
+    game->frontEnd.EnterState(game->FrontEndView(), InGame);
+    game->run.mode = StageRun::Playing;
+    game->Update();
+    Frame("play_fading_in");
+    EXPECT_GT(blackShare(), 50);
+    for (int i = 0; i < 30; ++i) game->Update();
+    Frame("play_faded_in");
+    EXPECT_LT(blackShare(), 20);
+
+    // The pause screen: the bodies over a black panel, no arena.
+    game->frontEnd.barProgress = 1.0f;  // the menu bar, grown on the title the menus skipped here
+    game->frontEnd.EnterState(game->FrontEndView(), PauseMenu);
+    game->run.mode = StageRun::Paused;
+    for (int i = 0; i < 200 && game->frontEnd.step != 2; ++i) game->Update();
+    ASSERT_EQ(game->frontEnd.step, 2);
+    Frame("pause_screen");
+    EXPECT_GT(blackShare(), 50);
+}
+
+// The screens laid out at other window sizes: the status bars for every score and health,
+// and the title menu's carousel for every length of menu.
+class ScreenLayout : public PresentationFrames, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override { OpenGame(GetParam().first, GetParam().second); }
+};
+
+TEST_P(ScreenLayout, NothingOnTheStatusBarsOverlaps) {
+    StageRun& run = game->run;
+    for (bool challenge : {false, true})
+        for (int stage : {1, 10, 13, 14})
+            for (int score : {0, 12345, 999999, 9999999})
+                for (int health = 1; health <= run.stats.health.max; ++health) {
+                    run.stage = stage, run.challengeRun = challenge;
+                    run.stats.displayedScore = score, run.stats.health.value = health;
+                    run.stats.pot = score, run.stats.multiplier = 8, run.enemiesLeft = 30, run.knockdowns = 999;
+                    const std::vector<HudBox> boxes = StatusBarBoxes(game->renderer, run);
+                    for (const HudBox& box : boxes) {
+                        EXPECT_TRUE(box.x0 >= 0 && box.x1 <= 1024 && box.y0 >= 0 && box.y1 <= 768)
+                            << box.name << " " << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1;
+                        for (const HudBox& other : boxes) {
+                            if (&box >= &other) continue;
+                            ASSERT_FALSE(Overlap(box, other)) << box.name << " and " << other.name << ": stage "
+                                                              << stage << " score " << score << " health " << health;
+                        }
+                    }
+                }
+    // The picture: a six-digit score with its pending points.
+    StartPlaying();
+    run.stage = 1, run.challengeRun = false;
+    run.stats.displayedScore = 123456, run.stats.pot = 2500, run.stats.potTimer = 40, run.stats.multiplier = 3;
+    run.stats.chainTimer = 100;
+    run.stats.health.value = 7;
+    game->Update();
+    Frame(("hud_" + std::to_string(width) + "x" + std::to_string(height)).c_str());
+}
+
+TEST_P(ScreenLayout, TitleCarouselShowsEveryEntryOnceAndWhole) {
+    FrontEnd& front = game->frontEnd;
+    const std::vector<std::string> menus[] = {
+        {kMenuPlay, kMenuChallenge, kMenuCredits, kMenuQuit},
+        {kMenuPlay, kMenuContinue, kMenuChallenge, kMenuCredits, kMenuQuit},
+        {kMenuPlay, kMenuContinue, kMenuChallenge, kMenuHighScores, kMenuCredits, kMenuCheat, kMenuQuit}};
+    for (const auto& menu : menus) {
+        front.items = menu;
+        for (int centre = 0; centre < static_cast<int>(menu.size()); ++centre) {
+            const auto places = front.CarouselLayout(game->renderer, centre);
+            std::vector<std::pair<float, float>> spans;
+            for (size_t i = 0; i < menu.size(); ++i) {
+                float w = 0, h = 0;
+                game->renderer.MeasureText(0, menu[i], places[i].scale, w, h);
+                spans.push_back({places[i].x - w / 2, places[i].x + w / 2});
+                EXPECT_GE(spans.back().first, 0.0f) << menu[i];
+                EXPECT_LE(spans.back().second, 1024.0f) << menu[i];
+                EXPECT_GT(places[i].alpha, 0) << menu[i];
+            }
+            for (size_t i = 0; i < spans.size(); ++i)
+                for (size_t j = i + 1; j < spans.size(); ++j)
+                    EXPECT_TRUE(spans[i].second <= spans[j].first || spans[j].second <= spans[i].first)
+                        << menu[i] << " and " << menu[j] << " with " << menu[centre] << " selected";
+        }
+    }
+    // The real title with four entries: no letters at the screen's edges.
+    front.items = menus[0];
+    front.EnterState(game->FrontEndView(), MainMenu);
+    for (int i = 0; i < 200 && front.step != 2; ++i) game->Update();
+    ASSERT_EQ(front.step, 2);
+    front.menuHint.Show(front.MenuHintFor(front.SelectedEntry(), game->run));
+    for (int i = 0; i < 12; ++i) {
+        game->Update();
+        game->Render();
+    }
+    Frame(("title_" + std::to_string(width) + "x" + std::to_string(height)).c_str());
+    // The entries' row along the bottom band; the small ones are grey on black.
+    const int rowTop = height * 120 / 768;
+    auto bright = [](Rgb c) { return c.Sum() > 150; };
+    EXPECT_EQ(CountPixels(0, 0, 3, rowTop, bright), 0);
+    EXPECT_EQ(CountPixels(width - 3, 0, width, rowTop, bright), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenLayout,
+                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(640, 480),
+                                           std::make_pair(1920, 1080)));
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <thread>
 #include "GlTestWindow.h"
+#include "common/Random.h"
 #include "physics/Body.h"
 #include "platform/ImageFile.h"
+#include "render/Effects.h"
 
 namespace {
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
@@ -215,4 +217,36 @@ TEST_F(GlTestWindow, IconifyAndRestoreReloadTexturesAndFramesDrawAgain) {
     const Rgb arrow = Pixel(135, 106);
     EXPECT_GT(arrow.g, 150) << "a reloaded game texture draws";
     renderer->ReleaseTexture(slot);
+}
+
+// The blast's smoke and lettering stand in front of its fire spikes, which are drawn after
+// them: wherever the spikes showed on their own, they must still show through.
+TEST_F(GlTestWindow, BlastLetteringAndSmokeCutNoHolesInTheSpikesBehind) {
+    ASSERT_NO_FATAL_FAILURE(Open(640, 480));
+    renderer->camera.SetLookAt(Vec3(0, 6, -45), Vec3(0, 1, 0), Vec3(0, 0, 0));
+    auto drawBlast = [&](bool withSmoke) {
+        SeedRandom(7);
+        EffectList effects;
+        effects.CreateEffect(BlastSpikesEffect, Vec3(0, 0, 0));
+        if (withSmoke) effects.CreateEffect(BlastSmokeEffect, Vec3(0, 0, 0));
+        for (int i = 0; i < 8; ++i) effects.UpdateEffects();
+        BlackClear(*renderer);
+        renderer->Begin3D();
+        renderer->SetAmbient(0xFFFFFFFF);
+        renderer->EnableMainLight(false);
+        effects.DrawEffects(*renderer);
+        ReadFrame();
+        return pixels;
+    };
+    const std::vector<uint32_t> spikesAlone = drawBlast(false);
+    const std::vector<uint32_t> withSmoke = drawBlast(true);
+    auto sum = [](uint32_t p) { return static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)); };
+    int spikePixels = 0, holes = 0;
+    for (size_t i = 0; i < spikesAlone.size(); ++i) {
+        if (sum(spikesAlone[i]) < 90) continue;
+        ++spikePixels;
+        if (sum(withSmoke[i]) < 15) ++holes;
+    }
+    ASSERT_GT(spikePixels, 2000);
+    EXPECT_EQ(holes, 0) << "of " << spikePixels << " spike pixels";
 }

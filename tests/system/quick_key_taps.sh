@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The real game under the test display, tapped as a quick typist would: each F11 goes down
+# and up again within a few milliseconds, between two of the game's 33 ms keyboard reads.
+# Every tap must count: three taps, then two in a row, make five screenshots.
+set -u
+game_dir=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
+cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
+cd "$game_dir"
+rm -f screenshot*.png
+"$VORPEX_BUILD_DIR/vorpexbox" &
+pid=$!
+
+window=""
+for _ in $(seq 1 600); do
+  for candidate in $(xdotool search --name '^Vorpex Box$' 2>/dev/null); do
+    if xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
+      window=$candidate
+    fi
+  done
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
+xdotool mousemove 512 384
+sleep 1
+
+for _ in 1 2 3; do
+  xdotool key --delay 12 F11
+  sleep 0.5
+done
+# Two taps within one frame.
+xdotool key --delay 4 F11 F11
+sleep 2
+kill "$pid"
+wait "$pid" 2>/dev/null
+count=$(ls screenshot*.png 2>/dev/null | wc -l)
+[ "$count" -eq 5 ] || { echo "$count screenshots for 5 quick taps of F11"; grep -i screenshot log.txt; exit 1; }
+echo "5 quick taps of F11, 5 screenshots"
