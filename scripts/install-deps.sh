@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and its benchmarks need, skipping those already present.
+# Extra package names given as arguments are installed the same way (the sanitizer and fuzz
+# scripts add clang with them).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +11,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth xdotool
+  "$@"
 )
 
 missing=()
