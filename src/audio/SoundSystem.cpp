@@ -64,7 +64,7 @@ void SoundSystem::LoadEffect(const std::string& fileName, int id) {
     if (!device) return;
     if (SoundSample* sample = device->LoadSample(kFreeSlot, kEffectFolder + fileName))
         variants.push_back(sample);
-    else
+    else if (ready)
         WriteLog(kEffectFolder + fileName + " is missing or damaged: that sound is left out");
 }
 

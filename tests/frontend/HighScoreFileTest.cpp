@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <thread>
@@ -39,26 +40,35 @@ TEST(HighScoreFile, AKilledSaveLeavesTheOldOrTheNewTable) {
     HighScoreTable old = TableNamed("Old");
     ASSERT_TRUE(old.Save());
     std::mt19937 pick(1234);
-    int sawNew = 0;
     for (int attempt = 0; attempt < 200; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves the two tables in turn until killed.
+            // Saves the two tables in turn until killed, telling the parent once the loop runs.
             HighScoreTable tables[2] = {TableNamed("Old"), TableNamed("New")};
+            tables[0].Save();
+            if (write(ready[1], "!", 1) != 1) _exit(1);
             for (int i = 1;; i ^= 1) tables[i].Save();
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(pick)));
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(pick)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         const std::string found = WholeTablePrefix("scores.hs");
         ASSERT_TRUE(found == "Old" || found == "New") << "after kill " << attempt << ": \"" << dir.Read("scores.hs") << "\"";
-        sawNew += found == "New";
     }
-    // Saves take a few milliseconds with the flush to disk; the kills, up to 20 ms after the
-    // start, must have landed while saves were going on, not all before the first one.
-    EXPECT_GT(sawNew, 0);
+    // A kill between the start of a save and its rename leaves its temporary file behind:
+    // there must be such kills, or the test never hit a save in progress.
+    int interrupted = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        interrupted += entry.path().filename().string().rfind("scores.hs.", 0) == 0;
+    EXPECT_GT(interrupted, 0);
 }
 
 TEST(HighScoreFile, ADamagedFileIsKeptAsideOnceInsteadOfOverwritten) {
