@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and its benchmarks need, skipping those already present.
+# Extra package names given as arguments are installed the same way (the sanitizer and fuzz
+# scripts add clang with them).
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth xdotool
   desktop-file-utils man-db dpkg-dev
+  "$@"
 )
 
 missing=()

@@ -66,6 +66,8 @@ void SoundSystem::LoadEffect(const std::string& fileName, int id) {
     if (!device) return;
     if (SoundSample* sample = device->LoadSample(kFreeSlot, kEffectFolder + fileName))
         variants.push_back(sample);
+    else if (ready)
+        WriteLog(kEffectFolder + fileName + " is missing or damaged: that sound is left out");
 }
 
 void SoundSystem::PlayEffect(int id) {
@@ -92,6 +94,7 @@ bool SoundSystem::PlaySong(const std::string& songName) {
         channel = -1;
     }
     if (ready) stream = device->OpenStream(kMusicFolder + fileName, kLoopNormal);
+    if (ready && !stream) WriteLog(kMusicFolder + fileName + " is missing or damaged: no music plays");
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include "characters/DataLines.h"
 #include "characters/Model.h"
+#include "core/Log.h"
 
 namespace {
 struct FileCloser {
@@ -123,7 +124,10 @@ int AnimationTable::Load() {
     }
     int loaded = 0;
     for (int number : order) {
-        if (!LoadAnimation(animations[number], kFileNames[number])) break;
+        if (!LoadAnimation(animations[number], kFileNames[number])) {
+            WriteLog(std::string(kFileNames[number]) + " is missing or damaged: it and the animations after it stay empty");
+            break;
+        }
         ++loaded;
     }
     return loaded;

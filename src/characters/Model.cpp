@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include "characters/DataLines.h"
+#include "core/Log.h"
 #include "physics/CharacterBodies.h"
 
 namespace {
@@ -92,7 +93,10 @@ int ModelTable::Load() {
     };
     int loaded = 0;
     for (const Entry& entry : order) {
-        if (!LoadModel(models[entry.kind], entry.path)) break;
+        if (!LoadModel(models[entry.kind], entry.path)) {
+            WriteLog(std::string(entry.path) + " is missing or damaged: it and the models after it stay empty");
+            break;
+        }
         ++loaded;
     }
     return loaded;

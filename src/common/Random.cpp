@@ -2,16 +2,18 @@
 #include "common/Random.h"
 
 namespace {
-uint32_t state = 1;
+RandomSequence shared(1);
 }
 
-void SeedRandom(uint32_t seed) { state = seed; }
-uint32_t RandomState() { return state; }
-
-int RandomInt() {
+int RandomSequence::Next() {
     state = state * 214013u + 2531011u;
     return static_cast<int>((state >> 16) & 0x7fff);
 }
+
+void SeedRandom(uint32_t seed) { shared = RandomSequence(seed); }
+uint32_t RandomState() { return shared.State(); }
+
+int RandomInt() { return shared.Next(); }
 
 float RandomUnit() {
     float u = static_cast<float>(RandomInt()) / 32767.0f;

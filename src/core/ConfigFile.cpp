@@ -3,11 +3,11 @@
 #include "core/ConfigFile.h"
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include "core/Log.h"
 #include "core/UserPaths.h"
 
 namespace {
-constexpr size_t kLineBuffer = 80;
+constexpr size_t kLongestLine = 79;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -20,22 +20,22 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-// Reads one line of at most 79 characters. Returns false at the end of the file. A line too
-// long for the buffer is consumed to its end and reported through tooLong.
+// Reads one line, without its line end (LF or CR LF). Returns false at the end of the file.
+// A line of more than 79 characters is consumed to its end and reported through tooLong.
+// Bytes are taken one by one, so a NUL inside a line is just another character.
 bool ReadLine(FILE* file, std::string& line, bool& tooLong) {
-    char buffer[kLineBuffer];
-    if (!std::fgets(buffer, sizeof buffer, file)) return false;
-    line = buffer;
+    line.clear();
     tooLong = false;
-    if (line.back() == '\n') return true;
-    // The buffer is full or the file ended: a line of exactly 79 characters still fits
-    // when its line end (LF or CR LF) or the end of the file comes next.
     int c = std::fgetc(file);
-    if (c == '\r') c = std::fgetc(file);
-    if (c == '\n' || c == EOF) return true;
-    tooLong = true;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
+    if (c == EOF) return false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
+        if (line.size() <= kLongestLine)
+            line += static_cast<char>(c);
+        else
+            tooLong = true;
     }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kLongestLine) tooLong = true;
     return true;
 }
 
@@ -77,7 +77,10 @@ bool ConfigFile::Load(const std::string& sectionName) {
     if (layer != overrides.end()) entries.insert(layer->second.begin(), layer->second.end());
     const std::string playerCopy = UserConfigFile(sectionName + ".dat");
     if (!playerCopy.empty()) LoadFile(playerCopy);
-    return LoadFile("Data/" + sectionName + ".dat");
+    const std::string shipped = "Data/" + sectionName + ".dat";
+    if (LoadFile(shipped)) return true;
+    WriteLog(shipped + " is missing: every setting of " + sectionName + " not given elsewhere reads as 0");
+    return false;
 }
 
 bool ConfigFile::LoadFile(const std::string& path) {

@@ -3,11 +3,15 @@
 
 #include <fstream>
 #include <iterator>
+#include "core/Log.h"
 
 std::vector<std::string> LoadCredits(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return lines;
+    if (!in) {
+        WriteLog(path + " is missing: the credits screen is empty");
+        return lines;
+    }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t start = 0;
     for (;;) {

@@ -2,9 +2,12 @@
 #include "frontend/HighScores.h"
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include "common/Random.h"
+#include "core/AtomicFile.h"
+#include "core/Log.h"
 
 const char* const kNewHighScoreName = "%NEWHIGHSCORE%";
 
@@ -54,22 +57,21 @@ uint32_t CalendarSeconds() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 const char* FillerName(int index) { return kFillerNames[index % 25]; }
 
-HighScoreEntry FillerEntry() {
+HighScoreEntry FillerEntry(RandomSequence& draws) {
     HighScoreEntry entry;
-    entry.name = kFillerNames[RandomInt() % 25];
-    entry.score = kFillerScores[RandomInt() % 25];
+    entry.name = kFillerNames[draws.Next() % 25];
+    entry.score = kFillerScores[draws.Next() % 25];
     return entry;
 }
 
-std::string EncodeEntry(const HighScoreEntry& entry, const SecondsClock& clock) {
-    SeedRandom(clock());
+std::string EncodeEntry(const HighScoreEntry& entry, RandomSequence& draws) {
     const std::string plain =
         (entry.playerEntry ? kPlayerTag : std::string()) + entry.name + kSeparator + std::to_string(entry.score);
     std::string line;
     line.reserve(plain.size() * 2);
     for (const char c : plain) {
         const uint8_t s = Scramble(static_cast<uint8_t>(c));
-        const uint8_t check = s ^ (RandomInt() % 2 == 0 ? kCheckA : kCheckB);
+        const uint8_t check = s ^ (draws.Next() % 2 == 0 ? kCheckA : kCheckB);
         line += static_cast<char>(s);
         line += static_cast<char>(check);
     }
@@ -77,8 +79,7 @@ std::string EncodeEntry(const HighScoreEntry& entry, const SecondsClock& clock) 
     return line;
 }
 
-bool DecodeEntry(const std::string& line, HighScoreEntry& entry, const SecondsClock& clock) {
-    SeedRandom(clock());
+bool DecodeEntry(const std::string& line, HighScoreEntry& entry) {
     if (line.size() > kMaxEncodedLine) return false;
     std::string raw = line;
     ReplaceAll(raw, kLineFeedMarker, "\n");
@@ -103,15 +104,18 @@ bool DecodeEntry(const std::string& line, HighScoreEntry& entry, const SecondsCl
     return true;
 }
 
-HighScoreTable::HighScoreTable() {
-    for (HighScoreEntry& entry : entries) entry = FillerEntry();
+HighScoreTable::HighScoreTable(const SecondsClock& clock) {
+    RandomSequence draws(clock());
+    for (HighScoreEntry& entry : entries) entry = FillerEntry(draws);
     Sort();
 }
 
 void HighScoreTable::Load(const std::string& path, const SecondsClock& clock) {
+    RandomSequence draws(clock());
+    loadedDamaged = false;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        for (HighScoreEntry& entry : entries) entry = FillerEntry();
+        for (HighScoreEntry& entry : entries) entry = FillerEntry(draws);
         Sort();
         TryInsert(2100500, "Slick", false);
         TryInsert(3125500, "Champ", false);
@@ -128,16 +132,27 @@ void HighScoreTable::Load(const std::string& path, const SecondsClock& clock) {
             else
                 tooLong = true;
         }
-        if (tooLong || !DecodeEntry(line, entry, clock)) entry = FillerEntry();
+        if (tooLong || !DecodeEntry(line, entry)) {
+            entry = FillerEntry(draws);
+            loadedDamaged = true;
+        }
     }
     Sort();
+    if (loadedDamaged)
+        WriteLog(path + " is damaged: its rejected lines became filler entries; the next save keeps it as " + path +
+                 ".bad");
 }
 
-bool HighScoreTable::Save(const std::string& path, const SecondsClock& clock) const {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    for (const HighScoreEntry& entry : entries) file << EncodeEntry(entry, clock) << '\n';
-    return static_cast<bool>(file);
+bool HighScoreTable::Save(const std::string& path, const SecondsClock& clock) {
+    RandomSequence draws(clock());
+    std::string contents;
+    for (const HighScoreEntry& entry : entries) contents += EncodeEntry(entry, draws) + '\n';
+    if (loadedDamaged) {
+        // Once only: a later save must not move the good file we wrote over the damaged one.
+        std::rename(path.c_str(), (path + ".bad").c_str());
+        loadedDamaged = false;
+    }
+    return ReplaceFileAtomically(path, contents);
 }
 
 bool HighScoreTable::TryInsert(int score, const std::string& name, bool playerEntry) {

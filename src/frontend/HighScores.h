@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include "core/UserPaths.h"
+#include "common/Random.h"
 
 struct HighScoreEntry {
     int score = 0;
@@ -20,29 +21,34 @@ constexpr size_t kMaxNameLength = 24;
 constexpr size_t kMaxEncodedLine = 4096;
 extern const char* const kNewHighScoreName;
 
-// Seconds of the calendar clock; the encoder and decoder re-seed the game's generator with
-// it. Tests hand in a fixed clock.
+// Seconds of the calendar clock; they seed the file's own draws (check bytes and fillers).
+// Tests hand in a fixed clock.
 using SecondsClock = std::function<uint32_t()>;
 uint32_t CalendarSeconds();
 
 // An invented entry: a random name and a random score from the filler lists.
-HighScoreEntry FillerEntry();
+HighScoreEntry FillerEntry(RandomSequence& draws);
 const char* FillerName(int index);
 
-// One entry as a line (without its line end), and back. Both re-seed the generator from the
-// clock first. Decoding fails on a line whose check bytes do not match.
-std::string EncodeEntry(const HighScoreEntry& entry, const SecondsClock& clock = CalendarSeconds);
-bool DecodeEntry(const std::string& line, HighScoreEntry& entry, const SecondsClock& clock = CalendarSeconds);
+// One entry as a line (without its line end), and back. Decoding fails on a line whose check
+// bytes do not match. The check bytes come from the file's draws, never the game's generator,
+// so reading and writing scores leaves a run's random draws where they were.
+std::string EncodeEntry(const HighScoreEntry& entry, RandomSequence& draws);
+bool DecodeEntry(const std::string& line, HighScoreEntry& entry);
 
 class HighScoreTable {
 public:
     // Ten filler entries, highest first.
-    HighScoreTable();
+    explicit HighScoreTable(const SecondsClock& clock = CalendarSeconds);
 
-    // From the file, or the three default entries over fillers when it cannot be opened.
+    // From the file, or the three default entries over fillers when it cannot be opened. A
+    // file with a rejected line is remembered as damaged.
     void Load(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds);
-    // False when the file could not be written (nothing else happens then).
-    bool Save(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds) const;
+    // Replaces the file atomically: a kill during the save leaves the old table or the new
+    // one. A file that loaded damaged is first moved aside to path + ".bad", so what was left
+    // of it can still be recovered. False when the file could not be written (the old file is
+    // then untouched).
+    bool Save(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds);
     // Replaces the lowest entry when the score beats it; false when it does not.
     bool TryInsert(int score, const std::string& name, bool playerEntry);
     bool HasPlayerEntry() const;
@@ -51,4 +57,7 @@ public:
     void Sort();
 
     std::array<HighScoreEntry, kHighScoreEntries> entries;
+
+private:
+    bool loadedDamaged = false;
 };

@@ -3,6 +3,7 @@
 // widened to OpenGL's -1..1 here, once. OpenGL never loses its context, but an iconified
 // window is reported as a lost device so the game pauses and reloads its resources on return.
 #include "platform/GlGraphicsDevice.h"
+#include <cstdint>
 #include <SDL/SDL.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -419,23 +420,28 @@ void GlGraphicsDevice::BindArrays(BufferId buffer, const unsigned char* base, in
     if (buffer != 0 && arrays == wanted) return;
     if (arrays.buffer != buffer || arrays.stride == 0) glBindBuffer(GL_ARRAY_BUFFER, buffer);
     arrays = wanted;
+    // With a buffer bound, base is null and the offsets travel as pointer values; adding to a
+    // null pointer is undefined, so the sum is taken on the address as an integer.
+    const auto at = [base](uintptr_t offset) {
+        return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + offset);
+    };
     if (vertexFormat == kScreenVertexFormat) {
         glVertexPointer(3, GL_FLOAT, stride, base);
         glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, base + 12);
+        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(12));
         glDisableClientState(GL_NORMAL_ARRAY);
         glNormal3f(0.0f, 0.0f, 0.0f);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, stride, base + 16);
+        glTexCoordPointer(2, GL_FLOAT, stride, at(16));
         // With lighting on, a coloured vertex supplies the diffuse colour.
         glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
         if (lighting) glEnable(GL_COLOR_MATERIAL);
     } else {
         glVertexPointer(3, GL_FLOAT, stride, base);
         glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, stride, base + 12);
+        glNormalPointer(GL_FLOAT, stride, at(12));
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, stride, base + 24);
+        glTexCoordPointer(2, GL_FLOAT, stride, at(24));
         glDisableClientState(GL_COLOR_ARRAY);
         glDisable(GL_COLOR_MATERIAL);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // the colour of unlit vertices without one

@@ -14,8 +14,11 @@ struct ImageData {
     std::vector<uint8_t> rgba;
 };
 
-// Decodes a PNG (or any format SDL_image reads). False, with `image` empty, when the file
-// is missing or not a picture.
+// Pictures declaring more width or height than this are refused without being decoded.
+constexpr uint32_t kLargestImageSide = 4096;
+
+// Decodes a PNG. False, with `image` empty, when the file is missing, not a PNG, declares
+// more than kLargestImageSide pixels a side, or does not decode.
 bool LoadImageFile(const std::string& path, ImageData& image);
 
 struct GlyphImage {

@@ -1,5 +1,7 @@
 // SDL_image and SDL_ttf behind the plain-pixel interface: every surface is read pixel by
 // pixel through its own format, so palettes, 24-bit files and glyphs all come out as RGBA.
+#include <cstdio>
+#include <cstring>
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
@@ -35,10 +37,31 @@ void CopySurface(SDL_Surface* surface, ImageData& image) {
     SDL_UnlockSurface(surface);
 }
 
+uint32_t BigEndian32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// Only PNG is read: the game ships nothing else, and each further decoder is one more place a
+// damaged file can reach. The size comes from the header before any decoding, because a few
+// hundred damaged bytes can declare a picture that takes the decoder minutes to fill.
+bool IsAcceptablePng(const std::string& path) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24];
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    const uint32_t width = BigEndian32(header + 16), height = BigEndian32(header + 20);
+    return width >= 1 && height >= 1 && width <= kLargestImageSide && height <= kLargestImageSide;
+}
+
 }  // namespace
 
 bool LoadImageFile(const std::string& path, ImageData& image) {
     image = ImageData();
+    if (!IsAcceptablePng(path)) return false;
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return false;
     CopySurface(surface, image);

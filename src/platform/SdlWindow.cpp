@@ -2,6 +2,7 @@
 // events is worked off over several frames, as the main loop expects.
 #include "platform/SdlWindow.h"
 #include <malloc.h>
+#include <cstdlib>
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
@@ -11,9 +12,16 @@ SdlWindow::~SdlWindow() { SDL_Quit(); }
 
 bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string& title,
                        const std::string& iconPath) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        lastError = SDL_GetError();
-        return false;
+    // A busy display server now and then refuses a connection it would take a moment later.
+    // Without a display named at all there is nothing to wait for.
+    const char* display = std::getenv("DISPLAY");
+    const int attempts = display && *display ? 5 : 1;
+    for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
+        if (attempt >= attempts) {
+            lastError = SDL_GetError();
+            return false;
+        }
+        SDL_Delay(200 * attempt);
     }
     SDL_WM_SetCaption(title.c_str(), title.c_str());
     // The icon must be set before the video mode to take effect.

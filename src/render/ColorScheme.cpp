@@ -8,6 +8,7 @@
 
 #include "core/ConfigFile.h"
 #include "common/Random.h"
+#include "core/Log.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
     scheme.ranges.clear();
     scheme.pickEnds.clear();
     std::ifstream in(path);
-    if (!in) return false;
+    if (!in) {
+        WriteLog(path + " is missing: that colour scheme is all black");
+        return false;
+    }
     std::string word;
     bool readable = true;
     while (readable && in >> word) {
@@ -61,6 +65,7 @@ bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
             if (readable) scheme.ranges.push_back(range);
         }
     }
+    if (!readable) WriteLog(path + " is damaged: the colours after the damage are left out");
     BuildPickList(scheme);
     return true;
 }
@@ -92,6 +97,7 @@ Rgba RandomColorInRange(const ColorRange& range) {
 SpecialColorTable LoadSpecialColors(const std::string& path) {
     SpecialColorTable table;
     std::ifstream in(path);
+    if (!in) WriteLog(path + " is missing: every character part keeps its own colour");
     std::string name, separator;
     while (in >> name) {
         if (name[0] == '#') {
@@ -99,7 +105,10 @@ SpecialColorTable LoadSpecialColors(const std::string& path) {
             continue;
         }
         Rgba colour;
-        if (!(in >> separator) || !ReadRgba(in, colour)) break;
+        if (!(in >> separator) || !ReadRgba(in, colour)) {
+            WriteLog(path + " is damaged at \"" + name + "\": the colours from there on are left out");
+            break;
+        }
         table.emplace(name, colour);   // keeps the first record of a name
     }
     return table;

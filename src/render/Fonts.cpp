@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include "platform/ImageFile.h"
+#include "core/Log.h"
 #include "render/GlyphCanvas.h"
 
 namespace {
@@ -23,7 +24,10 @@ void Fonts::LoadFonts(GlyphCanvas& canvas) {
 // A font that cannot be opened (or a font engine that does not start) leaves its glyphs empty.
 void Fonts::LoadFont(GlyphCanvas& canvas, int pointSize, Font& font) {
     std::vector<GlyphImage> images;
-    if (!RenderFontGlyphs(kFontFile, pointSize, kFirstGlyph, kLastGlyph, images)) return;
+    if (!RenderFontGlyphs(kFontFile, pointSize, kFirstGlyph, kLastGlyph, images)) {
+        WriteLog(std::string(kFontFile) + " is missing or damaged: text at size " + std::to_string(pointSize) + " is not drawn");
+        return;
+    }
     for (int c = kFirstGlyph; c <= kLastGlyph && c - kFirstGlyph < static_cast<int>(images.size()); ++c) {
         const GlyphImage& image = images[c - kFirstGlyph];
         Glyph& glyph = font.glyphs[c];

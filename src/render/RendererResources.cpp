@@ -51,6 +51,7 @@ void Renderer::LoadAllTextures() {
     for (int i = 0; i < kTextureSlots; ++i) {
         ImageData image;
         const bool loaded = LoadImageFile(kTextureFiles[i], image);
+        if (!loaded) WriteLog(std::string(kTextureFiles[i]) + " is missing or not a usable picture: drawn without it");
         LoadTexture(textures[i], loaded ? &image : nullptr);
     }
 }
@@ -92,7 +93,10 @@ void Renderer::LoadSphereMeshes() {
         device.ReleaseVertexBuffer(mesh.buffer);
         mesh = SphereMesh{};
         SphereMeshData data;
-        if (!LoadSphereMeshFile(kSphereMeshFiles[i], data) || data.triangleCount <= 0) continue;
+        if (!LoadSphereMeshFile(kSphereMeshFiles[i], data) || data.triangleCount <= 0) {
+            WriteLog(std::string(kSphereMeshFiles[i]) + " is missing or damaged: spheres at that detail are not drawn");
+            continue;
+        }
         const size_t bytes = data.vertices.size() * sizeof(float);
         mesh.buffer = device.CreateVertexBuffer(bytes, nullptr);
         void* memory = device.LockVertexBuffer(mesh.buffer, 0, bytes);

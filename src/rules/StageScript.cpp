@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include "core/Log.h"
 
 namespace {
 enum Directive { NoDirective, InterpEventsDirective, RepeatDirective };
@@ -78,7 +79,10 @@ void ReadScriptLine(StageScript& script, const std::string& line) {
 bool LoadScript(StageScript& script, const std::string& fileName) {
     script.Reset();
     std::ifstream file(fileName);
-    if (!file) return false;
+    if (!file) {
+        WriteLog(fileName + " is missing: the stage runs without its script");
+        return false;
+    }
     // A line longer than the format allows is still read whole and judged by its start, so
     // nothing after it is lost.
     std::string line;

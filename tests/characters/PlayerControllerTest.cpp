@@ -36,7 +36,9 @@ TEST(PlayerAttackChoice, TheBlowDependsOnWhereTheEnemiesStand) {
         {"beside on the left", {{0.5f, 0, 9}}, 0, PlayerController::BackhandLeft},
         {"beside on the right", {{-0.5f, 0, -9}}, 0, PlayerController::BackhandRight},
         {"close behind", {{-9, 0, 0.5f}}, 0, PlayerController::BackKick},
-        {"far behind", {{-14, 0, 0}}, 0, PlayerController::PunchLeft},
+        // Clearly to one side: straight behind, the side is a coin flip of the game's generator.
+        {"far behind on the left", {{-14, 0, 2}}, 0, PlayerController::PunchLeft},
+        {"far behind on the right", {{-14, 0, -2}}, 0, PlayerController::PunchRight},
         {"six below on the pile", {{-9, 0, 0}}, 6.5f, PlayerController::LowKick},
         {"three close ones", {{9, 0, 0}, {-9, 0, 0}, {0, 0, 10}}, 0, PlayerController::SpinKick},
     };

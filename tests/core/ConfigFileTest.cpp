@@ -69,6 +69,19 @@ TEST(ConfigFile, LongLinesAreSkippedWithoutEndingTheRead) {
     EXPECT_EQ(config.Entries().size(), 3u);
 }
 
+TEST(ConfigFile, NulBytesNeitherSwallowTheNextLineNorEndTheRead) {
+    // A damaged file with NUL bytes: a NUL is one more character of its line, so the lines
+    // after it read as usual.
+    ScopedWorkingDirectory dir;
+    using namespace std::string_literals;
+    ConfigFile config = LoadText(dir, "\0junk\nFirst = 1\n\0\nSecond = 2\nThird = 3\0tail\nFourth = 4\n\0"s);
+    EXPECT_EQ(config.GetInt("First"), 1);
+    EXPECT_EQ(config.GetInt("Second"), 2);
+    EXPECT_EQ(config.GetString("Third"), "3\0tail"s);
+    EXPECT_EQ(config.GetInt("Fourth"), 4);
+    EXPECT_EQ(config.Entries().size(), 4u);
+}
+
 TEST(ConfigFile, NumberConversions) {
     struct Case {
         const char* value;

@@ -10,6 +10,11 @@
 namespace {
 uint32_t FixedClock() { return 1700000000u; }
 
+std::string Encode(const HighScoreEntry& entry) {
+    RandomSequence draws(FixedClock());
+    return EncodeEntry(entry, draws);
+}
+
 std::vector<std::string> FileLines(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::vector<std::string> lines;
@@ -78,21 +83,6 @@ TEST(HighScores, SavedTablesReadBackWhateverCheckBytesWereDrawn) {
     }
 }
 
-TEST(HighScores, EncodingAndDecodingReseedTheGeneratorFromTheClock) {
-    SeedRandom(FixedClock());
-    const int expected = RandomInt();
-    SeedRandom(5);
-    const std::string line = EncodeEntry({100, "Bo", true}, FixedClock);
-    // Two check bytes per character of "PlayerScoreBo%d100", and no line end inside.
-    EXPECT_EQ(line.size(), 2 * std::string("PlayerScoreBo%d100").size());
-    EXPECT_EQ(line.find('\n'), std::string::npos);
-    SeedRandom(5);
-    HighScoreEntry entry;
-    ASSERT_TRUE(DecodeEntry(line, entry, FixedClock));
-    EXPECT_EQ(RandomInt(), expected);
-    EXPECT_EQ(entry.name, "Bo");
-}
-
 TEST(HighScores, DamagedLinesBecomeFillersAndTheRestStillLoads) {
     ScopedWorkingDirectory dir;
     HighScoreTable table;
@@ -137,7 +127,7 @@ TEST(HighScores, ShortEmptyAndOddFilesNeverFail) {
     ScopedWorkingDirectory dir;
     HighScoreTable table;
     table.entries[0] = {9000000, "Only", true};
-    const std::string first = EncodeEntry(table.entries[0], FixedClock);
+    const std::string first = Encode(table.entries[0]);
     const struct {
         const char* what;
         std::string contents;
@@ -174,9 +164,9 @@ TEST(HighScores, DecodedTextIsBoundedAndScoresClamped) {
     };
     for (const auto& c : cases) {
         // Encode the raw text by passing it as a name with the separator already inside.
-        const std::string line = EncodeEntry({0, c.name + "%d" + c.scoreText, false}, FixedClock);
+        const std::string line = Encode({0, c.name + "%d" + c.scoreText, false});
         HighScoreEntry entry;
-        ASSERT_TRUE(DecodeEntry(line, entry, FixedClock));
+        ASSERT_TRUE(DecodeEntry(line, entry));
         EXPECT_EQ(entry.score, c.score) << c.scoreText;
         EXPECT_EQ(entry.name, c.name.substr(0, kMaxNameLength));
     }

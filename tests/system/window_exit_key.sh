@@ -4,6 +4,9 @@
 # menu and a second press quits), ends with status 0 and a log in the player's data folder
 # that starts with the build stamp.
 set -u
+# Every wait below is bounded by one deadline well inside the suite's 120 s limit, so a slow
+# machine gives a clear message rather than a timeout.
+deadline=$((SECONDS + 100))
 game_dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
 cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
@@ -16,9 +19,9 @@ pid=$!
 
 # SDL also names its small icon window after the game, so look for the 1024x768 one.
 window=""
-for _ in $(seq 1 600); do
-  for candidate in $(xdotool search --name '^Vorpex Box$' 2>/dev/null); do
-    if xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
+while [ "$SECONDS" -lt $((deadline - 50)) ]; do
+  for candidate in $(timeout 5 xdotool search --name '^Vorpex Box$' 2>/dev/null); do
+    if timeout 5 xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
       window=$candidate
     fi
   done
@@ -30,12 +33,12 @@ done
 # The two logos take about ten seconds before the menu listens. On the menu one press of
 # the exit key selects "Quit" and the next starts the quitting fade. Press it again and
 # again, so the test holds however slowly a busy machine runs the game.
-xdotool mousemove 512 384
-for _ in $(seq 1 100); do
+timeout 5 xdotool mousemove 512 384
+while [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$pid" 2>/dev/null || break
-  xdotool keydown Escape
+  timeout 5 xdotool keydown Escape
   sleep 0.4
-  xdotool keyup Escape
+  timeout 5 xdotool keyup Escape
   sleep 0.4
 done
 if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; exit 1; fi

@@ -2,6 +2,8 @@
 // to see whether the stages can be won, how fast the pile grows and what goes wrong.
 //   autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]
 //            [--shots DIR --shot-every F]   (shots need an X display: they draw real frames)
+//            [--check-pools]   (checks the body pools' accounting after every frame; a fault ends
+//                               the program with status 1)
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "PoolCheck.h"
 #include "StageRun.h"
 #include "app/Game.h"
 #include "platform/GlGraphicsDevice.h"
@@ -35,6 +38,7 @@ struct Arguments {
     RunOptions run;
     bool trace = false;
     bool twice = false;
+    bool checkPools = false;
     std::string shots;
     int shotEvery = 900;
 };
@@ -50,6 +54,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
         else if (a == "--corner") args.run.style.site = BotStyle::Corner;
         else if (a == "--trace") args.trace = true;
         else if (a == "--twice") args.twice = true;
+        else if (a == "--check-pools") args.checkPools = true;
         else if (a == "--shots" && more) args.shots = std::filesystem::absolute(argv[++i]).string();
         else if (a == "--shot-every" && more) args.shotEvery = std::atoi(argv[++i]);
         else return false;
@@ -90,6 +95,15 @@ RunResult RunOnce(const Arguments& args, int stage) {
             std::printf("    %5d player (%6.1f %6.1f %6.1f) %-8s health %d defeated %d standing %d pile %.1f %.1f %.1f %.1f\n",
                         s.frame, p.x, p.y, p.z, kActivityNames[s.activity], s.health, s.defeated, s.standing,
                         s.wallPile[0], s.wallPile[1], s.wallPile[2], s.wallPile[3]);
+        };
+    if (args.checkPools)
+        options.afterFrame = [stage, trace = options.afterFrame](Game& game, const RunSample& s) {
+            if (trace) trace(game, s);
+            const std::string fault = PoolAccountingFault(game.world);
+            if (fault.empty()) return;
+            std::printf("stage %d frame %d: POOL FAULT: %s\n", stage, s.frame, fault.c_str());
+            std::fflush(stdout);
+            std::exit(1);
         };
     HeadlessPlatform devices;
     if (args.shots.empty()) {
@@ -135,7 +149,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]"
-                             " [--shots DIR --shot-every F]\n");
+                             " [--shots DIR --shot-every F] [--check-pools]\n");
         return 2;
     }
     if (chdir(VORPEX_GAME_DIR) != 0) {

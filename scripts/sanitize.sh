@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The sanitizer run: the whole test suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, leaks checked (scripts/lsan-suppressions.txt holds third-party
+# libraries only), then the bot through all 15 stages with the body pools' accounting checked
+# after every frame. Fails on any test failure, sanitizer report or pool fault.
+#   scripts/sanitize.sh
+# VORPEX_SANITIZE_FRAMES bounds the frames the bot plays per stage (default 1500: every
+# stage, winnable or not, costs the same bounded time under the sanitizers).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${VORPEX_SANITIZE_BUILD:-build-sanitize}
+frames=${VORPEX_SANITIZE_FRAMES:-1500}
+
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+scripts/sanitize-build.sh
+
+(cd "$build" && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j"$(nproc)")
+
+stages=()
+for stage in $(seq 1 15); do stages+=(--stage "$stage"); done
+report="$build/autoplay-sanitize.txt"
+echo "autoplay: stages 1-15, $frames frames each, pools checked every frame (report: $report)"
+"$build/tools/autoplay/autoplay" "${stages[@]}" --seed 1 --frames "$frames" --check-pools >"$report"
+grep '^stage' "$report"
+echo "sanitizer run green"

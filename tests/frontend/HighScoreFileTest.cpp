@@ -1,0 +1,122 @@
+// "scores.hs" when things go wrong: a save killed at any moment leaves the old table or the
+// new one, a damaged file is kept aside instead of being overwritten, and neither reading
+// nor writing the file moves the game's random generator.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+#include "common/Random.h"
+#include "frontend/HighScores.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace {
+uint32_t FixedClock() { return 1700000000u; }
+
+HighScoreTable TableNamed(const std::string& prefix) {
+    HighScoreTable table;
+    for (int i = 0; i < kHighScoreEntries; ++i)
+        table.entries[i] = {1000000 - 1000 * i, prefix + std::to_string(i), true};
+    return table;
+}
+
+// The prefix every entry of the file carries, or "" when the file is not one whole table.
+std::string WholeTablePrefix(const std::string& path) {
+    HighScoreTable read;
+    read.Load(path);
+    const std::string prefix = read.entries[0].name.substr(0, read.entries[0].name.size() - 1);
+    for (int i = 0; i < kHighScoreEntries; ++i)
+        if (!read.entries[i].playerEntry || read.entries[i].name != prefix + std::to_string(i)) return "";
+    return prefix;
+}
+}  // namespace
+
+TEST(HighScoreFile, AKilledSaveLeavesTheOldOrTheNewTable) {
+    ScopedWorkingDirectory dir;
+    HighScoreTable old = TableNamed("Old");
+    ASSERT_TRUE(old.Save());
+    std::mt19937 pick(1234);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves the two tables in turn until killed, telling the parent once the loop runs.
+            HighScoreTable tables[2] = {TableNamed("Old"), TableNamed("New")};
+            tables[0].Save();
+            if (write(ready[1], "!", 1) != 1) _exit(1);
+            for (int i = 1;; i ^= 1) tables[i].Save();
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(pick)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string found = WholeTablePrefix("scores.hs");
+        ASSERT_TRUE(found == "Old" || found == "New") << "after kill " << attempt << ": \"" << dir.Read("scores.hs") << "\"";
+    }
+    // A kill between the start of a save and its rename leaves its temporary file behind:
+    // there must be such kills, or the test never hit a save in progress.
+    int interrupted = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        interrupted += entry.path().filename().string().rfind("scores.hs.", 0) == 0;
+    EXPECT_GT(interrupted, 0);
+}
+
+TEST(HighScoreFile, ADamagedFileIsKeptAsideOnceInsteadOfOverwritten) {
+    ScopedWorkingDirectory dir;
+    const std::string damaged = "not a line we wrote\n";
+    dir.Write("scores.hs", damaged);
+    HighScoreTable table;
+    table.Load();
+    ASSERT_TRUE(table.TryInsert(9000000, "Fresh", true));
+    ASSERT_TRUE(table.Save());
+    EXPECT_EQ(dir.Read("scores.hs.bad"), damaged);
+    HighScoreTable read;
+    read.Load();
+    EXPECT_EQ(read.Find("Fresh"), 0);
+
+    // The next save replaces the good file and leaves the kept one alone.
+    ASSERT_TRUE(table.TryInsert(9500000, "Later", true));
+    ASSERT_TRUE(table.Save());
+    EXPECT_EQ(dir.Read("scores.hs.bad"), damaged);
+    read.Load();
+    EXPECT_EQ(read.Find("Later"), 0);
+}
+
+TEST(HighScoreFile, ReadingAndWritingLeaveTheGameGeneratorAlone) {
+    // A recorded run replays from its seed only if nothing else draws from its generator.
+    ScopedWorkingDirectory dir;
+    SeedRandom(5);
+    const uint32_t before = RandomState();
+    HighScoreTable table;
+    table.Load("scores.hs", FixedClock);  // no file: fillers and defaults
+    ASSERT_TRUE(table.Save("scores.hs", FixedClock));
+    table.Load("scores.hs", FixedClock);
+    dir.Write("scores.hs", "damaged\n");
+    table.Load("scores.hs", FixedClock);
+    EXPECT_EQ(RandomState(), before);
+}
+
+TEST(HighScoreFile, AWhollyDamagedTableLoadsAsVariedFillers) {
+    ScopedWorkingDirectory dir;
+    std::string text;
+    for (int i = 0; i < kHighScoreEntries; ++i) text += "junk line " + std::to_string(i) + "\n";
+    dir.Write("scores.hs", text);
+    HighScoreTable table;
+    table.Load("scores.hs", FixedClock);
+    std::set<std::pair<std::string, int>> distinct;
+    for (const HighScoreEntry& entry : table.entries) {
+        EXPECT_FALSE(entry.playerEntry);
+        distinct.insert({entry.name, entry.score});
+    }
+    EXPECT_GT(distinct.size(), 5u);
+}
