@@ -2,6 +2,9 @@
 // to see whether the stages can be won, how fast the pile grows and what goes wrong.
 //   autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]
 //            [--shots DIR --shot-every F]   (shots need an X display: they draw real frames)
+//            [--timing] [--window] [--save-world FILE]
+//   --timing prints Update and Render milliseconds per 1000 frames (Render only with a real
+//   window: --window or --shots); --save-world writes the world at the run's end for the benches.
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
@@ -11,11 +14,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "FrameTiming.h"
 #include "StageRun.h"
 #include "app/Game.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlWindow.h"
+#include "physics/WorldSnapshot.h"
 
 namespace {
 const char* kActivityNames[] = {"waiting", "hunting", "carrying", "throwing", "fighting", "dodging", "climbing"};
@@ -37,6 +42,9 @@ struct Arguments {
     bool twice = false;
     std::string shots;
     int shotEvery = 900;
+    bool timing = false;
+    bool window = false;
+    std::string saveWorld;
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
@@ -52,6 +60,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
         else if (a == "--twice") args.twice = true;
         else if (a == "--shots" && more) args.shots = std::filesystem::absolute(argv[++i]).string();
         else if (a == "--shot-every" && more) args.shotEvery = std::atoi(argv[++i]);
+        else if (a == "--timing") args.timing = true;
+        else if (a == "--window") args.window = true;
+        else if (a == "--save-world" && more) args.saveWorld = std::filesystem::absolute(argv[++i]).string();
         else return false;
     }
     if (args.stages.empty()) args.stages = {1, 2, 3};
@@ -77,10 +88,22 @@ void ReportHit(const Game& game, int frame) {
     std::printf("; bombs within 12: %d\n", bombs);
 }
 
-// One run on a fresh game: headless, or with a real window when frames are to be saved.
+// The world as the run left it, for the benches to start from.
+void SaveWorld(const Arguments& args, const Game& game) {
+    if (args.saveWorld.empty()) return;
+    if (SaveWorldSnapshot(game.world, args.saveWorld))
+        std::printf("  world saved to %s\n", args.saveWorld.c_str());
+    else
+        std::fprintf(stderr, "cannot write %s\n", args.saveWorld.c_str());
+}
+
+// One run on a fresh game: headless, or with a real window when frames are to be saved or
+// the drawing is to be timed.
 RunResult RunOnce(const Arguments& args, int stage) {
     RunOptions options = args.run;
     options.stage = stage;
+    FrameTiming timing;
+    if (args.timing) options.timing = &timing;
     if (args.trace)
         options.afterFrame = [health = -1](Game& game, const RunSample& s) mutable {
             if (health >= 0 && s.health < health) ReportHit(game, s.frame);
@@ -92,10 +115,16 @@ RunResult RunOnce(const Arguments& args, int stage) {
                         s.wallPile[0], s.wallPile[1], s.wallPile[2], s.wallPile[3]);
         };
     HeadlessPlatform devices;
-    if (args.shots.empty()) {
+    auto play = [&](Game& game) {
+        RunResult result = PlayStage(game, devices.keyboard, options);
+        timing.Flush();
+        SaveWorld(args, game);
+        return result;
+    };
+    if (args.shots.empty() && !args.window) {
         Game game(devices.Devices());
         game.frontEnd.useUI = false;
-        return PlayStage(game, devices.keyboard, options);
+        return play(game);
     }
     SdlWindow window;
     GlGraphicsDevice graphics;
@@ -108,6 +137,8 @@ RunResult RunOnce(const Arguments& args, int stage) {
     platform.graphics = &graphics;
     Game game(platform);
     game.frontEnd.useUI = false;
+    options.renderTimed = true;
+    if (args.shots.empty()) return play(game);
     const auto trace = options.afterFrame;
     const std::string folder = args.shots;
     const int every = args.shotEvery;
@@ -119,7 +150,7 @@ RunResult RunOnce(const Arguments& args, int stage) {
             g.renderer.capturePath = folder + name;
         }
     };
-    RunResult result = PlayStage(game, devices.keyboard, options);
+    RunResult result = play(game);
     for (int i = 0; i < 40; ++i) {  // the won pose or the fall, and its picture
         game.Update();
         game.Render();
@@ -135,7 +166,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]"
-                             " [--shots DIR --shot-every F]\n");
+                             " [--shots DIR --shot-every F] [--timing] [--window] [--save-world FILE]\n");
         return 2;
     }
     if (chdir(VORPEX_GAME_DIR) != 0) {
