@@ -10,6 +10,7 @@ void LoadPhysicsConfig(const ConfigFile& section) {
     c.ITERATION_GIVE_UP = section.GetInt("ITERATION_GIVE_UP");
     c.MIN_POWER_BOX = section.GetFloat("MIN_POWER_BOX");
     c.MIN_POWER_SPHERE = section.GetFloat("MIN_POWER_SPHERE");
+    c.JOSTLE_POWER = section.GetFloat("JOSTLE_POWER");
     c.MIN_COMP_POWER = section.GetFloat("MIN_COMP_POWER");
     c.COLL_FORCE_COMP = section.GetFloat("COLL_FORCE_COMP");
     c.COLL_FORCE_COMP_ATT = section.GetFloat("COLL_FORCE_COMP_ATT");
