@@ -1,9 +1,11 @@
 // Frame time of the real renderer, drawn by the game's own frame at 1024x768 in a real
 // window, on two scenes: a settled pile of 1500 boxes (most of them buried in the static
 // buffers) and 50 spheres in the stage-one arena, and the world of a late stage-three run
-// saved by the bot (bench/late_stage3.world). Prints "scene=<name> frame_ms=<median>".
+// saved by the bot (bench/late_stage3.world). Prints "scene=<name> frame_ms=<median>
+// cpu_ms=<median>", the second the CPU time of all the process's threads per frame.
 // "--scene <name>" runs one scene; "--screenshot <file.png>" also writes a frame of the
 // last scene run as a picture.
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -92,6 +94,14 @@ bool LoadLateWorld(World& world) {
     return true;
 }
 
+// CPU time of the whole process, the rasteriser's threads included: on a shared machine the
+// wall clock also counts the time other programs had the cores.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "game"; }
 }  // namespace
 
@@ -144,15 +154,19 @@ int main(int argc, char** argv) {
         renderer.UpdateSlotColors();
         renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
-        std::vector<double> frames;
+        std::vector<double> frames, cpu;
         for (int i = 0; i < 210; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ProcessCpuMilliseconds();
             game.Render();
             const auto end = std::chrono::steady_clock::now();
-            if (i >= 10) frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            if (i < 10) continue;
+            frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpu.push_back(ProcessCpuMilliseconds() - cpuStart);
         }
         std::sort(frames.begin(), frames.end());
-        std::printf("scene=%s frame_ms=%.2f\n", scene, frames[frames.size() / 2]);
+        std::sort(cpu.begin(), cpu.end());
+        std::printf("scene=%s frame_ms=%.2f cpu_ms=%.2f\n", scene, frames[frames.size() / 2], cpu[cpu.size() / 2]);
         std::fflush(stdout);
 
         int buried = 0;
