@@ -97,42 +97,42 @@ Scene BigScene() {
 
 // A 2000-box pile built under the walker's kicks; measured once it stands.
 Scene DisturbedScene() {
-    Scene scene = MakeScene("disturbed", 900, {{"disturbed", {450, 900}}});
-    DropLayers(scene, 2000, 0, 18, 12.0f);
+    Scene scene = MakeScene("disturbed", 450, {{"disturbed", {300, 450}}});
+    DropLayers(scene, 2000, 0, 12, 12.0f);
     scene.disturbed = true;
     return scene;
 }
 
 Scene LateScene() {
-    Scene scene = MakeScene("late", 450, {{"late", {150, 450}}});
+    Scene scene = MakeScene("late", 240, {{"late", {90, 240}}});
     scene.disturbed = true;
     scene.snapshot = kLateWorld;
     scene.wallRows = 5;
     return scene;
 }
 
-// What a character does to the pile in play, the same for both engines: a walker goes round
-// the arena over the pile, each frame pushing the bodies near the top of the pile under its
-// feet along its way and a little up, and every 90th frame it strikes a blow that sends
-// everything within 5 units away three times as hard. Velocities in our units.
+// What play does to the pile, the same for both engines: a walker goes round the arena over
+// the pile, each frame pushing the bodies near the top of the pile under its feet along its
+// way and a little up, and every 150th frame a bomb goes off where it stands, throwing
+// everything within 9 units up and away as a blast does. Velocities in our units.
 struct Kick {
     float x, z, reach;
-    Vec3 along;    // added to a body in reach
-    float away;    // plus this much away from the walker, horizontally
+    bool blast;
+    Vec3 along;  // added to a body the walker pushes
 };
 
 Kick WalkerKick(int frame) {
     const float angle = static_cast<float>(frame) * 0.02f;
     const float radius = 14.0f + 6.0f * std::sin(static_cast<float>(frame) * 0.013f);
     const Vec3 tangent(-std::sin(angle), 0.0f, std::cos(angle));
-    const bool blow = frame % 90 == 89;
-    const float scale = blow ? 3.0f : 1.0f;
-    return {radius * std::cos(angle), radius * std::sin(angle), blow ? 5.0f : 2.5f,
-            tangent * (1200.0f * scale) + Vec3(0, 600.0f * scale, 0), blow ? 1500.0f : 0.0f};
+    const bool blast = frame % 150 == 149;
+    return {radius * std::cos(angle), radius * std::sin(angle), blast ? 9.0f : 2.5f, blast,
+            tangent * 1200.0f + Vec3(0, 600.0f, 0)};
 }
 
-// Applies the kick to bodies at positions visited by forEach(position, kickBody): those in
-// horizontal reach and within 4 units of the highest of them.
+// Applies the kick through forEach, which calls its visitor with each body's position and
+// adds the velocity returned: the walker pushes the bodies in horizontal reach within 4
+// units of the highest of them; a blast reaches everything within its reach of that top.
 template <typename ForEach>
 void ApplyKick(const Kick& kick, ForEach forEach) {
     auto inReach = [&](const Vec3& p) {
@@ -145,10 +145,11 @@ void ApplyKick(const Kick& kick, ForEach forEach) {
         return Vec3();
     });
     forEach([&](const Vec3& p) {
-        if (!inReach(p) || p.y < top - 4.0f) return Vec3();
-        Vec3 away(p.x - kick.x, 0.0f, p.z - kick.z);
-        if (!away.IsZero()) away = Normalize(away) * kick.away;
-        return kick.along + away;
+        if (!inReach(p)) return Vec3();
+        if (!kick.blast) return p.y < top - 4.0f ? Vec3() : kick.along;
+        const float dx = p.x - kick.x, dy = p.y - top, dz = p.z - kick.z;
+        if (dx * dx + dy * dy + dz * dz > kick.reach * kick.reach) return Vec3();
+        return Vec3(dx, 30.0f, dz) * (1000.0f / std::sqrt(dx * dx + dz * dz + 900.0f));
     });
 }
 

@@ -2,6 +2,7 @@
 // the pile, health and defeats every so often, and a hash of the end state for replays.
 #include "StageRun.h"
 #include <algorithm>
+#include <time.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -35,13 +36,22 @@ int AwakeBodies(const World& world) {
     return awake;
 }
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 void TimedFrame(Game& game, FrameTiming& timing, bool renderTimed) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
     game.Update();
+    const double updateCpu = ThreadCpuMilliseconds() - cpuStart;
     const double update = MillisecondsSince(start);
     const auto drawStart = std::chrono::steady_clock::now();
     game.Render();
-    timing.Add(update, renderTimed ? MillisecondsSince(drawStart) : 0.0, game.world.boxesInUse, AwakeBodies(game.world));
+    timing.Add(update, updateCpu, renderTimed ? MillisecondsSince(drawStart) : 0.0, game.world.boxesInUse,
+               AwakeBodies(game.world));
 }
 
 // Highest ground the player could stand on in the exit band by each wall.
