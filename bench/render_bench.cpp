@@ -1,7 +1,11 @@
-// Frame time of the real renderer on a settled pile: 1500 boxes (most of them buried in
-// the static buffers) and 50 spheres in the stage-one arena, drawn by the game's own frame
-// at 1024x768 in a real window. Prints "scene=pile1500 frame_ms=<median>".
-// With "--screenshot <file.png>" it also writes one frame as a picture.
+// Frame time of the real renderer, drawn by the game's own frame at 1024x768 in a real
+// window, on two scenes: a settled pile of 1500 boxes (most of them buried in the static
+// buffers) and 50 spheres in the stage-one arena, and the world of a late stage-three run
+// saved by the bot (bench/late_stage3.world). Prints "scene=<name> frame_ms=<median>
+// cpu_ms=<median>", the second the CPU time of all the process's threads per frame.
+// "--scene <name>" runs one scene; "--screenshot <file.png>" also writes a frame of the
+// last scene run as a picture.
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -20,6 +24,7 @@
 #include "platform/SdlClock.h"
 #include "platform/SdlKeyboard.h"
 #include "platform/SdlWindow.h"
+#include "physics/WorldSnapshot.h"
 
 namespace {
 // A jumbled mound over the whole floor, highest in the middle: boxes at random places under
@@ -74,13 +79,38 @@ void BuildPile(World& world, int boxes, int spheres) {
     for (int i = 0; i < 3; ++i) world.Step();
 }
 
+// The saved world, with the boxes of its frozen cells handed to the renderer's static
+// buffers as the bury check hands them in play.
+bool LoadLateWorld(World& world) {
+    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "late_stage3.world";
+    if (!LoadWorldSnapshot(world, file.string())) return false;
+    const float open = 30.0f - world.buryMargin;
+    std::vector<int> baked;
+    for (const BoxBody& box : world.boxPool)
+        if (box.index != -1 && box.buried &&
+            !(box.pos.x > -open && box.pos.x < open && box.pos.z > -open && box.pos.z < open))
+            baked.push_back(box.index);
+    if (world.hooks.buryBoxes) world.hooks.buryBoxes(baked);
+    return true;
+}
+
+// CPU time of the whole process, the rasteriser's threads included: on a shared machine the
+// wall clock also counts the time other programs had the cores.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "game"; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string screenshot, only;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = std::filesystem::absolute(argv[i + 1]).string();
+        if (std::strcmp(argv[i], "--scene") == 0) only = argv[i + 1];
+    }
     if (chdir(GameFolder().c_str()) != 0) {
         std::fprintf(stderr, "cannot enter the game folder %s\n", GameFolder().c_str());
         return 1;
@@ -97,34 +127,53 @@ int main(int argc, char** argv) {
     game.frontEnd.useUI = false;  // straight into play: the bench measures the arena, not the menus
     game.Init();
     game.run.mode = StageRun::Playing;
-    game.world.missingWallRows = 8;
-    game.world.BuildArena();
-    BuildPile(game.world, 1500, 50);
-
-    // A bench that silently draws a menu instead of the arena measures nothing.
-    if (game.frontEnd.state != InGame || !game.worldActive) {
-        std::fprintf(stderr, "the bench scene is not in play (front-end state %d)\n", game.frontEnd.state);
-        return 1;
-    }
     Renderer& renderer = game.renderer;
-    renderer.SetViewportBlend(0.0f);
-    renderer.blendPosition = 0.8f;
-    renderer.UpdateSlotColors();
-    renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
+    const char* const scenes[] = {"pile1500", "late"};
+    for (const char* scene : scenes) {
+        if (!only.empty() && only != scene) continue;
+        game.world.FreeAll();
+        renderer.ClearBuriedBoxes();
+        if (std::strcmp(scene, "late") == 0) {
+            if (!LoadLateWorld(game.world)) {
+                std::fprintf(stderr, "cannot load the late world\n");
+                return 1;
+            }
+        } else {
+            game.world.missingWallRows = 8;
+            game.world.BuildArena();
+            BuildPile(game.world, 1500, 50);
+        }
 
-    std::vector<double> frames;
-    for (int i = 0; i < 210; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        game.Render();
-        const auto end = std::chrono::steady_clock::now();
-        if (i >= 10) frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        // A bench that silently draws a menu instead of the arena measures nothing.
+        if (game.frontEnd.state != InGame || !game.worldActive) {
+            std::fprintf(stderr, "the bench scene is not in play (front-end state %d)\n", game.frontEnd.state);
+            return 1;
+        }
+        renderer.SetViewportBlend(0.0f);
+        renderer.blendPosition = 0.8f;
+        renderer.UpdateSlotColors();
+        renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
+
+        std::vector<double> frames, cpu;
+        for (int i = 0; i < 210; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ProcessCpuMilliseconds();
+            game.Render();
+            const auto end = std::chrono::steady_clock::now();
+            if (i < 10) continue;
+            frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpu.push_back(ProcessCpuMilliseconds() - cpuStart);
+        }
+        std::sort(frames.begin(), frames.end());
+        std::sort(cpu.begin(), cpu.end());
+        std::printf("scene=%s frame_ms=%.2f cpu_ms=%.2f\n", scene, frames[frames.size() / 2], cpu[cpu.size() / 2]);
+        std::fflush(stdout);
+
+        int buried = 0;
+        for (const BoxBody& box : game.world.boxPool) buried += box.index != -1 && box.buried;
+        std::fprintf(stderr, "%s: boxes=%d buried=%d spheres=%d\n", scene, game.world.boxesInUse, buried,
+                     game.world.spheresInUse);
     }
-    std::sort(frames.begin(), frames.end());
-    std::printf("scene=pile1500 frame_ms=%.2f\n", frames[frames.size() / 2]);
-
-    int buried = 0;
-    for (const BoxBody& box : game.world.boxPool) buried += box.index != -1 && box.buried;
-    std::fprintf(stderr, "boxes=%d buried=%d spheres=%d\n", game.world.boxesInUse, buried, game.world.spheresInUse);
     if (!screenshot.empty()) {
         renderer.capturePath = screenshot;
         game.Render();

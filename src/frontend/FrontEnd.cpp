@@ -378,7 +378,7 @@ void FrontEnd::UpdateInterstitial(const FrontEndContext& game) {
     const bool stageOver = game.run.mode == StageRun::StageOver;
     Character& player = game.cast.player;
     // After a game over the blown-apart arena goes on flying for as long as it shows.
-    if (game.run.mode == StageRun::GameOver) MoveTiles(game.world);
+    if (game.run.mode == StageRun::GameOver) MoveTiles(game.world.tiles);
     switch (step) {
     case 1:
         if (stageOver) UpdateCast(game.cast);

@@ -53,6 +53,8 @@ struct Body {
     bool asleep = false;
     uint16_t contactFlags = 0;
     Vec3 push;
+    // Where the grid listed the body this frame: its cells for the whole cell pass.
+    Vec3 binnedAt;
     bool collidable = true;
     bool buried = false;
     float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};

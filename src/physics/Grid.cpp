@@ -1,5 +1,6 @@
 // Binning, the cell pass with its pair loops and bury check, and the pile's height map.
 #include "physics/Grid.h"
+#include <algorithm>
 #include <cmath>
 #include "physics/PhysicsConfig.h"
 #include "physics/World.h"
@@ -67,6 +68,7 @@ void ForEachCellOf(World& world, const Vec3& p, Visit visit) {
 }
 
 void InsertBox(World& world, BoxBody& box) {
+    box.binnedAt = box.pos;
     ForEachCellOf(world, box.pos, [&](GridCell& cell) {
         cell.boxes.push_back(box.index);
         if (cell.cellBuried) box.PutToRest();
@@ -78,6 +80,7 @@ void InsertBox(World& world, BoxBody& box) {
 }
 
 void InsertSphere(World& world, SphereBody& sphere) {
+    sphere.binnedAt = sphere.pos;
     ForEachCellOf(world, sphere.pos, [&](GridCell& cell) {
         cell.spheres.push_back(sphere.index);
         if (cell.cellBuried)
@@ -104,56 +107,83 @@ void BinPool(World& world, std::vector<BodyType>& pool, float edge, Insert inser
     }
 }
 
+// Whether a pair listed together in the cell (x, y, z) already met in a cell the pass ran
+// before it. Each pair is tested once, in the first cell it shares: tested again in every
+// shared cell it took twice the work and handed its velocity over twice.
+bool MetInEarlierCell(World& world, const Body& a, const Body& b, int x, int y, int z) {
+    const Vec3 &pa = a.binnedAt, &pb = b.binnedAt;
+    const AxisSpan ax = SpanOf(pa.x, true), ay = SpanOf(pa.y, false), az = SpanOf(pa.z, true);
+    const AxisSpan bx = SpanOf(pb.x, true), by = SpanOf(pb.y, false), bz = SpanOf(pb.z, true);
+    // Shared cells on an axis run from the larger low end to the smaller high end.
+    const int x0 = std::max({ax.lo, bx.lo, 0}), y0 = std::max({ay.lo, by.lo, 0}), z0 = std::max({az.lo, bz.lo, 0});
+    for (int cx = x0; cx <= x; ++cx)
+        for (int cy = y0; cy <= std::min({ay.hi, by.hi, kGridSize - 1}); ++cy)
+            for (int cz = z0; cz <= std::min({az.hi, bz.hi, kGridSize - 1}); ++cz) {
+                if (cx == x && (cy > y || (cy == y && cz >= z))) return false;
+                if (world.Cell(cx, cy, cz).pairsTested) return true;
+            }
+    return false;
+}
+
+float AbsSum(const Vec3& v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+
 // One body pair of a cell: the narrow phase, then waking by the strength of the contact.
-void TestPair(World& world, Body& a, Body& b, float wakePower) {
+void TestPair(World& world, Body& a, Body& b, float wakePower, int x, int y, int z) {
     // Far pairs are by far the most common; rejecting them on positions alone spares a look
     // at the rest of both records. PairTest makes the same check first, so nothing changes.
     if (LengthSquared(a.pos - b.pos) > kBoxReach) return;
     if (a.asleep && b.asleep) return;
+    if (MetInEarlierCell(world, a, b, x, y, z)) return;
     // The springs hold a flying skeleton together; its parts bouncing off each other would
     // only eat the speed of the blow or throw that sent it. A held one keeps its shape by
     // them, hanging from the hand.
     if (a.knocked && b.knocked && a.owner && a.owner == b.owner && !world.characters->IsHeld(a.owner)) return;
     if (!PairTest(world, a, b)) return;
-    const float power = std::fabs(a.vel.x) + std::fabs(a.vel.y) + std::fabs(a.vel.z) +
-                        std::fabs(b.vel.x) + std::fabs(b.vel.y) + std::fabs(b.vel.z);
+    // Only the awake side's motion counts: a sleeper keeps the velocity it fell asleep with,
+    // and letting that count made every slow neighbour wake it again.
+    const float power = (a.asleep ? 0.0f : AbsSum(a.vel)) + (b.asleep ? 0.0f : AbsSum(b.vel));
     if (b.skeleton) a.quitCount = 0;
     if (a.skeleton) b.quitCount = 0;
-    if (power > wakePower) {
+    if (power > wakePower && power > physicsConfig.JOSTLE_POWER) {
         if (!a.buried && !b.skeleton) a.asleep = false;
         if (!b.buried && !a.skeleton) b.asleep = false;
     }
 }
 
-void PairLoops(World& world, GridCell& cell) {
+void PairLoops(World& world, GridCell& cell, int x, int y, int z) {
     const PhysicsConfig& config = physicsConfig;
+    cell.pairsTested = true;
     const size_t boxCount = cell.boxes.size(), sphereCount = cell.spheres.size();
     for (size_t i = 0; i < boxCount; ++i) {
         BoxBody& box = world.boxPool[cell.boxes[i]];
         for (size_t j = i + 1; j < boxCount; ++j)
-            TestPair(world, box, world.boxPool[cell.boxes[j]], config.MIN_POWER_BOX);
+            TestPair(world, box, world.boxPool[cell.boxes[j]], config.MIN_POWER_BOX, x, y, z);
         for (size_t k = 0; k < sphereCount; ++k)
-            TestPair(world, box, world.spherePool[cell.spheres[k]], config.MIN_POWER_SPHERE);
+            TestPair(world, box, world.spherePool[cell.spheres[k]], config.MIN_POWER_SPHERE, x, y, z);
         for (int t : cell.tiles)
             if (TileBoxTest(world.tiles[t], box)) box.tileContacts.push_back(t);
     }
     for (size_t i = 0; i < sphereCount; ++i) {
         SphereBody& sphere = world.spherePool[cell.spheres[i]];
         for (size_t j = i + 1; j < sphereCount; ++j)
-            TestPair(world, sphere, world.spherePool[cell.spheres[j]], config.MIN_POWER_SPHERE);
+            TestPair(world, sphere, world.spherePool[cell.spheres[j]], config.MIN_POWER_SPHERE, x, y, z);
         for (int t : cell.tiles)
             if (TileSphereTest(world.tiles[t], sphere)) sphere.tileContacts.push_back(t);
     }
 }
 
 // A cell deep inside the pile (every neighbouring column more than two layers above it)
-// freezes: its boxes leave the live bodies, and the outer ones are baked for drawing.
+// freezes: its boxes leave the live bodies, and the outer ones are baked for drawing. A cell
+// on the floor or against a wall is held on that side, so one layer less above it will do:
+// those are the boxes the pile's weight jostles most, and they kept the pile awake.
 void BuryCheck(World& world, GridCell& cell, int x, int y, int z, std::vector<int>& baked) {
     if (cell.cellBuried) return;
+    const bool held = y == 0 || x == 0 || z == 0 || x == kGridSize - 1 || z == kGridSize - 1;
+    const int cover = held ? 1 : 2;
     for (int nx = x - 1; nx <= x + 1; ++nx)
         for (int nz = z - 1; nz <= z + 1; ++nz) {
             if (nx < 0 || nx >= kGridSize || nz < 0 || nz >= kGridSize) continue;
-            if (world.columnHeight[nx][nz] <= y + 2) return;
+            if (world.columnHeight[nx][nz] <= y + cover) return;
         }
     const float open = 30.0f - world.buryMargin;
     baked.clear();
@@ -176,6 +206,7 @@ void BinBodies(World& world) {
         cell.spheres.clear();
         cell.restingBoxes.clear();
         cell.quiet = true;
+        cell.pairsTested = false;
     }
     BinPool(world, world.boxPool, 30.5f, InsertBox);
     BinPool(world, world.spherePool, 30.7f, InsertSphere);
@@ -186,7 +217,7 @@ void CellPass(World& world) {
         for (int y = 0; y < kGridSize; ++y)
             for (int z = 0; z < kGridSize; ++z) {
                 GridCell& cell = world.Cell(x, y, z);
-                if (!cell.quiet && !cell.cellBuried) PairLoops(world, cell);
+                if (!cell.quiet && !cell.cellBuried) PairLoops(world, cell, x, y, z);
                 BuryCheck(world, cell, x, y, z, world.buryScratch);
             }
 }

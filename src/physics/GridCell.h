@@ -14,6 +14,8 @@ struct GridCell {
     std::vector<int> restingBoxes;
     bool quiet = true;
     bool cellBuried = false;
+    // The cell's pair loops ran in this frame's pass: a pair sharing it met there already.
+    bool pairsTested = false;
 
     GridCell();
 };

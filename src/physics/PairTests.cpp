@@ -45,6 +45,17 @@ bool CornersIntoBox(BoxBody& y, const BoxBody& x) {
     return any;
 }
 
+// Two boxes whose extents along the line between their centres do not meet have no corner
+// in each other: one look along that line spares the sixteen corners of most near pairs in
+// a pile. The extent of a box along d is the sum of |d · axis|; the slack covers the slightly
+// unnormalised orientations the dead band allows.
+bool BoxesApartAlongCentres(const BoxBody& a, const BoxBody& b, const Vec3& d) {
+    constexpr float kSlack = 1.05f;
+    float reach = 0.0f;
+    for (int i = 0; i < 3; ++i) reach += std::fabs(Dot(d, a.Axis(i))) + std::fabs(Dot(d, b.Axis(i)));
+    return LengthSquared(d) > reach * kSlack;
+}
+
 bool BoxCornersInSphere(BoxBody& box, SphereBody& sphere) {
     const Vec3& v = box.vel;
     if (std::fabs(v.x) <= 0.05f && std::fabs(v.y) <= 0.05f && std::fabs(v.z) <= 0.05f) return false;
@@ -92,6 +103,8 @@ bool PairTest(World& world, Body& a, Body& b) {
 
     bool r1, r2;
     if (a.kind == Body::Box && b.kind == Body::Box) {
+        // Apart along the centre line means more than two units apart, so no close contact either.
+        if (BoxesApartAlongCentres(static_cast<BoxBody&>(a), static_cast<BoxBody&>(b), d)) return false;
         r1 = CornersIntoBox(static_cast<BoxBody&>(a), static_cast<BoxBody&>(b));
         r2 = CornersIntoBox(static_cast<BoxBody&>(b), static_cast<BoxBody&>(a));
     } else if (!twoSpheres) {

@@ -36,6 +36,7 @@ void LoadPhysicsConfig(const ConfigFile& section) {
     c.ITERATION_GIVE_UP = Clamped("ITERATION_GIVE_UP", section.GetInt("ITERATION_GIVE_UP"), 0, kMostProbes);
     c.MIN_POWER_BOX = ClampedFloat("MIN_POWER_BOX", section.GetFloat("MIN_POWER_BOX"));
     c.MIN_POWER_SPHERE = ClampedFloat("MIN_POWER_SPHERE", section.GetFloat("MIN_POWER_SPHERE"));
+    c.JOSTLE_POWER = ClampedFloat("JOSTLE_POWER", section.GetFloat("JOSTLE_POWER"));
     c.MIN_COMP_POWER = ClampedFloat("MIN_COMP_POWER", section.GetFloat("MIN_COMP_POWER"));
     c.COLL_FORCE_COMP = ClampedFloat("COLL_FORCE_COMP", section.GetFloat("COLL_FORCE_COMP"));
     c.COLL_FORCE_COMP_ATT = ClampedFloat("COLL_FORCE_COMP_ATT", section.GetFloat("COLL_FORCE_COMP_ATT"));

@@ -9,6 +9,10 @@ struct PhysicsConfig {
     int ITERATION_GIVE_UP = 0;
     float MIN_POWER_BOX = 0.0f;
     float MIN_POWER_SPHERE = 0.0f;
+    // Our own key: a sleeper is woken only by a body moving faster than this (the sum of its
+    // velocity components) besides the pair kind's power above; slower jostles inside the
+    // pile leave it asleep, or the pile never comes to rest.
+    float JOSTLE_POWER = 0.0f;
     float MIN_COMP_POWER = 0.0f;
     float COLL_FORCE_COMP = 0.0f;
     float COLL_FORCE_COMP_ATT = 0.0f;

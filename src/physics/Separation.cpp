@@ -1,6 +1,7 @@
 // The bisection searches that move bodies out of each other and out of arena tiles.
 #include <cmath>
 #include "physics/Grid.h"
+#include <utility>
 #include "physics/PhysicsConfig.h"
 #include "physics/Resolution.h"
 #include "physics/World.h"
@@ -10,12 +11,14 @@ constexpr float kBoxSphereReach = 5.76f;
 constexpr float kSphereReach = 7.84f;
 
 // Probes back and forth along each moving body's step, halving the steps, and keeps the
-// last position found free. Body k moves by steps[k]; overlap() tests the current positions.
+// last position found free. Body k moves by steps[k]; overlap(t) tests the current
+// positions, which lie t whole steps back from where the search started.
 template <int N, typename Overlap>
 void Bisect(Body* const (&bodies)[N], Vec3 (&steps)[N], Overlap overlap) {
     Vec3 safe[N];
     for (int k = 0; k < N; ++k) safe[k] = bodies[k]->prevPos;
     bool inside = true;
+    float t = 0.0f, stride = 1.0f;
     for (int probe = 1; probe < physicsConfig.ITERATION_GIVE_UP; ++probe) {
         for (int k = 0; k < N; ++k) {
             if (inside)
@@ -23,10 +26,12 @@ void Bisect(Body* const (&bodies)[N], Vec3 (&steps)[N], Overlap overlap) {
             else
                 bodies[k]->pos += steps[k];
         }
-        inside = overlap();
+        t += inside ? stride : -stride;
+        inside = overlap(t);
         if (!inside)
             for (int k = 0; k < N; ++k) safe[k] = bodies[k]->pos;
         for (int k = 0; k < N; ++k) steps[k] *= 0.5f;
+        stride *= 0.5f;
     }
     for (int k = 0; k < N; ++k) bodies[k]->pos = safe[k];
 }
@@ -59,14 +64,52 @@ bool AnyCornerInside(const BoxBody& y, const Vec3& yCentre, const BoxBody& x, co
     return false;
 }
 
-// Box centres further apart than this cannot overlap: each corner lies within √3 of its
-// centre (a little more for the slightly unnormalised orientations the dead band allows).
-constexpr float kBoxesApart = 16.0f;
-
 bool BoxesOverlap(const BoxBody& a, const Vec3& aCentre, const BoxBody& b, const Vec3& bCentre) {
-    if (LengthSquared(aCentre - bCentre) > kBoxesApart) return false;
     return AnyCornerInside(a, aCentre, b, bCentre) || AnyCornerInside(b, bCentre, a, aCentre);
 }
+
+// Where along a two-box search a corner of one box lies inside the other. The probes move
+// both boxes along fixed steps, so each corner runs along a straight line through the other
+// box and is inside it over one stretch of t, found once; the probes then only look the
+// t up instead of turning sixteen corners into box coordinates each time.
+class CornerSpans {
+public:
+    // Corners of y in box x, with y's centre at yStart - t × yStep and x's at xStart - t × xStep.
+    void Add(const BoxBody& y, const Vec3& yStart, const Vec3& yStep, const BoxBody& x, const Vec3& xStart,
+             const Vec3& xStep) {
+        const Vec3 drift = x.ToBoxCoordinates(yStep - xStep);
+        const Vec3 offset = yStart - xStart;
+        for (const Vec3& corner : y.cornerOffsets) {
+            const Vec3 q = x.ToBoxCoordinates(offset + corner);
+            float from = -kFar, to = kFar;
+            if (Clip(q.x, drift.x, from, to) && Clip(q.y, drift.y, from, to) && Clip(q.z, drift.z, from, to)) {
+                spans[count][0] = from;
+                spans[count][1] = to;
+                ++count;
+            }
+        }
+    }
+    bool Contains(float t) const {
+        for (int i = 0; i < count; ++i)
+            if (t >= spans[i][0] && t <= spans[i][1]) return true;
+        return false;
+    }
+
+private:
+    static constexpr float kFar = 1e30f;
+    // Narrows [from, to] to the t where q - t × w lies in [-1, 1]; false when nothing is left.
+    static bool Clip(float q, float w, float& from, float& to) {
+        if (w == 0.0f) return q >= -1.0f && q <= 1.0f;
+        float a = (q - 1.0f) / w, b = (q + 1.0f) / w;
+        if (a > b) std::swap(a, b);
+        from = std::fmax(from, a);
+        to = std::fmin(to, b);
+        return from <= to;
+    }
+
+    float spans[16][2];
+    int count = 0;
+};
 
 bool CornerInSphere(const BoxBody& box, const Vec3& boxCentre, const Vec3& sphereCentre, float radius) {
     const Vec3 offset = boxCentre - sphereCentre;
@@ -81,14 +124,14 @@ void SeparateBoxFromTile(BoxBody& box, const ArenaTile& tile) {
     Body* const bodies[1] = {&box};
     Vec3 steps[1] = {box.disp * 0.5f};
     if (BoxInTile(box, box.prevPos, tile)) steps[0] = -tile.Normal();
-    Bisect(bodies, steps, [&] { return BoxInTile(box, box.pos, tile); });
+    Bisect(bodies, steps, [&](float) { return BoxInTile(box, box.pos, tile); });
 }
 
 void SeparateSphereFromTile(SphereBody& sphere, const ArenaTile& tile) {
     Body* const bodies[1] = {&sphere};
     Vec3 steps[1] = {};
     if (SphereTouchesTile(tile, sphere)) steps[0] = -tile.Normal();
-    Bisect(bodies, steps, [&] { return SphereTouchesTile(tile, sphere); });
+    Bisect(bodies, steps, [&](float) { return SphereTouchesTile(tile, sphere); });
 }
 
 void SeparateBoxes(BoxBody& a, BoxBody& b) {
@@ -105,7 +148,10 @@ void SeparateBoxes(BoxBody& a, BoxBody& b) {
         if (!a.asleep) steps[0] = b.pos - a.pos;
         if (!b.asleep) steps[1] = a.pos - b.pos;
     }
-    Bisect(bodies, steps, [&] { return BoxesOverlap(a, a.pos, b, b.pos); });
+    CornerSpans spans;
+    spans.Add(a, a.pos, steps[0], b, b.pos, steps[1]);
+    spans.Add(b, b.pos, steps[1], a, a.pos, steps[0]);
+    Bisect(bodies, steps, [&](float t) { return spans.Contains(t); });
 }
 
 void SeparateBoxAndSphere(BoxBody& box, SphereBody& sphere) {
@@ -116,7 +162,7 @@ void SeparateBoxAndSphere(BoxBody& box, SphereBody& sphere) {
         if (!box.asleep) steps[0] = sphere.pos - box.pos;
         if (!sphere.asleep) steps[1] = box.pos - sphere.pos;
     }
-    Bisect(bodies, steps, [&] {
+    Bisect(bodies, steps, [&](float) {
         return CornerInSphere(box, box.pos, sphere.pos, sphere.radius) ||
                LengthSquared(sphere.pos - box.pos) <= kBoxSphereReach;
     });
@@ -127,5 +173,5 @@ void SeparateSpheres(SphereBody& a, SphereBody& b) {
     const Vec3 towardB = Normalize(b.pos - a.pos);
     Vec3 steps[2] = {a.asleep ? Vec3() : towardB * kSphereReach,
                      b.asleep ? Vec3() : towardB * -kSphereReach};
-    Bisect(bodies, steps, [&] { return LengthSquared(a.pos - b.pos) <= kSphereReach; });
+    Bisect(bodies, steps, [&](float) { return LengthSquared(a.pos - b.pos) <= kSphereReach; });
 }

@@ -357,14 +357,10 @@ BufferId GlGraphicsDevice::CreateVertexBuffer(size_t bytes, ResourceError* error
     };
     if (!hasContext || bytes == 0) return fail(ResourceError::InvalidCall);
     Buffer buffer;
-    try {
-        buffer.shadow.assign(bytes, 0);
-    } catch (const std::bad_alloc&) {
-        return fail(ResourceError::OutOfMemory);
-    }
+    buffer.bytes = bytes;
     glGenBuffers(1, &buffer.name);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), buffer.shadow.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     arrays = ArrayBinding{};
     GLenum status = glGetError();
@@ -380,11 +376,15 @@ BufferId GlGraphicsDevice::CreateVertexBuffer(size_t bytes, ResourceError* error
 
 void* GlGraphicsDevice::LockVertexBuffer(BufferId id, size_t offset, size_t size) {
     auto it = buffers.find(id);
-    if (it == buffers.end() || offset > it->second.shadow.size() || size > it->second.shadow.size() - offset)
+    if (it == buffers.end() || offset > it->second.bytes || size > it->second.bytes - offset) return nullptr;
+    try {
+        lockStaging.resize(size);
+    } catch (const std::bad_alloc&) {
         return nullptr;
+    }
     it->second.lockOffset = offset;
     it->second.lockSize = size;
-    return it->second.shadow.data() + offset;
+    return lockStaging.data();
 }
 
 void GlGraphicsDevice::UnlockVertexBuffer(BufferId id) {
@@ -393,7 +393,7 @@ void GlGraphicsDevice::UnlockVertexBuffer(BufferId id) {
     Buffer& buffer = it->second;
     glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(buffer.lockOffset),
-                    static_cast<GLsizeiptr>(buffer.lockSize), buffer.shadow.data() + buffer.lockOffset);
+                    static_cast<GLsizeiptr>(buffer.lockSize), lockStaging.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     arrays = ArrayBinding{};
     buffer.lockSize = 0;

@@ -62,9 +62,13 @@ public:
 private:
     struct Buffer {
         unsigned name = 0;
-        std::vector<unsigned char> shadow;  // what the game wrote; uploaded at unlock
+        size_t bytes = 0;
         size_t lockOffset = 0, lockSize = 0;
     };
+    // What the game writes into a locked range, uploaded at unlock. Buffers are write-only,
+    // so one staging area serves them all (one lock at a time) instead of a full copy of
+    // every buffer.
+    std::vector<unsigned char> lockStaging;
     struct Effect {
         unsigned program = 0;
         std::map<std::string, std::vector<float>> pending;  // parameters not yet uploaded

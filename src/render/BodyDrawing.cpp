@@ -34,14 +34,22 @@ float BombScale(const SphereBody& bomb) { return bomb.fuse == -1 ? 1.5f : bomb.b
 Matrix4 ScaledAt(float scale, const Vec3& p) { return ScalingMatrix(scale, scale, scale) * TranslationMatrix(p.x, p.y, p.z); }
 }  // namespace
 
-// Drawn with the rotation the physics turns the box's corners with, so the picture matches
-// the collision shape.
+// Drawn at the corners the physics tests, so the picture matches the collision shape.
 void Renderer::DrawBox(const BoxBody& box) {
-    device.SetTransform(TransformKind::World, box.WorldTransform());
-    Rgba colour = box.paletteIndex >= 0 && box.paletteIndex < kColorSlots ? colorSlots[box.paletteIndex].current
-                                                                          : Rgba{1, 1, 1, 1};
-    SetMaterialColor(Tinted(colour, box));
-    device.DrawPrimitive(Primitive::TriangleList, 0, 12);
+    cubeBatches.AddBox(box, BoxColour(box));
+    DrawCubeBatches();
+}
+
+Rgba Renderer::BoxColour(const BoxBody& box) const {
+    const Rgba colour = box.paletteIndex >= 0 && box.paletteIndex < kColorSlots ? colorSlots[box.paletteIndex].current
+                                                                                : Rgba{1, 1, 1, 1};
+    return Tinted(colour, box);
+}
+
+void Renderer::DrawCubeBatches() {
+    device.SetTransform(TransformKind::World, identity);
+    cubeBatches.Draw(device, [this](const Rgba& colour) { SetMaterialColor(colour); });
+    cubeBatches.Clear();
 }
 
 void Renderer::BeginSpheres(int mesh) {

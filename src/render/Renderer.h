@@ -9,6 +9,7 @@
 #include "platform/GraphicsDevice.h"
 #include "render/Camera.h"
 #include "render/ColorScheme.h"
+#include "render/CubeBatches.h"
 #include "render/SchemeBlend.h"
 #include "render/Fonts.h"
 #include "render/GlyphCanvas.h"
@@ -131,6 +132,8 @@ public:
 
     // Bodies.
     void DrawBox(const BoxBody& box);
+    // The palette colour of a box's slot, weighed with its own colour by its tint.
+    Rgba BoxColour(const BoxBody& box) const;
     void BeginSpheres(int mesh);
     void DrawSphere(const SphereBody& sphere);
     void EndSpheres();
@@ -188,6 +191,8 @@ private:
     void StartEffect(EffectId effect, int mesh);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);
+    // The cubes gathered in cubeBatches, one call per colour, then emptied.
+    void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.
     bool SphereHidden(const SphereBody& sphere, float buryMargin) const;
     void SetRenderStates();
@@ -204,6 +209,7 @@ private:
     EffectId sphereEffect = 0;
     EffectId bombEffect = 0;
     EffectId runningEffect = 0;
+    CubeBatches cubeBatches;
     bool deviceReady = false;
     Matrix4 identity = Matrix4::Identity();
 };

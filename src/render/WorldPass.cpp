@@ -12,6 +12,8 @@ bool WallDrawn(int side, uint8_t wallMask) { return side > 3 || side < 0 || (wal
 
 bool InUse(const Body& body) { return body.index != -1; }
 
+constexpr float kTileHalfSize = 3.0f;
+
 // The inner face of each wall, from the floor up to the wall top, facing into the arena.
 void WallQuad(int side, float top, WorldVertex (&quad)[4]) {
     const float f = 29.99f;
@@ -125,16 +127,14 @@ void Renderer::DrawArena(WorldPassInputs& in) {
         EnableMainLight(false);
         BindTexture(1);
     }
-    BindShape(LargeCube);
     for (const ArenaTile& tile : world.tiles) {
         if (!WallDrawn(tile.side, pass.wallMask)) continue;
-        device.SetTransform(TransformKind::World,
-                            tile.inverseRotation * TranslationMatrix(tile.tilePos.x, tile.tilePos.y, tile.tilePos.z));
         const Rgba colours[4] = {RgbaOf(tile.colors[0]), RgbaOf(tile.colors[1]), RgbaOf(tile.colors[2]),
                                  RgbaOf(tile.colors[3])};
-        SetMaterialColor(SchemeBlend(colours, blendPosition));
-        device.DrawPrimitive(Primitive::TriangleList, 0, 12);
+        cubeBatches.AddCube(tile.inverseRotation * TranslationMatrix(tile.tilePos.x, tile.tilePos.y, tile.tilePos.z),
+                            kTileHalfSize, SchemeBlend(colours, blendPosition));
     }
+    DrawCubeBatches();
     const bool stageShown = in.mode == StageRun::Playing || in.mode == StageRun::StageIntro ||
                             in.mode == StageRun::StageTally || in.mode == StageRun::BonusTally;
     if (stageShown) {
@@ -168,16 +168,19 @@ void Renderer::DrawBodies(WorldPassInputs& in) {
         SetAmbient(0xFFC8C8C8);
         EnableMainLight(true);
         BindTexture(0);
-        BindShape(UnitCube);
         // Nearest first: the boxes are opaque, so the picture is the same, but hidden faces
         // then fail the depth test before they are textured, which halves a software
-        // rasteriser's work on a big pile.
+        // rasteriser's work on a big pile. Each colour's batch keeps that order.
         std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
         order.clear();
         for (const BoxBody& box : world.boxPool)
             if (InUse(box) && !box.buried) order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
         std::sort(order.begin(), order.end());
-        for (const auto& [distance, index] : order) DrawBox(world.boxPool[index]);
+        for (const auto& [distance, index] : order) {
+            const BoxBody& box = world.boxPool[index];
+            cubeBatches.AddBox(box, BoxColour(box));
+        }
+        DrawCubeBatches();
     }
     if (!pass.showSpheres) return;
     pass.culledSpheres = 0;

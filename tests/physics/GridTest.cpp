@@ -94,18 +94,21 @@ TEST_F(Grid, BodiesEnteringABuriedCellAreFrozenAndMakeItRest) {
 }
 
 // Two boxes overlapping a little along x inside the single cell (5, 5, 5).
-TEST_F(Grid, OnlyPairsWithAnAwakeBodyAreTestedAndStrongContactsWakeSleepers) {
+TEST_F(Grid, OnlyPairsWithAnAwakeBodyAreTestedAndOnlyFastBodiesWakeSleepers) {
+    physicsConfig.JOSTLE_POWER = 1200.0f;
     struct Case {
         const char* what;
         bool aAsleep, bAsleep, bBuried;
-        float aSpeed;
+        float aSpeed, bSpeed;
         bool contact, bAwakeAfter;
     };
     const Case cases[] = {
-        {"two sleepers are skipped", true, true, false, 0, false, false},
-        {"a strong contact wakes the sleeper", false, true, false, 700, true, true},
-        {"a weak one lets it sleep", false, true, false, 500, true, false},
-        {"a buried box never wakes", false, true, true, 5000, true, false},
+        {"two sleepers are skipped", true, true, false, 0, 0, false, false},
+        {"a fast body wakes the sleeper", false, true, false, 1300, 0, true, true},
+        {"a jostle past the pair's power but below the jostle power lets it sleep", false, true, false, 1100, 0, true,
+         false},
+        {"the velocity a sleeper kept does not count", false, true, false, 500, 2000, true, false},
+        {"a buried box never wakes", false, true, true, 5000, 0, true, false},
     };
     for (const Case& c : cases) {
         const int a = PlaceBox({3, 3, 3});
@@ -114,6 +117,7 @@ TEST_F(Grid, OnlyPairsWithAnAwakeBodyAreTestedAndStrongContactsWakeSleepers) {
         Box(b).asleep = c.bAsleep;
         Box(b).buried = c.bBuried;
         Box(a).vel = Vec3(0, -c.aSpeed, 0);
+        Box(b).vel = Vec3(0, -c.bSpeed, 0);
         Pass();
         EXPECT_EQ(Box(a).boxContacts.size(), c.contact ? 1u : 0u) << c.what;
         EXPECT_EQ(!Box(b).asleep, c.bAwakeAfter) << c.what;
@@ -122,18 +126,20 @@ TEST_F(Grid, OnlyPairsWithAnAwakeBodyAreTestedAndStrongContactsWakeSleepers) {
     }
 }
 
-TEST_F(Grid, APairSharingTwoCellsIsRecordedAndHandsVelocityOverTwice) {
-    // Both boxes straddle the y border between layers 4 and 5.
+TEST_F(Grid, APairSharingTwoCellsIsRecordedAndHandsVelocityOverOnce) {
+    // Both boxes straddle the y border between layers 4 and 5; a third box lies in layer 5
+    // only, and meets the first in that one shared cell.
     const int a = PlaceBox({3, 0, 3});
     const int b = PlaceBox({4.8f, 0, 3});
+    const int c = PlaceBox({3, 1.9f, 3});
     Box(a).vel = Vec3(1000, 0, 0);
     Box(a).disp = Vec3(0.5f, 0, 0);
     Pass();
-    EXPECT_EQ(Box(a).boxContacts, (std::vector<int>{b, b}));
-    EXPECT_EQ(Box(b).boxContacts, (std::vector<int>{a, a}));
-    // A was pushed back along -x, so its x velocity goes over: 0.5 × 1000 in each cell.
-    EXPECT_FLOAT_EQ(Box(b).impulse.x, 1000.0f);
-    EXPECT_EQ(Box(a).impulse, Vec3());
+    EXPECT_EQ(Box(a).boxContacts, (std::vector<int>{b, c}));
+    EXPECT_EQ(Box(b).boxContacts, (std::vector<int>{a, c}));
+    EXPECT_EQ(Box(c).boxContacts, (std::vector<int>{a, b}));
+    // A was pushed back along -x, so its x velocity goes over once: 0.5 × 1000.
+    EXPECT_FLOAT_EQ(Box(b).impulse.x, 500.0f);
     EXPECT_LT(Box(a).push.x, 0.0f);
     EXPECT_GT(Box(b).push.x, 0.0f);
 }
@@ -147,6 +153,27 @@ TEST_F(Grid, AFallingBoxIsPushedOutThroughTheFaceItCameIn) {
     EXPECT_EQ(Box(bottom).push, Vec3(0, -4, 0));
     EXPECT_EQ(Box(top).contactFlags & 0xff, 0b11001100);  // its four lower corners
     EXPECT_EQ(Box(bottom).contactFlags & 0xff, 0b00110011);
+}
+
+// A box turned 45 degrees about y reaches 1.414 along x: its corner meets a box whose face
+// is at 1.4, and misses one whose face is at 1.42. Near pairs are rejected early by how far
+// both boxes reach along the line between them, which must count both boxes' turns.
+TEST_F(Grid, ATurnedBoxsCornerIsFoundJustInsideItsNeighbour) {
+    struct Case {
+        float x;
+        bool touches;
+    };
+    for (const Case& c : {Case{2.4f, true}, Case{2.42f, false}}) {
+        const int turned = PlaceBox({0, 0, 0});
+        Box(turned).orientation = NormalizeQuaternion(Quaternion(std::cos(0.3926991f), 0, std::sin(0.3926991f), 0));
+        Box(turned).UpdateRotation();
+        Box(turned).PlaceCorners();
+        const int square = PlaceBox({c.x, 0, 0});
+        EXPECT_EQ(PairTest(world, Box(square), Box(turned)), c.touches) << c.x;
+        EXPECT_EQ((Box(turned).contactFlags & 0xff) != 0, c.touches) << c.x;
+        world.FreeBox(turned);
+        world.FreeBox(square);
+    }
 }
 
 TEST_F(Grid, OneSidedContactsPushTheOtherBodyTheOppositeWay) {
@@ -213,26 +240,37 @@ TEST_F(Grid, TileTestsIncludeTheLowerFaceAndExcludeTheUpper) {
 TEST_F(Grid, ACellIsBuriedWhenEveryExistingNeighbourColumnIsHighEnough) {
     std::vector<std::vector<int>> baked;
     world.hooks.buryBoxes = [&](const std::vector<int>& boxes) { baked.push_back(boxes); };
-    // Cell (0, 0, 1) at the -x edge has six existing neighbour columns.
+    // Cell (0, 0, 1) on the floor at the -x wall has six existing neighbour columns; held by
+    // the floor and the wall, it needs them one layer higher than itself plus one.
     auto raise = [&](int height) {
         for (int x = 0; x <= 1; ++x)
             for (int z = 0; z <= 2; ++z) world.columnHeight[x][z] = height;
     };
     const int edge = PlaceBox({-28, -29, -21});
     Box(edge).asleep = true;
+    raise(1);
+    Pass();
+    EXPECT_FALSE(world.Cell(0, 0, 1).cellBuried);
     raise(2);
+    world.columnHeight[1][2] = 1;
     Pass();
     EXPECT_FALSE(world.Cell(0, 0, 1).cellBuried);
-    raise(3);
-    world.columnHeight[1][2] = 2;
-    Pass();
-    EXPECT_FALSE(world.Cell(0, 0, 1).cellBuried);
-    raise(3);
+    raise(2);
     Pass();
     EXPECT_TRUE(world.Cell(0, 0, 1).cellBuried);
     EXPECT_TRUE(Box(edge).buried);
     EXPECT_FALSE(world.Cell(0, 1, 1).cellBuried);
     EXPECT_EQ(baked, (std::vector<std::vector<int>>{{edge}}));
+
+    // A cell in the open above the floor needs its neighbours two layers higher than itself.
+    for (int x = 4; x <= 6; ++x)
+        for (int z = 4; z <= 6; ++z) world.columnHeight[x][z] = 3;
+    const int raised = PlaceBox({3, -23, 3});
+    Box(raised).asleep = true;
+    Pass();
+    EXPECT_FALSE(world.Cell(5, 1, 5).cellBuried);
+    EXPECT_FALSE(Box(raised).buried);
+    world.FreeBox(raised);
 
     // Near the centre a frozen box is left out of the baked boxes but still frozen.
     for (int x = 4; x <= 6; ++x)

@@ -2,10 +2,13 @@
 // the pile, health and defeats every so often, and a hash of the end state for replays.
 #include "StageRun.h"
 #include <algorithm>
+#include <time.h>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include "app/EndState.h"
+#include "FrameTiming.h"
 #include "app/Game.h"
 #include "core/KeyCodes.h"
 #include "common/Random.h"
@@ -20,6 +23,35 @@ constexpr int kIntroFrameLimit = 3000;
 void Frame(Game& game) {
     game.Update();
     game.Render();
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int AwakeBodies(const World& world) {
+    int awake = 0;
+    for (const BoxBody& box : world.boxPool) awake += box.index != -1 && !box.asleep;
+    for (const SphereBody& sphere : world.spherePool) awake += sphere.index != -1 && !sphere.asleep;
+    return awake;
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+void TimedFrame(Game& game, FrameTiming& timing, bool renderTimed) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
+    game.Update();
+    const double updateCpu = ThreadCpuMilliseconds() - cpuStart;
+    const double update = MillisecondsSince(start);
+    const auto drawStart = std::chrono::steady_clock::now();
+    game.Render();
+    timing.Add(update, updateCpu, renderTimed ? MillisecondsSince(drawStart) : 0.0, game.world.boxesInUse,
+               AwakeBodies(game.world));
 }
 
 // Highest ground the player could stand on in the exit band by each wall.
@@ -109,7 +141,10 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
         // The last blow ends the stage and takes every enemy with it: judge it from before.
         const HitSource threat = NearestStriker(game, 8.0f);
         bot.Decide(game, keyboard);
-        Frame(game);
+        if (options.timing)
+            TimedFrame(game, *options.timing, options.renderTimed);
+        else
+            Frame(game);
         ++frame;
         if (game.run.stats.health.value < health) {
             const HitSource source = NearestStriker(game, 4.0f);

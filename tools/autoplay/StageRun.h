@@ -7,6 +7,8 @@
 #include <vector>
 #include "AutoplayBot.h"
 
+class FrameTiming;
+
 class Game;
 class ScriptedKeyboard;
 
@@ -49,6 +51,10 @@ struct RunOptions {
     BotStyle style;
     // Called after every frame with a full sample (screenshots, tracing).
     std::function<void(Game&, const RunSample&)> afterFrame;
+    // When set, every played frame's Update and Render times go here; Render is counted only
+    // with renderTimed (a real window), as a headless frame draws nothing.
+    FrameTiming* timing = nullptr;
+    bool renderTimed = false;
 };
 
 const char* OutcomeName(RunResult::Outcome outcome);

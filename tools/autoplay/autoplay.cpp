@@ -4,6 +4,9 @@
 //            [--shots DIR --shot-every F]   (shots need an X display: they draw real frames)
 //            [--check-pools]   (checks the body pools' accounting after every frame; a fault ends
 //                               the program with status 1)
+//            [--timing] [--window] [--save-world FILE]
+//   --timing prints Update and Render milliseconds per 1000 frames (Render only with a real
+//   window: --window or --shots); --save-world writes the world at the run's end for the benches.
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
@@ -14,11 +17,13 @@
 #include <string>
 #include <vector>
 #include "PoolCheck.h"
+#include "FrameTiming.h"
 #include "StageRun.h"
 #include "app/Game.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlWindow.h"
+#include "physics/WorldSnapshot.h"
 
 namespace {
 const char* kActivityNames[] = {"waiting", "hunting", "carrying", "throwing", "fighting", "dodging", "climbing"};
@@ -41,6 +46,9 @@ struct Arguments {
     bool checkPools = false;
     std::string shots;
     int shotEvery = 900;
+    bool timing = false;
+    bool window = false;
+    std::string saveWorld;
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
@@ -57,6 +65,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
         else if (a == "--check-pools") args.checkPools = true;
         else if (a == "--shots" && more) args.shots = std::filesystem::absolute(argv[++i]).string();
         else if (a == "--shot-every" && more) args.shotEvery = std::atoi(argv[++i]);
+        else if (a == "--timing") args.timing = true;
+        else if (a == "--window") args.window = true;
+        else if (a == "--save-world" && more) args.saveWorld = std::filesystem::absolute(argv[++i]).string();
         else return false;
     }
     if (args.stages.empty()) args.stages = {1, 2, 3};
@@ -82,10 +93,22 @@ void ReportHit(const Game& game, int frame) {
     std::printf("; bombs within 12: %d\n", bombs);
 }
 
-// One run on a fresh game: headless, or with a real window when frames are to be saved.
+// The world as the run left it, for the benches to start from.
+void SaveWorld(const Arguments& args, const Game& game) {
+    if (args.saveWorld.empty()) return;
+    if (SaveWorldSnapshot(game.world, args.saveWorld))
+        std::printf("  world saved to %s\n", args.saveWorld.c_str());
+    else
+        std::fprintf(stderr, "cannot write %s\n", args.saveWorld.c_str());
+}
+
+// One run on a fresh game: headless, or with a real window when frames are to be saved or
+// the drawing is to be timed.
 RunResult RunOnce(const Arguments& args, int stage) {
     RunOptions options = args.run;
     options.stage = stage;
+    FrameTiming timing;
+    if (args.timing) options.timing = &timing;
     if (args.trace)
         options.afterFrame = [health = -1](Game& game, const RunSample& s) mutable {
             if (health >= 0 && s.health < health) ReportHit(game, s.frame);
@@ -106,10 +129,16 @@ RunResult RunOnce(const Arguments& args, int stage) {
             std::exit(1);
         };
     HeadlessPlatform devices;
-    if (args.shots.empty()) {
+    auto play = [&](Game& game) {
+        RunResult result = PlayStage(game, devices.keyboard, options);
+        timing.Flush();
+        SaveWorld(args, game);
+        return result;
+    };
+    if (args.shots.empty() && !args.window) {
         Game game(devices.Devices());
         game.frontEnd.useUI = false;
-        return PlayStage(game, devices.keyboard, options);
+        return play(game);
     }
     SdlWindow window;
     GlGraphicsDevice graphics;
@@ -122,6 +151,8 @@ RunResult RunOnce(const Arguments& args, int stage) {
     platform.graphics = &graphics;
     Game game(platform);
     game.frontEnd.useUI = false;
+    options.renderTimed = true;
+    if (args.shots.empty()) return play(game);
     const auto trace = options.afterFrame;
     const std::string folder = args.shots;
     const int every = args.shotEvery;
@@ -133,7 +164,7 @@ RunResult RunOnce(const Arguments& args, int stage) {
             g.renderer.capturePath = folder + name;
         }
     };
-    RunResult result = PlayStage(game, devices.keyboard, options);
+    RunResult result = play(game);
     for (int i = 0; i < 40; ++i) {  // the won pose or the fall, and its picture
         game.Update();
         game.Render();
@@ -149,7 +180,8 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]"
-                             " [--shots DIR --shot-every F] [--check-pools]\n");
+                             " [--shots DIR --shot-every F] [--check-pools] [--timing] [--window]"
+                             " [--save-world FILE]\n");
         return 2;
     }
     if (chdir(VORPEX_GAME_DIR) != 0) {

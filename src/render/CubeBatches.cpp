@@ -1,0 +1,86 @@
+// Filling the colour batches from boxes and tiles, and drawing them.
+#include "render/CubeBatches.h"
+#include <array>
+#include "physics/Body.h"
+#include "render/Shapes.h"
+
+namespace {
+// The unit cube's 36 vertices, each with the index of its corner in the box corner table
+// and of its face axis, so a box's own rotated corners and axes give its world vertices.
+struct CubeVertexSource {
+    int corner;
+    int axis;
+    float sign;
+};
+
+std::array<CubeVertexSource, 36> CubeSources() {
+    const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
+    std::array<CubeVertexSource, 36> sources{};
+    for (size_t i = 0; i < cube.size(); ++i) {
+        const WorldVertex& v = cube[i];
+        for (int c = 0; c < 8; ++c) {
+            const Vec3& l = BoxBody::localCorners[c];
+            if (l.x == v.x && l.y == v.y && l.z == v.z) sources[i].corner = c;
+        }
+        sources[i].axis = v.nx != 0.0f ? 0 : v.ny != 0.0f ? 1 : 2;
+        sources[i].sign = v.nx + v.ny + v.nz;
+    }
+    return sources;
+}
+
+bool SameColour(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+}  // namespace
+
+void CubeBatches::Clear() {
+    for (size_t i = 0; i < used; ++i) batches[i].vertices.clear();
+    used = lastUsed = 0;
+}
+
+std::vector<WorldVertex>& CubeBatches::VerticesOf(const Rgba& colour) {
+    // Neighbouring cubes often share a colour; look at the last batch first.
+    if (lastUsed < used && SameColour(batches[lastUsed].colour, colour)) return batches[lastUsed].vertices;
+    for (size_t i = 0; i < used; ++i)
+        if (SameColour(batches[i].colour, colour)) {
+            lastUsed = i;
+            return batches[i].vertices;
+        }
+    if (used == batches.size()) batches.emplace_back();
+    batches[used].colour = colour;
+    lastUsed = used++;
+    return batches[lastUsed].vertices;
+}
+
+void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour) {
+    static const std::array<CubeVertexSource, 36> sources = CubeSources();
+    static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
+    std::vector<WorldVertex>& out = VerticesOf(colour);
+    Vec3 corners[8];
+    for (int c = 0; c < 8; ++c) corners[c] = box.pos + box.cornerOffsets[c];
+    const Vec3 axes[3] = {box.Axis(0), box.Axis(1), box.Axis(2)};
+    for (size_t i = 0; i < cube.size(); ++i) {
+        const Vec3& p = corners[sources[i].corner];
+        const Vec3 n = axes[sources[i].axis] * sources[i].sign;
+        out.push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, cube[i].u, cube[i].v});
+    }
+}
+
+void CubeBatches::AddCube(const Matrix4& world, float halfSize, const Rgba& colour) {
+    static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
+    std::vector<WorldVertex>& out = VerticesOf(colour);
+    for (const WorldVertex& v : cube) {
+        const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z) * halfSize, world);
+        const Vec3 n = TransformDirection(Vec3(v.nx, v.ny, v.nz), world);
+        out.push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v});
+    }
+}
+
+void CubeBatches::Draw(GraphicsDevice& device, const std::function<void(const Rgba&)>& setColour) const {
+    device.SetVertexFormat(kWorldVertexFormat);
+    for (size_t i = 0; i < used; ++i) {
+        const Batch& batch = batches[i];
+        if (batch.vertices.empty()) continue;
+        setColour(batch.colour);
+        device.DrawPrimitiveFromMemory(Primitive::TriangleList, static_cast<int>(batch.vertices.size() / 3),
+                                       batch.vertices.data(), sizeof(WorldVertex));
+    }
+}
