@@ -301,6 +301,7 @@ void Game::ConnectRules() {
         if (run.stats.CountBowlingHit()) stageWorld->PlayEffect(SoundEffect::Bowling);
     };
     hooks.countWhirlwindHit = [this] { run.stats.CountWhirlwindHit(); };
+    hooks.resetSwing = [this] { run.stats.whirlwindCount = 0; };
     hooks.queueBonus = [this](int kind, int value, int frames) {
         run.stats.bonusQueue.push_back({kind, value, frames});
     };

@@ -229,6 +229,17 @@ void UpdateCast(Cast& cast) {
     UpdateCharacter(cast.player);
 }
 
+// A fighter's body goes where its own steps, dashes and leaps take it, and its springs
+// only shape the pose: carried like this, the body never trails behind the fighter, and
+// the springs' damping does not fight the fighter's own speed.
+static void CarrySkeleton(Character& k, const Vec3& moved) {
+    ForEachSkeletonBody(k.cast->world, k.model, [&moved](Body& body) {
+        body.carried = body.knocked ? Vec3() : moved;
+        body.pos += body.carried;
+        body.prevPos += body.carried;
+    });
+}
+
 bool UpdateCharacter(Character& k) {
     if (!k.active) return true;
     if (k.spawnDelay >= 1 && --k.spawnDelay == 0) SetCollidable(k);
@@ -244,6 +255,7 @@ bool UpdateCharacter(Character& k) {
         }
         return Finish(k);
     }
+    const Vec3 before = k.position;
     if (k.controller) k.controller->Update(k);
     if (k.heldLeft) k.heldLeft->downTimer = HeldDownFrames;
     if (k.heldRight) k.heldRight->downTimer = HeldDownFrames;
@@ -262,6 +274,7 @@ bool UpdateCharacter(Character& k) {
         k.position.y = ground;
         k.velocity.y = 0.0f;
     }
+    CarrySkeleton(k, k.position - before);
     return false;
 }
 

@@ -47,6 +47,9 @@ struct Body {
     Vec3 prevPos;
     Vec3 pos;
     Vec3 disp;
+    // How far the owner's own steps carried an attached body this frame; outside disp, so the
+    // springs do not damp it, but it adds to the body's blows.
+    Vec3 carried;
     Vec3 vel;
     Vec3 impulse;
     int quitCount = 0, twitchCount = 0, shakeCount = 0;

@@ -224,7 +224,8 @@ bool AttackHit(World& world, Body& attacker, Body& struck) {
     }
     if (player && victim == player) characters.HurtPlayer(victim);
 
-    Vec3 knockBack = attacker.disp * (characters.AttackPower(striker) + physicsConfig.BASE_ATTACK);
+    const Vec3 swing = attacker.knocked ? attacker.disp : attacker.disp + attacker.carried;
+    Vec3 knockBack = swing * (characters.AttackPower(striker) + physicsConfig.BASE_ATTACK);
     knockBack.y += std::hypot(knockBack.x, knockBack.z) * physicsConfig.ATTACK_LIFT;
     characters.KnockDown(victim, characters.KnockDownFrames(striker), knockBack, false);
     characters.SetHitTaken(victim);

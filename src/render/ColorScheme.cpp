@@ -3,6 +3,7 @@
 #include "render/ColorScheme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 
@@ -36,10 +37,50 @@ void BuildPickList(ColorScheme& scheme) {
     }
 }
 
+float RgbDistance(const Rgba& a, const Rgba& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// The point at the clearance from `from` along (dr, dg, db), or toward mid grey when that
+// way leaves the colour cube (from inside the cube, toward its middle always stays in).
+Rgba OutTo(const Rgba& from, float dr, float dg, float db, float alpha) {
+    const auto inside = [](float v) { return v >= 0.0f && v <= 1.0f; };
+    float length = std::sqrt(dr * dr + dg * dg + db * db);
+    Rgba out{from.r + dr / length * kReservedClearance, from.g + dg / length * kReservedClearance,
+             from.b + db / length * kReservedClearance, alpha};
+    if (length > 1e-4f && inside(out.r) && inside(out.g) && inside(out.b)) return out;
+    dr = 0.5f - from.r, dg = 0.5f - from.g, db = 0.5f - from.b;
+    length = std::sqrt(dr * dr + dg * dg + db * db);
+    if (length < 1e-4f) dr = 1.0f, dg = db = 0.0f, length = 1.0f;
+    return {from.r + dr / length * kReservedClearance, from.g + dg / length * kReservedClearance,
+            from.b + db / length * kReservedClearance, alpha};
+}
 }  // namespace
 
 bool LoadScheme(ColorScheme& scheme, const std::string& name) {
+    scheme.reserved = PlayerColours(LoadSpecialColors());
     return LoadSchemeFile(scheme, "data/Colors/" + name + ".csc");
+}
+
+Rgba KeepClear(Rgba colour, const std::vector<Rgba>& reserved) {
+    // A few rounds: a colour pushed out of one reserved colour's reach may land in another's.
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        for (const Rgba& kept : reserved) {
+            if (RgbDistance(colour, kept) >= kReservedClearance) continue;
+            colour = OutTo(kept, colour.r - kept.r, colour.g - kept.g, colour.b - kept.b, colour.a);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return colour;
+}
+
+std::vector<Rgba> PlayerColours(const SpecialColorTable& table) {
+    std::vector<Rgba> colours;
+    for (const auto& [name, colour] : table)
+        if (name.rfind("PLAYER_", 0) == 0) colours.push_back(colour);
+    return colours;
 }
 
 bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
@@ -78,7 +119,7 @@ Rgba PickColor(const ColorScheme& scheme) {
     const int64_t entry = std::min(static_cast<int64_t>(u * static_cast<float>(size)), size - 1);
     size_t range = 0;
     while (range + 1 < scheme.pickEnds.size() && scheme.pickEnds[range] <= entry) ++range;
-    return RandomColorInRange(scheme.ranges[range]);
+    return KeepClear(RandomColorInRange(scheme.ranges[range]), scheme.reserved);
 }
 
 Rgba RandomColorInRange(const ColorRange& range) {

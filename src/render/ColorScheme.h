@@ -25,19 +25,28 @@ struct ColorScheme {
     // Each range repeated by its weight; held as the running end of every range's run
     // (parallel to `ranges`), so a huge weight costs no memory.
     std::vector<int64_t> pickEnds;
+    // Colours no pick may come near: the player's own, so the player stands out of the pile.
+    std::vector<Rgba> reserved;
 
     int64_t PickListSize() const { return pickEnds.empty() ? 0 : pickEnds.back(); }
 };
 
 // Empties the ranges (the three colours keep their values until the file sets them) and
-// reads "data/Colors/" + name + ".csc". False when the file cannot be opened.
+// reads "data/Colors/" + name + ".csc"; the player's colours of the special colours file
+// become the reserved ones. False when the file cannot be opened.
 bool LoadScheme(ColorScheme& scheme, const std::string& name);
 // The same from an explicit path. Reading stops at the end or at the first read that
 // fails; what was read before counts, and a range entry cut short is not added.
 bool LoadSchemeFile(ColorScheme& scheme, const std::string& path);
 
-// A colour from the scheme's ranges, drawn with RandomUnit; opaque black without ranges.
+// A colour from the scheme's ranges, drawn with RandomUnit and kept clear of the reserved
+// colours; opaque black without ranges.
 Rgba PickColor(const ColorScheme& scheme);
+// How far (red, green, blue distance) a picked colour stays from every reserved one.
+constexpr float kReservedClearance = 0.2f;
+// The colour moved out to the clearance from each reserved colour it comes nearer to, the
+// way that keeps it a colour; unchanged when it is clear. Draws nothing.
+Rgba KeepClear(Rgba colour, const std::vector<Rgba>& reserved);
 // Four RandomUnit draws, applied to alpha, blue, green and red in that order.
 Rgba RandomColorInRange(const ColorRange& range);
 
@@ -49,6 +58,8 @@ using SpecialColorTable = std::map<std::string, Rgba>;
 SpecialColorTable LoadSpecialColors(const std::string& path = "data/Colors/SpecialColors.ccs");
 // The part colour, opaque white for a name the table lacks.
 Rgba GetSpecialColor(const SpecialColorTable& table, const std::string& name);
+// The colours of the player's parts ("PLAYER_" names) in the table.
+std::vector<Rgba> PlayerColours(const SpecialColorTable& table);
 
 enum ColourAnimation { ByProgress = 0, Stormy = 1, FastSwing = 2, SlowSwing = 3, Strobe = 4 };
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include "app/Application.h"
 #include "app/Game.h"
+#include "characters/CharacterActions.h"
+#include "characters/EnemyControllers.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
@@ -143,4 +145,25 @@ TEST_F(HeadlessGame, DebugQuitKeyOnlyWithDebugHotKeys) {
     EXPECT_FALSE(game.quit);
     game.Update();  // the hot keys read the previous frame's keys
     EXPECT_TRUE(game.quit);
+}
+
+TEST_F(HeadlessGame, AThrowEndsTheSwingSoWhirlwindHitsCountPerThrow) {
+    StartPlaying();
+    Character& player = game.cast.player;
+    Vec3 ahead(1, 0, 0);
+    FaceDirection(player, ahead);
+    Character templateCharacter;
+    templateCharacter.position = player.position + Vec3(9, 0, 0.5f);
+    Character& fodder = *AddCharacter(game.cast, templateCharacter, KindFodder);
+    static_cast<FodderController&>(*fodder.controller).waitFrames = 1000;
+    Frame();
+    Tap(Key::LeftControl);
+    Frames(10);
+    ASSERT_EQ(player.heldLeft, &fodder);
+    // Three whirlwind hits while swinging this one; the next throw starts again from none.
+    game.run.stats.whirlwindCount = 3;
+    Tap(Key::LeftControl);
+    for (int i = 0; i < 20 && player.heldLeft; ++i) Frame();
+    ASSERT_EQ(player.heldLeft, nullptr);
+    EXPECT_EQ(game.run.stats.whirlwindCount, 0);
 }

@@ -9,6 +9,7 @@
 #include "characters/CastPhysicsHooks.h"
 #include "characters/CharacterActions.h"
 #include "characters/Model.h"
+#include "common/Random.h"
 #include "physics/CharacterBodies.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/World.h"
@@ -24,6 +25,8 @@ struct CharacterWorld {
     Input input;
 
     explicit CharacterWorld(int stage = 2) {
+        // The same draws in every test, whichever tests ran before it.
+        SeedRandom(1);
         LoadPhysicsConfig(ConfigFile("PHYConfig"));
         world.Init();
         world.missingWallRows = 8;

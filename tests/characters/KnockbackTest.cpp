@@ -92,10 +92,10 @@ TEST(Knockback, BlowsSendTheStruckFodderFlyingAndFinishingMovesFurthest) {
         float leastDistance;
     };
     const Case cases[] = {
-        {"a punch", {{9, 0, 0.5f}}, 0, PlayerController::PunchLeft, 7.0f},
-        {"a backhand", {{0.5f, 0, 8}}, 0, PlayerController::BackhandLeft, 7.0f},
-        {"the spin kick", {{9, 0, 0}, {-9, 0, 0}, {0, 0, 10}}, 0, PlayerController::SpinKick, 15.0f},
-        {"a roundhouse out of a dash", {{10, 0, 8}}, Key::Up, PlayerController::RoundhouseRight, 15.0f},
+        {"a punch", {{9, 0, 0.5f}}, 0, PlayerController::PunchLeft, 8.0f},
+        {"a backhand", {{0.5f, 0, 8}}, 0, PlayerController::BackhandLeft, 8.0f},
+        {"the spin kick", {{9, 0, 0}, {-9, 0, 0}, {0, 0, 10}}, 0, PlayerController::SpinKick, 12.0f},
+        {"a roundhouse out of a dash", {{10, 0, 8}}, Key::Up, PlayerController::RoundhouseRight, 12.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,9 @@
 // The colour scheme and part colour formats, the weighted picks and their share of the
 // random sequence, and the stage scheme table.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "core/ConfigFile.h"
 #include "common/Random.h"
@@ -145,4 +148,28 @@ TEST(StageColourSchemes, MainStagesUseTheDisplaySettingsAndBonusStagesTheirOwn) 
     EXPECT_FALSE(StageColourSchemes(16, config, colours));
     EXPECT_FALSE(StageColourSchemes(-1, config, colours));
     EXPECT_EQ(colours.colourAnimation, Strobe);
+}
+
+TEST(ColorScheme, NoShippedSchemeGivesABoxThePlayersColours) {
+    std::vector<Rgba> player;
+    for (const auto& [name, colour] : LoadSpecialColors())
+        if (name.rfind("PLAYER_", 0) == 0) player.push_back(colour);
+    ASSERT_FALSE(player.empty());
+    int schemes = 0;
+    for (const auto& file : std::filesystem::directory_iterator("data/Colors")) {
+        if (file.path().extension() != ".csc") continue;
+        ++schemes;
+        ColorScheme scheme;
+        ASSERT_TRUE(LoadScheme(scheme, file.path().stem().string()));
+        SeedRandom(3);
+        float nearest = 10.0f;
+        for (int pick = 0; pick < 500; ++pick) {
+            const Rgba c = PickColor(scheme);
+            for (const Rgba& p : player)
+                nearest = std::min(nearest, std::sqrt((c.r - p.r) * (c.r - p.r) + (c.g - p.g) * (c.g - p.g) +
+                                                      (c.b - p.b) * (c.b - p.b)));
+        }
+        EXPECT_GE(nearest, 0.2f - 1e-4f) << file.path().stem().string();
+    }
+    EXPECT_GT(schemes, 0);
 }

@@ -96,6 +96,35 @@ HitSource NearestStriker(const Game& game, float reach) {
     }
 }
 
+// Whether the player's head sphere is inside the rendered view.
+bool HeadOnScreen(const Game& game) {
+    for (const SphereBody& head : game.world.spherePool) {
+        if (head.index == -1 || head.owner != &game.cast.player || head.slot != 0) continue;
+        const Vec3 v = TransformPoint(head.pos, game.renderer.camera.view);
+        if (v.z <= game.renderer.camera.nearClip) return false;
+        const Matrix4& p = game.renderer.projection;
+        return std::fabs(v.x * p.m[0][0] / v.z) <= 1.0f && std::fabs(v.y * p.m[1][1] / v.z) <= 1.0f;
+    }
+    return false;
+}
+
+// Ground-plane distance from the player's position to the centre of the player's body.
+float BodyLag(const Game& game) {
+    Vec3 sum;
+    int parts = 0;
+    auto add = [&](const Body& b) {
+        if (b.index == -1 || b.owner != &game.cast.player) return;
+        sum += b.pos;
+        ++parts;
+    };
+    for (const BoxBody& box : game.world.boxPool) add(box);
+    for (const SphereBody& sphere : game.world.spherePool) add(sphere);
+    if (parts == 0) return 0.0f;
+    const Vec3 centre = sum / static_cast<float>(parts);
+    const Vec3& p = game.cast.player.position;
+    return std::hypot(centre.x - p.x, centre.z - p.z);
+}
+
 // Starts play on the chosen stage, confirming the intro prompt with Space as a player would.
 bool EnterStage(Game& game, ScriptedKeyboard& keyboard, int stage) {
     game.Init();
@@ -146,6 +175,11 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
         else
             Frame(game);
         ++frame;
+        if (game.run.mode == StageRun::Playing && game.cast.player.downTimer == 0) {
+            ++result.playFrames;
+            result.headOnScreen += HeadOnScreen(game);
+            result.lagMax = std::max(result.lagMax, BodyLag(game));
+        }
         if (game.run.stats.health.value < health) {
             const HitSource source = NearestStriker(game, 4.0f);
             ++result.hits[source == HitByBlastOrOther && game.run.mode == StageRun::PlayerDown ? threat : source];
@@ -196,6 +230,9 @@ std::string FormatRun(const RunResult& r) {
                   "score %d, exit needs %.1f above the floor, end state %016llx\n",
                   r.stage, r.seed, OutcomeName(r.outcome), r.frames, r.frames / 1800, r.frames / 30 % 60, r.defeated,
                   r.health, r.score, r.exitHeight, r.stateHash);
+    text += line;
+    std::snprintf(line, sizeof line, "  onscreen=%.3f lag_max=%.2f\n",
+                  r.playFrames > 0 ? static_cast<double>(r.headOnScreen) / r.playFrames : 0.0, r.lagMax);
     text += line;
     text += "  health lost to:";
     for (int source = 0; source < HitSourceCount; ++source) {

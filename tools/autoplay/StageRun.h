@@ -40,6 +40,9 @@ struct RunResult {
     float exitHeight = 0.0f;  // how high above the floor the player must stand to get out
     std::vector<RunSample> samples;
     int hits[HitSourceCount] = {};
+    int playFrames = 0;       // frames the player stood (not knocked down or held)
+    int headOnScreen = 0;     // of those, frames with the player's head inside the view
+    float lagMax = 0.0f;      // furthest the player's body's centre fell behind the player, ground plane
     unsigned long long stateHash = 0;  // of the cast and the bodies at the end, to check replays
 };
 
