@@ -7,7 +7,10 @@ game_dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
 cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
 cd "$game_dir"
-rm -f screenshot*.png
+# Screenshots and the log land in the player's data folder.
+export HOME="$game_dir/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+shots="$HOME/.local/share/vorpexbox"
 "$VORPEX_BUILD_DIR/vorpexbox" &
 pid=$!
 
@@ -34,6 +37,6 @@ xdotool key --delay 4 F11 F11
 sleep 2
 kill "$pid"
 wait "$pid" 2>/dev/null
-count=$(ls screenshot*.png 2>/dev/null | wc -l)
-[ "$count" -eq 5 ] || { echo "$count screenshots for 5 quick taps of F11"; grep -i screenshot log.txt; exit 1; }
+count=$(ls "$shots"/screenshot*.png 2>/dev/null | wc -l)
+[ "$count" -eq 5 ] || { echo "$count screenshots for 5 quick taps of F11"; grep -i screenshot "$shots/log.txt"; exit 1; }
 echo "5 quick taps of F11, 5 screenshots"
