@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include "StageRun.h"
+#include "StagePlay.h"
 #include "app/Application.h"
 #include "app/Game.h"
 #include "app/Replay.h"

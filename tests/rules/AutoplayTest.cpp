@@ -2,7 +2,7 @@
 // against a wall gets out of the box well inside the par time, and the same seed plays the
 // same game again. Frames are counted, never the clock.
 #include <gtest/gtest.h>
-#include "StageRun.h"
+#include "StagePlay.h"
 #include "app/Game.h"
 #include "platform/HeadlessPlatform.h"
 #include "rules/StageTable.h"

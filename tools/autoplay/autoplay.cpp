@@ -18,7 +18,7 @@
 #include <vector>
 #include "PoolCheck.h"
 #include "FrameTiming.h"
-#include "StageRun.h"
+#include "StagePlay.h"
 #include "app/Game.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/HeadlessPlatform.h"

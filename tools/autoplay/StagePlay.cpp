@@ -1,6 +1,6 @@
 // Plays one stage with the autoplay bot and keeps the run's record: the outcome, a sample of
 // the pile, health and defeats every so often, and a hash of the end state for replays.
-#include "StageRun.h"
+#include "StagePlay.h"
 #include <algorithm>
 #include <time.h>
 #include <chrono>
