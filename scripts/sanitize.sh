@@ -17,6 +17,13 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_supp
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 scripts/sanitize-build.sh
 
+# Mesa unloads its DRI driver when the GL context goes away; blocks that only the driver's
+# globals still pointed to then look leaked, from a module LeakSanitizer can no longer name
+# (2 x 56 bytes in every whole-game run). Keeping the driver loaded for the whole process
+# lets the leak check see them as reachable. Set after the build: only the tests need it.
+dri=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -f "$dri" ]; then export LD_PRELOAD="$dri${LD_PRELOAD:+ $LD_PRELOAD}"; fi
+
 (cd "$build" && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j"$(nproc)")
 
 stages=()
