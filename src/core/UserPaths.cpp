@@ -19,8 +19,8 @@ std::string UserConfigFile(const std::string& name) {
 }
 
 std::string XdgGameFolder(const char* variable, const std::string& homeFallback) {
-    // The base directory specification ignores relative paths: they would depend on where
-    // the game happened to be started.
+    // A relative base folder is ignored: it would depend on where the game happened to be
+    // started.
     const char* base = std::getenv(variable);
     if (base && base[0] == '/') return std::string(base) + "/vorpexbox";
     const char* home = std::getenv("HOME");
