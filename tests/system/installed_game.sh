@@ -10,6 +10,7 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
+source "$VORPEX_SOURCE_DIR/tests/system/support/game_window.sh"
 
 root="$work/root"
 DESTDIR="$root" cmake --install "$VORPEX_BUILD_DIR" --prefix /usr >"$work/install.log" 2>&1 \
@@ -41,15 +42,7 @@ echo "UseUI = 0" >"$HOME/.config/vorpexbox/UIConfig.dat"
 find "$data" -type f | sort >"$work/data-before"
 "$game" --window --seed 12345 --record ../run.vxr >"$work/game.out" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 600); do
-  for candidate in $(xdotool search --name '^Vorpex Box$' 2>/dev/null); do
-    xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768' && window=$candidate
-  done
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no 1024x768 window named Vorpex Box appeared"
+wait_for_game_window 60
 sleep 2
 xdotool mousemove 512 384
 xdotool key alt+Return

@@ -14,17 +14,8 @@ shots="$HOME/.local/share/vorpexbox"
 "$VORPEX_BUILD_DIR/vorpexbox" &
 pid=$!
 
-window=""
-for _ in $(seq 1 600); do
-  for candidate in $(xdotool search --name '^Vorpex Box$' 2>/dev/null); do
-    if xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
-      window=$candidate
-    fi
-  done
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
+source "$VORPEX_SOURCE_DIR/tests/system/support/game_window.sh"
+wait_for_game_window 60
 xdotool mousemove 512 384
 sleep 1
 

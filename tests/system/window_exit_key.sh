@@ -17,18 +17,8 @@ log="$HOME/.local/share/vorpexbox/log.txt"
 "$VORPEX_BUILD_DIR/vorpexbox" &
 pid=$!
 
-# SDL also names its small icon window after the game, so look for the 1024x768 one.
-window=""
-while [ "$SECONDS" -lt $((deadline - 50)) ]; do
-  for candidate in $(timeout 5 xdotool search --name '^Vorpex Box$' 2>/dev/null); do
-    if timeout 5 xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
-      window=$candidate
-    fi
-  done
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no 1024x768 window named Vorpex Box appeared"; exit 1; }
+source "$VORPEX_SOURCE_DIR/tests/system/support/game_window.sh"
+wait_for_game_window 50
 
 # The two logos take about ten seconds before the menu listens. On the menu one press of
 # the exit key selects "Quit" and the next starts the quitting fade. Press it again and
