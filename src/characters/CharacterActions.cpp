@@ -6,15 +6,14 @@
 #include "common/Angles.h"
 #include "common/Random.h"
 #include "physics/CharacterBodies.h"
+#include "physics/WayOut.h"
 #include "physics/World.h"
 
 namespace {
 constexpr float Spacing = 8.0f;
-constexpr float FieldLimit = 24.0f;
-constexpr float EscapeLine = 21.0f;
 constexpr int BombFuseWhenKnocked = 52;
 
-float ClampToField(float v) { return std::clamp(v, -FieldLimit, FieldLimit); }
+float ClampToField(float v) { return std::clamp(v, -kFieldEdge, kFieldEdge); }
 
 // Pushes `mover` out to exactly 8 units from `other` when it came closer; `other` keeps its
 // place but is held inside the field.
@@ -69,10 +68,7 @@ void MoveCharacter(Character& character, float dx, float dy, float dz) {
         if (other.get() != &character && other->downTimer <= 0) KeepApart(character, *other);
 
     if (&character == &player && !IsAttacking(character)) {
-        const float wallTop = static_cast<float>((10 - cast.world.missingWallRows) * 6 - 32);
-        const Vec3& p = character.position;
-        const bool besideWall = p.x < -EscapeLine || p.x > EscapeLine || p.z < -EscapeLine || p.z > EscapeLine;
-        if (p.y > wallTop && besideWall && cast.hooks.stageWon) cast.hooks.stageWon();
+        if (OutOfTheBox(cast.world, character.position) && cast.hooks.stageWon) cast.hooks.stageWon();
     }
     character.position.x = ClampToField(character.position.x);
     character.position.z = ClampToField(character.position.z);

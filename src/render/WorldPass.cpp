@@ -2,6 +2,7 @@
 // bodies (buried boxes in their static buffers, loose boxes, spheres, bombs), and the late
 // pass of outline rings, wicks and the goal markers on top of the walls.
 #include <algorithm>
+#include "physics/WayOut.h"
 #include "physics/World.h"
 #include "core/DebugOverlay.h"
 #include "render/Renderer.h"
@@ -39,25 +40,6 @@ void WallQuad(int side, float top, WorldVertex (&quad)[4]) {
 
 constexpr WorldVertex kFloorQuad[4] = {{-30, -29.99f, -30, 0, 1, 0, 0, 0}, {-30, -29.99f, 30, 0, 1, 0, 1, 0},
                                        {30, -29.99f, -30, 0, 1, 0, 0, 1}, {30, -29.99f, 30, 0, 1, 0, 1, 1}};
-
-// The grid cell next-but-one to a wall, k along it, in the given row.
-void MarkerCell(int side, int k, int row, int& x, int& y, int& z) {
-    y = row;
-    switch (side) {
-    case 0: x = 1, z = k; break;
-    case 1: x = 8, z = k; break;
-    case 2: x = k, z = 1; break;
-    default: x = k, z = 8; break;
-    }
-}
-
-// Whether the pile in a cell stands above the goal height.
-bool CellAbove(const World& world, const GridCell& cell, float height) {
-    if (cell.boxes.empty()) return false;
-    float sum = 0.0f;
-    for (int box : cell.boxes) sum += world.boxPool[box].pos.y;
-    return sum / static_cast<float>(cell.boxes.size()) > height;
-}
 }  // namespace
 
 uint8_t ComputeWallMask(float eyeX, float eyeZ, float forwardX, float forwardZ) {
@@ -231,10 +213,11 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
             if (InUse(sphere) && sphere.isBomb) DrawBillboardScaled(sphere.pos + Vec3(0, 1.5f, 0), 2.5f, 0.0f);
     }
     if (in.goalReachable) *in.goalReachable = false;
+    pass.exitsMarked = 0;
     if (in.mode == StageRun::Playing) DrawGoalMarkers(in);
 }
 
-// Arrows on the wall tops beside every column whose pile reaches the goal height.
+// Arrows on the wall tops beside every stretch where the pile is high enough to walk out.
 void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
     const World& world = *in.world;
     ResetMaterial();
@@ -247,17 +230,14 @@ void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
         pass.markerPulse -= 0.015f;
         if (pass.markerPulse < 0.2f) pass.markerRising = true;
     }
-    const int rows = world.missingWallRows;
-    const int row = 10 - rows;
+    const int row = 10 - world.missingWallRows;
     if (row < 0 || row > 9) return;
-    const float goal = static_cast<float>(row * 6) - 32.5f;
-    const float y = goal + 3.1f;
-    for (int side = 0; side < 4; ++side) {
-        for (int k = 1; k <= 8; ++k) {
-            int cx, cy, cz;
-            MarkerCell(side, k, row, cx, cy, cz);
-            if (!CellAbove(world, world.Cell(cx, cy, cz), goal)) continue;
+    const float y = static_cast<float>(row * 6) - 29.4f;
+    for (int side = 0; side < kWallCount; ++side) {
+        for (int k = kFirstExitStretch; k <= kLastExitStretch; ++k) {
+            if (!WayOutAt(world, side, k)) continue;
             if (in.goalReachable) *in.goalReachable = true;
+            pass.exitsMarked |= 1u << (side * 8 + k - 1);
             const float alpha = (pass.wallMask & (1 << side)) ? pass.markerPulse : pass.markerPulse * 0.6f;
             SetMaterialColor(Rgba{1, 1, 1, alpha});
             // Inner edge along the wall from a to b, outer edge 6 further out.

@@ -63,6 +63,13 @@ void AutoplayBot::Decide(const Game& game, ScriptedKeyboard& keyboard) {
     Press(game, Choose(game), keyboard);
 }
 
+void AutoplayBot::Walk(const Game& game, const Vec3& move, ScriptedKeyboard& keyboard) {
+    ++frame;
+    Keys keys;
+    keys.move = move;
+    Press(game, keys, keyboard);
+}
+
 bool AutoplayBot::FindExit(const Game& game, Vec3& spot) const {
     float best = ExitHeight(game) + 0.5f;
     bool found = false;

@@ -26,6 +26,9 @@ public:
 
     // Sets the keys for the coming frame from the state the last frame left.
     void Decide(const Game& game, ScriptedKeyboard& keyboard);
+    // Presses only arrow keys, never two taps that would dash: walks the player along `move`
+    // on the ground, or stands for a zero move.
+    void Walk(const Game& game, const Vec3& move, ScriptedKeyboard& keyboard);
 
     Activity activity = Waiting;
 

@@ -147,6 +147,7 @@ const char* OutcomeName(RunResult::Outcome outcome) {
     switch (outcome) {
     case RunResult::Won: return "won";
     case RunResult::Died: return "died";
+    case RunResult::Stopped: return "stopped";
     default: return "out of frames";
     }
 }
@@ -210,14 +211,19 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
             if (options.afterFrame) options.afterFrame(game, sample);
         }
         if (due) result.samples.push_back(sample);
+        if (options.stopWhen && game.run.mode == StageRun::Playing && options.stopWhen(game)) {
+            result.outcome = RunResult::Stopped;
+            break;
+        }
     }
     result.frames = frame;
     result.defeated = game.run.knockdowns;
     result.health = game.run.stats.health.value;
     result.score = game.run.stats.score;
-    result.outcome = game.run.mode == StageRun::StageTally && game.run.stageWon ? RunResult::Won
-                     : game.run.mode == StageRun::PlayerDown                    ? RunResult::Died
-                                                                                : RunResult::OutOfFrames;
+    if (result.outcome != RunResult::Stopped)
+        result.outcome = game.run.mode == StageRun::StageTally && game.run.stageWon ? RunResult::Won
+                         : game.run.mode == StageRun::PlayerDown                    ? RunResult::Died
+                                                                                    : RunResult::OutOfFrames;
     result.stateHash = WorldHash(game);
     keyboard.ReleaseAll();
     return result;

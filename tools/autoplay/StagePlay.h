@@ -32,7 +32,7 @@ const char* HitSourceName(int source);
 struct RunResult {
     int stage = 0;
     unsigned seed = 0;
-    enum Outcome { Won, Died, OutOfFrames } outcome = OutOfFrames;
+    enum Outcome { Won, Died, OutOfFrames, Stopped } outcome = OutOfFrames;
     int frames = 0;
     int defeated = 0;
     int health = 0;
@@ -52,6 +52,9 @@ struct RunOptions {
     int frameLimit = 0;      // 0: twice the stage's par time
     int sampleEvery = 900;   // frames between samples (30 s)
     BotStyle style;
+    // When set, checked after every frame: true ends the run there, as Stopped, with the
+    // game still in play for the caller to go on.
+    std::function<bool(const Game&)> stopWhen;
     // Called after every frame with a full sample (screenshots, tracing).
     std::function<void(Game&, const RunSample&)> afterFrame;
     // When set, every played frame's Update and Render times go here; Render is counted only
