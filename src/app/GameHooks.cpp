@@ -150,6 +150,7 @@ WorldPassInputs Game::WorldPassState() {
     pass.world = &world;
     pass.mode = run.mode;
     pass.stage = run.stage;
+    pass.player = &cast.player;
     pass.goalReachable = &run.goalReachable;
     pass.menuOverlayAlpha = frontEnd.overlayAlpha;
     pass.drawMenuPanel = [this] { frontEnd.DrawOverlayPanel(renderer); };

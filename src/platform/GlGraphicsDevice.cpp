@@ -262,6 +262,9 @@ void GlGraphicsDevice::SetRenderState(RenderState state, uint32_t value) {
     case RenderState::DepthWrite:
         glDepthMask(value ? GL_TRUE : GL_FALSE);
         break;
+    case RenderState::DepthFunction:
+        glDepthFunc(value == DepthGreater ? GL_GREATER : GL_LEQUAL);
+        break;
     case RenderState::CullMode:
         if (value == CullNone) {
             glDisable(GL_CULL_FACE);

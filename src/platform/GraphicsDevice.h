@@ -46,7 +46,12 @@ struct DirectionalLight {
     Vec3 direction;
 };
 
-enum class RenderState { DepthTest, Lighting, AlphaBlend, SourceBlend, DestinationBlend, Ambient, CullMode, DepthWrite };
+enum class RenderState {
+    DepthTest, Lighting, AlphaBlend, SourceBlend, DestinationBlend, Ambient, CullMode, DepthWrite, DepthFunction
+};
+// Which fragments pass the depth test: those in front of what is drawn (the default), or
+// only those behind it.
+enum DepthCompare : uint32_t { DepthLessEqual, DepthGreater };
 enum BlendFactor : uint32_t { BlendZero, BlendOne, BlendSourceAlpha, BlendInverseSourceAlpha };
 enum CullMode : uint32_t { CullNone, CullClockwise, CullCounterClockwise };
 enum class StageState { AlphaOperation };

@@ -191,6 +191,7 @@ private:
     void StartEffect(EffectId effect, int mesh);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);
+    void DrawHiddenParts(const World& world, const Character* owner);
     // The cubes gathered in cubeBatches, one call per colour, then emptied.
     void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.

@@ -214,7 +214,9 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
     }
     if (in.goalReachable) *in.goalReachable = false;
     pass.exitsMarked = 0;
-    if (in.mode == StageRun::Playing) DrawGoalMarkers(in);
+    if (in.mode != StageRun::Playing) return;
+    DrawGoalMarkers(in);
+    DrawHiddenParts(world, in.player);
 }
 
 // Arrows on the wall tops beside every stretch where the pile is high enough to walk out.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class Character;
 class World;
 
 struct WorldPassState {
@@ -30,6 +31,8 @@ struct WorldPassInputs {
     float menuOverlayAlpha = 0.0f;
     // Debug toggles pressed this frame (only while the debug hot keys are on).
     bool toggleBoxes = false, toggleSpheres = false, toggleShellCulling = false;
+    // Whose parts show through the pile in play (may be null).
+    const Character* player = nullptr;
     // Set by the late pass when a goal marker shows.
     bool* goalReachable = nullptr;
     // The front end's menu panel and the player's body drawn over everything (may be empty).

@@ -2,6 +2,7 @@
 // colours, a punch on its way, a player holding two enemies and the dance. Each frame is
 // also saved as a picture in the build folder (character-pictures/) to be looked at.
 #include <sys/stat.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstdlib>
@@ -30,15 +31,18 @@ protected:
 
     void Look(const Vec3& eye, const Vec3& at) { renderer->camera.SetLookAt(eye, Vec3(0, 1, 0), at); }
 
-    // Draws the world, reads it back and keeps it as a picture.
-    void Draw(const std::string& name) {
+    // Draws the world, reads it back and keeps it as a picture. With `player`, that
+    // character's parts show through what hides them, as in play.
+    void Draw(const std::string& name, const Character* player = nullptr) {
         renderer->UpdateSlotColors();
         WorldPassInputs pass;
         pass.world = &w.world;
         pass.mode = 1;  // playing
+        pass.player = player;
         renderer->BeginFrame(false);
         renderer->Begin3D();
         renderer->DrawWorld(pass);
+        renderer->DrawLateWorld(pass);
         ReadFrame();
         const char* build = std::getenv("VORPEX_BUILD_DIR");
         // Never into the game folder the tests may be run from: that is shipped data.
@@ -62,6 +66,8 @@ protected:
 // Which of red, green and blue is strongest in a part colour and in what is drawn.
 int Dominant(float r, float g, float b) { return r >= g && r >= b ? 0 : (g >= b ? 1 : 2); }
 int Dominant(const Rgb& c) { return Dominant(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)); }
+
+int Distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 }  // namespace
 
 TEST_F(CharacterPictures, EveryKindStandsInItsOwnColours) {
@@ -138,4 +144,42 @@ TEST_F(CharacterPictures, TheDancerSwingsThroughItsRoutine) {
     const Body& chest = *BoxSlotBody(w.world, w.cast.player.model, 0);
     EXPECT_NE(Dominant(SeenAt(w.cast.player, 0)), -1);
     EXPECT_GT(chest.pos.y, -26.0f);  // still on its feet
+}
+
+// Buried behind a screen of boxes in each shipped scheme's colours, the player's chest still
+// shows: the colour where it is hidden changes clearly when the player is drawn through.
+TEST_F(CharacterPictures, ThePlayerShowsThroughThePileInEveryScheme) {
+    w.SpawnPlayer(Vec3(0, -30, 0));
+    w.cast.player.facing = w.cast.player.targetFacing = 3.0f * 3.14159265f / 2.0f;
+    w.Step(25);
+    Look(Vec3(0, -12, -52), Vec3(0, -23, 0));
+    int schemes = 0;
+    for (const auto& file : std::filesystem::directory_iterator("data/Colors")) {
+        if (file.path().extension() != ".csc") continue;
+        const std::string name = file.path().stem().string();
+        ColorScheme scheme;
+        ASSERT_TRUE(LoadScheme(scheme, name));
+        ++schemes;
+        // A screen of boxes two deep between the camera and the player, coloured by the scheme.
+        std::vector<int> screen;
+        SeedRandom(5);
+        for (float z : {-6.0f, -8.5f})
+            for (float y = -29.0f; y <= -15.0f; y += 2.0f)
+                for (float x = -7.0f; x <= 7.0f; x += 2.0f) {
+                    BoxBody box;
+                    box.pos = Vec3(x, y, z);
+                    const Rgba c = PickColor(scheme);
+                    box.color[0] = c.r, box.color[1] = c.g, box.color[2] = c.b;
+                    box.tint = 1.0f;
+                    box.UpdateRotation();
+                    screen.push_back(w.world.AllocateBox(box));
+                }
+        Draw("buried-" + name);
+        const Rgb hidden = SeenAt(w.cast.player, 0);
+        Draw("buried-" + name + "-through", &w.cast.player);
+        const Rgb through = SeenAt(w.cast.player, 0);
+        EXPECT_GT(Distance(hidden, through), 60) << name << ": the chest does not show through the boxes";
+        for (int index : screen) w.world.FreeBox(index);
+    }
+    EXPECT_GT(schemes, 0);
 }
