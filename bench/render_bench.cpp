@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
 
         int buried = 0;
         for (const BoxBody& box : game.world.boxPool) buried += box.index != -1 && box.buried;
-        std::fprintf(stderr, "%s: boxes=%d buried=%d spheres=%d\n", scene, game.world.boxesInUse, buried,
-                     game.world.spheresInUse);
+        std::fprintf(stderr, "%s: boxes=%d buried=%d walled_in=%d spheres=%d\n", scene, game.world.boxesInUse, buried,
+                     renderer.pass.walledInBoxes, game.world.spheresInUse);
     }
     if (!screenshot.empty()) {
         renderer.capturePath = screenshot;

@@ -139,12 +139,15 @@ void Renderer::DrawArena(WorldPassInputs& in) {
 }
 
 bool Renderer::SphereHidden(const SphereBody& sphere, float buryMargin) const {
-    return sphere.buried && pass.shellCulling && ShellCulled(sphere.pos.x, sphere.pos.z, buryMargin, pass.wallMask);
+    if (!pass.shellCulling) return false;
+    if (!sphere.owner && pass.pileInterior.WalledIn(sphere.pos)) return true;
+    return sphere.buried && ShellCulled(sphere.pos.x, sphere.pos.z, buryMargin, pass.wallMask);
 }
 
 void Renderer::DrawBodies(WorldPassInputs& in) {
     World& world = *in.world;
     ToggleDebugDrawing(in.toggleBoxes, in.toggleSpheres, in.toggleShellCulling);
+    pass.pileInterior.Count(world);
     if (pass.showBoxes) {
         DrawBuriedBoxes();
         SetAmbient(0xFFC8C8C8);
@@ -155,8 +158,15 @@ void Renderer::DrawBodies(WorldPassInputs& in) {
         // rasteriser's work on a big pile. Each colour's batch keeps that order.
         std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
         order.clear();
-        for (const BoxBody& box : world.boxPool)
-            if (InUse(box) && !box.buried) order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
+        pass.walledInBoxes = 0;
+        for (const BoxBody& box : world.boxPool) {
+            if (!InUse(box) || box.buried) continue;
+            if (pass.shellCulling && !box.owner && pass.pileInterior.WalledIn(box.pos)) {
+                ++pass.walledInBoxes;
+                continue;
+            }
+            order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
+        }
         std::sort(order.begin(), order.end());
         for (const auto& [distance, index] : order) {
             const BoxBody& box = world.boxPool[index];

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#include "render/PileInterior.h"
 
 class Character;
 class World;
@@ -13,8 +14,13 @@ struct WorldPassState {
     uint8_t wallMask = 0;
     bool showBoxes = true;
     bool showSpheres = true;
+    // Bodies no view can see (buried spheres deep from the drawn walls, the pile's walled-in
+    // inside) are left out; off only to compare pictures.
     bool shellCulling = true;
     int culledSpheres = 0;
+    // Loose boxes left out this frame as walled in by the pile.
+    int walledInBoxes = 0;
+    PileInterior pileInterior;
     bool outlinesPending = false;
     float markerPulse = 0.0f;
     bool markerRising = true;
