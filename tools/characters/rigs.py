@@ -53,9 +53,9 @@ PLAYER = {
 
 # A small round body of eight boxes on stubby feet, with a big head on top.
 _CORE = {
-    "core0": (1.1, 3.2, 1.1), "core1": (1.1, 3.2, -1.1), "core2": (-1.1, 3.2, 1.1),
-    "core3": (1.1, 5.4, 1.1), "core4": (-1.1, 5.4, 1.1), "core5": (-1.1, 3.2, -1.1),
-    "core6": (1.1, 5.4, -1.1), "core7": (-1.1, 5.4, -1.1),
+    "core0": (1.1, 3.4, 1.1), "core1": (1.1, 3.4, -1.1), "core2": (-1.1, 3.65, 1.1),
+    "core3": (1.1, 5.6, 1.1), "core4": (-1.1, 5.85, 1.1), "core5": (-1.1, 3.65, -1.1),
+    "core6": (1.1, 5.6, -1.1), "core7": (-1.1, 5.85, -1.1),
 }
 FODDER = {
     "title": "Fodder",
@@ -99,31 +99,31 @@ THUG = {
     "prefix": "THUG",
     "joints": {
         "lf": (0.0, 1.0, 1.5), "rf": (0.0, 1.0, -1.5),
-        "lhip": (0.0, 5.6, 1.15), "rhip": (0.0, 5.6, -1.15),
-        "lbelly": (0.3, 7.9, 1.15), "rbelly": (0.3, 7.9, -1.15),
-        "lchest": (0.3, 10.3, 1.2), "rchest": (0.3, 10.3, -1.2),
-        "lsh": (0.0, 11.4, 3.5), "rsh": (0.0, 11.4, -3.5),
-        "head": (0.7, 13.3, 0.0),
+        "lhip": (0.0, 5.5, 1.15), "rhip": (0.0, 5.5, -1.15),
+        "lbelly": (0.3, 8.0, 1.15), "rbelly": (0.3, 8.0, -1.15),
+        "lchest": (0.3, 10.6, 1.2), "rchest": (0.3, 10.6, -1.2),
+        "lsh": (0.0, 11.8, 3.5), "rsh": (0.0, 11.8, -3.5),
+        "head": (0.7, 13.7, 0.0),
         "lh": (0.9, 6.5, 4.5), "rh": (0.9, 6.5, -4.5),
     },
     "boxes": [
         ("lfoot", (0.0, 1.0, 1.5), "lf"),
         ("rfoot", (0.0, 1.0, -1.5), "rf"),
-        ("lknee", (0.0, 3.3, 1.5), None),
-        ("rknee", (0.0, 3.3, -1.5), None),
-        ("lhip", (0.0, 5.6, 1.15), "lhip"),
-        ("rhip", (0.0, 5.6, -1.15), "rhip"),
-        ("lbelly", (0.3, 7.9, 1.15), "lbelly"),
-        ("rbelly", (0.3, 7.9, -1.15), "rbelly"),
-        ("lchest", (0.3, 10.3, 1.2), "lchest"),   # slot 8: held when grabbed
-        ("rchest", (0.3, 10.3, -1.2), "rchest"),  # slot 9: held when grabbed
-        ("lsh", (0.0, 11.4, 3.5), "lsh"),
-        ("rsh", (0.0, 11.4, -3.5), "rsh"),
-        ("larm", (0.4, 9.0, 4.3), None),
-        ("rarm", (0.4, 9.0, -4.3), None),
+        ("lknee", (0.4, 3.3, 1.5), None),
+        ("rknee", (0.4, 3.3, -1.5), None),
+        ("lhip", (0.0, 5.5, 1.15), "lhip"),
+        ("rhip", (0.0, 5.5, -1.15), "rhip"),
+        ("lbelly", (0.3, 8.0, 1.15), "lbelly"),
+        ("rbelly", (0.3, 8.0, -1.15), "rbelly"),
+        ("lchest", (0.3, 10.6, 1.2), "lchest"),   # slot 8: held when grabbed
+        ("rchest", (0.3, 10.6, -1.2), "rchest"),  # slot 9: held when grabbed
+        ("lsh", (0.0, 11.8, 3.5), "lsh"),
+        ("rsh", (0.0, 11.8, -3.5), "rsh"),
+        ("larm", (0.4, 9.3, 4.3), None),
+        ("rarm", (0.4, 9.3, -4.3), None),
     ],
     "spheres": [
-        ("head", (0.7, 13.3, 0.0), "head"),
+        ("head", (0.7, 13.7, 0.0), "head"),
         ("lhand", (0.9, 6.5, 4.5), "lh"),
         ("rhand", (0.9, 6.5, -4.5), "rh"),
     ],
@@ -151,22 +151,22 @@ NINJA = {
     "prefix": "NINJA",
     "joints": {
         "pelvis": (0.0, 5.8, 0.0), "lf": (0.0, 1.0, 1.1), "rf": (0.0, 1.0, -1.1),
-        "chest": (0.0, 10.2, 0.0), "belly": (0.0, 8.0, 0.0), "head": (0.0, 12.7, 0.0),
+        "chest": (0.0, 10.8, 0.0), "belly": (0.0, 8.3, 0.0), "head": (0.0, 13.3, 0.0),
         "lh": (0.6, 6.6, 2.6), "rh": (0.6, 6.6, -2.6),
     },
     "boxes": [
         ("pelvis", (0.0, 5.8, 0.0), "pelvis"),
         ("lfoot", (0.0, 1.0, 1.1), "lf"),
         ("rfoot", (0.0, 1.0, -1.1), "rf"),
-        ("chest", (0.0, 10.2, 0.0), "chest"),  # slot 3: held when grabbed
-        ("belly", (0.0, 8.0, 0.0), "belly"),   # slot 4: held when grabbed
+        ("chest", (0.0, 10.8, 0.0), "chest"),  # slot 3: held when grabbed
+        ("belly", (0.0, 8.3, 0.0), "belly"),   # slot 4: held when grabbed
         ("lknee", (0.0, 3.4, 1.1), None),
         ("rknee", (0.0, 3.4, -1.1), None),
-        ("larm", (0.0, 9.1, 2.3), None),
-        ("rarm", (0.0, 9.1, -2.3), None),
+        ("larm", (0.0, 9.4, 2.7), None),
+        ("rarm", (0.0, 9.4, -2.7), None),
     ],
     "spheres": [
-        ("head", (0.0, 12.7, 0.0), "head"),
+        ("head", (0.0, 13.3, 0.0), "head"),
         ("lhand", (0.6, 6.6, 2.6), "lh"),
         ("rhand", (0.6, 6.6, -2.6), "rh"),
     ],
@@ -189,23 +189,23 @@ WILDMAN = {
     "title": "Wildman",
     "prefix": "WILDMAN",
     "joints": {
-        "lf": (-0.5, 1.0, 1.4), "rf": (-0.5, 1.0, -1.4), "pelvis": (-0.8, 4.6, 0.0),
-        "back": (0.9, 6.0, 0.0), "shoulders": (3.0, 6.9, 0.0), "head": (5.4, 7.8, 0.0),
+        "lf": (-0.5, 1.0, 1.4), "rf": (-0.5, 1.0, -1.4), "pelvis": (-0.8, 4.4, 0.0),
+        "back": (0.9, 6.7, 0.0), "shoulders": (3.5, 7.0, 0.0), "head": (5.9, 7.9, 0.0),
         "lh": (4.0, 2.2, 2.8), "rh": (4.0, 2.2, -2.8),
     },
     "boxes": [
         ("lfoot", (-0.5, 1.0, 1.4), "lf"),
         ("rfoot", (-0.5, 1.0, -1.4), "rf"),
-        ("pelvis", (-0.8, 4.6, 0.0), "pelvis"),
-        ("back", (0.9, 6.0, 0.0), "back"),            # slot 3: held when grabbed
-        ("shoulders", (3.0, 6.9, 0.0), "shoulders"),  # slot 4: held when grabbed
+        ("pelvis", (-0.8, 4.4, 0.0), "pelvis"),
+        ("back", (0.9, 6.7, 0.0), "back"),            # slot 3: held when grabbed
+        ("shoulders", (3.5, 7.0, 0.0), "shoulders"),  # slot 4: held when grabbed
         ("lknee", (0.6, 3.0, 1.6), None),
         ("rknee", (0.6, 3.0, -1.6), None),
         ("larm", (2.6, 4.6, 2.4), None),
         ("rarm", (2.6, 4.6, -2.4), None),
     ],
     "spheres": [
-        ("head", (5.4, 7.8, 0.0), "head"),
+        ("head", (5.9, 7.9, 0.0), "head"),
         ("lhand", (4.0, 2.2, 2.8), "lh"),
         ("rhand", (4.0, 2.2, -2.8), "rh"),
     ],
