@@ -194,7 +194,6 @@ void Game::DrawPlayerOnTop() {
     renderer.SetAmbient(0xFFC8C8C8);
     renderer.EnableMainLight(true);
     renderer.BindTexture(0);
-    renderer.BindShape(UnitCube);
     for (const BodySlot& slot : model.boxes)
         if (slot.bodyIndex >= 0) renderer.DrawBox(world.boxPool[slot.bodyIndex]);
     renderer.BeginSpheres(2);

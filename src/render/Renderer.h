@@ -53,6 +53,9 @@ struct SphereMesh {
 // What CheckDevice found; the game pauses, winds its music and reloads around it.
 enum class DeviceCheck { Ready, Lost, Restored, DriverError };
 
+// Shapes for BindShape.
+enum Shape { Quad15 = 0, Quad1 = 1, kShapeCount = 2 };
+
 // Final, so the renderer's own calls to the canvas functions stay direct.
 class Renderer final : public GlyphCanvas {
 public:
@@ -206,7 +209,7 @@ private:
     EffectId ActiveEffect(EffectId effect) const;
 
     // Shape vertex buffers: unit cube, large cube, quad 1.5, quad 1.
-    std::array<BufferId, 4> shapeBuffers{};
+    std::array<BufferId, kShapeCount> shapeBuffers{};
     EffectId sphereEffect = 0;
     EffectId bombEffect = 0;
     EffectId runningEffect = 0;
@@ -214,6 +217,3 @@ private:
     bool deviceReady = false;
     Matrix4 identity = Matrix4::Identity();
 };
-
-// Shapes for BindShape.
-enum Shape { UnitCube = 0, LargeCube = 1, Quad15 = 2, Quad1 = 3 };

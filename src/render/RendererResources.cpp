@@ -69,12 +69,11 @@ void Renderer::ReleaseShapeBuffers() {
 
 void Renderer::CreateShapeBuffers() {
     ReleaseShapeBuffers();
-    const auto unitCube = MakeCube(1.0f), largeCube = MakeCube(3.0f);
+    // Cubes are drawn in batches (CubeBatches); only the camera-facing quads are shared.
     const auto quad15 = MakeQuad(1.5f), quad1 = MakeQuad(1.0f);
-    const std::pair<const WorldVertex*, size_t> shapes[4] = {
-        {unitCube.data(), unitCube.size()}, {largeCube.data(), largeCube.size()},
-        {quad15.data(), quad15.size()}, {quad1.data(), quad1.size()}};
-    for (int i = 0; i < 4; ++i) {
+    const std::pair<const WorldVertex*, size_t> shapes[kShapeCount] = {{quad15.data(), quad15.size()},
+                                                                       {quad1.data(), quad1.size()}};
+    for (int i = 0; i < kShapeCount; ++i) {
         const size_t bytes = shapes[i].second * sizeof(WorldVertex);
         shapeBuffers[i] = device.CreateVertexBuffer(bytes, nullptr);
         if (void* memory = device.LockVertexBuffer(shapeBuffers[i], 0, bytes)) {

@@ -1,5 +1,5 @@
-// The shared shapes every body and tile is drawn with: cubes of half size 1 and 3, and the
-// camera-facing quads of half size 1.5 and 1. Faces wind clockwise seen from outside.
+// The shapes bodies and tiles are drawn with: the cube of half size 1 (scaled for tiles) and
+// the camera-facing quads. Faces wind clockwise seen from outside.
 #pragma once
 #include <array>
 #include "platform/GraphicsDevice.h"

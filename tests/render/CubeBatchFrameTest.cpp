@@ -7,6 +7,7 @@
 #include "core/ConfigFile.h"
 #include "physics/PhysicsConfig.h"
 #include "physics/World.h"
+#include "render/Shapes.h"
 #include "render/WorldConnection.h"
 
 namespace {
@@ -59,17 +60,16 @@ TEST_F(GlTestWindow, BatchedBoxesAndTilesGiveThePictureOfOneDrawPerCube) {
     renderer->SetAmbient(0xFFC8C8C8);
     renderer->EnableMainLight(true);
     renderer->BindTexture(0);
-    renderer->BindShape(UnitCube);
+    const auto unitCube = MakeCube(1.0f), tileCube = MakeCube(3.0f);
     for (const BoxBody& box : world.boxPool) {
         if (box.index == -1) continue;
         device.SetTransform(TransformKind::World, box.WorldTransform());
         renderer->SetMaterialColor(renderer->BoxColour(box));
-        device.DrawPrimitive(Primitive::TriangleList, 0, 12);
+        device.DrawPrimitiveFromMemory(Primitive::TriangleList, 12, unitCube.data(), sizeof(WorldVertex));
     }
     renderer->SetAmbient(0xFFFFFFFF);
     renderer->EnableMainLight(false);
     renderer->BindTexture(1);
-    renderer->BindShape(LargeCube);
     for (const ArenaTile& tile : world.tiles) {
         if (tile.side <= 3 && !(renderer->pass.wallMask & (1 << tile.side))) continue;
         device.SetTransform(TransformKind::World,
@@ -77,7 +77,7 @@ TEST_F(GlTestWindow, BatchedBoxesAndTilesGiveThePictureOfOneDrawPerCube) {
         const Rgba colours[4] = {RgbaOf(tile.colors[0]), RgbaOf(tile.colors[1]), RgbaOf(tile.colors[2]),
                                  RgbaOf(tile.colors[3])};
         renderer->SetMaterialColor(SchemeBlend(colours, renderer->blendPosition));
-        device.DrawPrimitive(Primitive::TriangleList, 0, 12);
+        device.DrawPrimitiveFromMemory(Primitive::TriangleList, 12, tileCube.data(), sizeof(WorldVertex));
     }
     renderer->SetAmbient(0xFFC8C8C8);
     renderer->EnableMainLight(true);

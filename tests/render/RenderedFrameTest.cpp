@@ -103,7 +103,6 @@ TEST_F(GlTestWindow, LitBoxShowsItsSlotColourWithDifferentlyLitFaces) {
     renderer->SetAmbient(0xFFC8C8C8);
     renderer->EnableMainLight(true);
     renderer->BindTexture(0);
-    renderer->BindShape(UnitCube);
     renderer->DrawBox(box);
     ReadFrame();
     Rgb faces[3];

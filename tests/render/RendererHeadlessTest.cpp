@@ -58,8 +58,8 @@ TEST(RendererDevice, LossWaitsAndAFailedResetIsLoggedWhileResourcesComeBackEmpty
     EXPECT_EQ(FileText("slowlog.txt"), "Could not reset device after Alt-Tab\n");
     EXPECT_NE(renderer.colorSlots[4].buried.buffer, 0u);
     EXPECT_EQ(renderer.colorSlots[4].buried.triangleCount, 0) << "buried boxes are not rebuilt";
-    // This folder has no mesh files: the four shapes and 25 buried buffers, none twice.
-    EXPECT_EQ(device.buffers.size(), 4u + 25u);
+    // This folder has no mesh files: the two shared quads and 25 buried buffers, none twice.
+    EXPECT_EQ(device.buffers.size(), 2u + 25u);
 }
 
 TEST(BuriedBuffer, BakesTransformedCubesAndKeepsThreeHundredBoxes) {

@@ -1,6 +1,7 @@
 // A person who sees the goal arrows and walks into the wall under one gets out of the box.
-// The pile is the bot's, built by playing stage 1; from the first frame the game draws an
-// arrow, only arrow keys are pressed, with no dash, as a new player at the keys would.
+// The pile is the bot's, built by playing stage 1 (with seeds where the bot does not get out
+// by chance before any arrow shows); from the first frame the game draws an arrow, only
+// arrow keys are pressed, with no dash, as a new player at the keys would.
 #include <gtest/gtest.h>
 #include <cmath>
 #include "AutoplayBot.h"
@@ -65,4 +66,4 @@ TEST_P(ClimbOut, WalkingIntoTheWallAtAnArrowGetsThePlayerOutWithinThreeSeconds) 
     EXPECT_LE(frame - arrivedAt, kThreeSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(BotPiles, ClimbOut, testing::Values(1u, 2u));
+INSTANTIATE_TEST_SUITE_P(BotPiles, ClimbOut, testing::Values(2u, 5u));

@@ -1,4 +1,4 @@
-// The autoplay bot's choices: climb out when a spot by a wall is high enough, otherwise get
+// The autoplay bot's choices: climb out where the goal arrows show, otherwise get
 // away from a lit bomb or out of the line of an enemy winding up a blow or a throw, otherwise
 // take a held enemy to the pile and throw it in, otherwise go after the nearest enemy and
 // punch or grab it. Directions become arrow keys through the camera, as the player sees the arena.
@@ -10,6 +10,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterActions.h"
 #include "characters/PlayerController.h"
+#include "physics/WayOut.h"
 #include "platform/HeadlessPlatform.h"
 
 namespace {
@@ -43,9 +44,6 @@ float StrikeReach(const Character& enemy) {
     if (enemy.kind == KindFodder || state != kAttacking) return 0.0f;
     return enemy.kind == KindThug || enemy.controller->move == kNinjaPunch ? kBlowReach : kLeapReach;
 }
-
-// Height the player must stand above to get out over the wall.
-float ExitHeight(const Game& game) { return 30.0f - 6.0f * static_cast<float>(game.world.missingWallRows) - 2.0f; }
 }  // namespace
 
 AutoplayBot::AutoplayBot(BotStyle chosen) : style(chosen) {
@@ -70,21 +68,24 @@ void AutoplayBot::Walk(const Game& game, const Vec3& move, ScriptedKeyboard& key
     Press(game, keys, keyboard);
 }
 
+// The goal arrow nearest the player, as the last frame drew them: the middle of its stretch
+// where the wall meets the field.
 bool AutoplayBot::FindExit(const Game& game, Vec3& spot) const {
-    float best = ExitHeight(game) + 0.5f;
-    bool found = false;
-    for (int wall = 0; wall < 4; ++wall)
-        for (float along = -kArenaEdge + 0.5f; along <= kArenaEdge - 0.5f; along += 1.0f) {
-            const float across = wall % 2 == 0 ? -kExitLine - 0.5f : kExitLine + 0.5f;
-            const float x = wall < 2 ? across : along, z = wall < 2 ? along : across;
-            const float ground = game.world.GroundHeightAt(x, z);
-            if (ground > best) {
-                best = ground;
-                spot = Vec3(x, ground, z);
-                found = true;
+    const uint32_t marked = game.renderer.pass.exitsMarked;
+    float nearest = 1e9f;
+    for (int wall = 0; wall < kWallCount; ++wall)
+        for (int stretch = kFirstExitStretch; stretch <= kLastExitStretch; ++stretch) {
+            if (!(marked & (1u << (wall * 8 + stretch - 1)))) continue;
+            const float along = 6.0f * static_cast<float>(stretch) - 27.0f;
+            const float across = wall % 2 == 0 ? -kArenaEdge : kArenaEdge;
+            const Vec3 at = wall < 2 ? Vec3(across, 0.0f, along) : Vec3(along, 0.0f, across);
+            const float d = Horizontal(Ground(at - game.cast.player.position));
+            if (d < nearest) {
+                nearest = d;
+                spot = at;
             }
         }
-    return found;
+    return nearest < 1e9f;
 }
 
 // A lit bomb close by sends the player away from it before anything else.

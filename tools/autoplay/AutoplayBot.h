@@ -1,7 +1,7 @@
 // A simple, deterministic player for whole stages: it reads what the game shows (the cast,
 // the pile, the camera) and answers with key presses only, as a person at the keyboard would.
 // It fights towards one spot by a wall, throws enemies there, and walks up the pile and out
-// once the ground by a wall is high enough.
+// under a goal arrow once one shows.
 #pragma once
 #include "common/Vec3.h"
 
