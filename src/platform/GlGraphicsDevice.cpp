@@ -290,12 +290,13 @@ void GlGraphicsDevice::SetSamplerState(SamplerState state, uint32_t value) {
         sampling.addressV = value;
 }
 
-TextureId GlGraphicsDevice::CreateTexture(int side) {
-    if (!hasContext || side <= 0 || (side & (side - 1)) != 0) return 0;
+TextureId GlGraphicsDevice::CreateTexture(int width, int height) {
+    auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    if (!hasContext || !powerOfTwo(width) || !powerOfTwo(height)) return 0;
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -313,12 +314,13 @@ TextureId GlGraphicsDevice::CreateTexture(int side) {
 // 0xAARRGGBB words in memory are the bytes B, G, R, A on this little-endian machine.
 void GlGraphicsDevice::WriteTexture(TextureId texture, const uint32_t* argbPixels) {
     if (textures.count(texture) == 0) return;
-    GLint side = 0;
+    GLint width = 0, height = 0;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &side);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, side, side, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argbPixels);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argbPixels);
     bool opaque = true;
-    for (size_t i = 0, n = static_cast<size_t>(side) * side; i < n && opaque; ++i) opaque = (argbPixels[i] >> 24) == 0xff;
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n && opaque; ++i) opaque = (argbPixels[i] >> 24) == 0xff;
     textures[texture].opaque = opaque;
     glBindTexture(GL_TEXTURE_2D, boundTexture);
 }

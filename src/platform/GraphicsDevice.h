@@ -111,9 +111,9 @@ public:
     virtual void SetStageState(StageState state, uint32_t value) = 0;
     virtual void SetSamplerState(SamplerState state, uint32_t value) = 0;
 
-    // A square texture of one level, power-of-two side; 0 when it cannot be made.
-    virtual TextureId CreateTexture(int side) = 0;
-    // Fills level 0 from side x side pixels 0xAARRGGBB, row 0 first (row 0 is v = 0).
+    // A texture of one level, power-of-two width and height; 0 when it cannot be made.
+    virtual TextureId CreateTexture(int width, int height) = 0;
+    // Fills level 0 from width x height pixels 0xAARRGGBB, row 0 first (row 0 is v = 0).
     virtual void WriteTexture(TextureId texture, const uint32_t* argbPixels) = 0;
     virtual void ReleaseTexture(TextureId texture) = 0;
     // Binds a texture to stage 0, or none with 0.

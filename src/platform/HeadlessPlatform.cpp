@@ -122,10 +122,10 @@ void RecordingGraphicsDevice::SetSamplerState(SamplerState state, uint32_t value
     Record(Format("SetSamplerState %s %u", state == SamplerState::AddressU ? "U" : "V", value));
 }
 
-TextureId RecordingGraphicsDevice::CreateTexture(int side) {
+TextureId RecordingGraphicsDevice::CreateTexture(int width, int height) {
     TextureId id = nextId++;
-    textures[id].assign(static_cast<size_t>(side) * side, 0);
-    Record(Format("CreateTexture %d", side));
+    textures[id].assign(static_cast<size_t>(width) * height, 0);
+    Record(Format("CreateTexture %dx%d", width, height));
     return id;
 }
 

@@ -74,7 +74,7 @@ public:
     void SetStageState(StageState state, uint32_t value) override;
     void SetSamplerState(SamplerState state, uint32_t value) override;
 
-    TextureId CreateTexture(int side) override;
+    TextureId CreateTexture(int width, int height) override;
     void WriteTexture(TextureId texture, const uint32_t* argbPixels) override;
     void ReleaseTexture(TextureId texture) override;
     void SetTexture(TextureId texture) override;

@@ -26,12 +26,18 @@ enum ShadingMode { Flat = 0, ShadeTexture = 1, VertexShader = 2 };
 constexpr int kTextureSlots = kTextureSlotCount;
 constexpr int kColorSlots = 25;
 constexpr int kBuriedBoxesPerBuffer = 300;
+// Room a buried buffer starts with; it doubles as boxes come, up to kBuriedBoxesPerBuffer,
+// so colours that bury few boxes hold little memory.
+constexpr int kBuriedBoxesAtFirst = 16;
 
-// Boxes baked into one static vertex buffer, drawn with one call.
+// Boxes baked into one static vertex buffer, drawn with one call. The baked vertices are
+// also kept here, to fill a larger buffer when this one is full.
 struct BuriedBuffer {
     BufferId buffer = 0;
     int vertexCount = 0;
     int triangleCount = 0;
+    int capacity = 0;  // boxes
+    std::vector<WorldVertex> vertices;
 };
 
 // A box colour: one per colour scheme, the blend of them now, and the slot's buried boxes.
@@ -194,7 +200,10 @@ private:
     void StartEffect(EffectId effect, int mesh);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);
-    void DrawHiddenParts(const World& world, const Character* owner);
+    bool GrowBuriedBuffer(BuriedBuffer& buried);
+    void DrawLooseBoxes(const World& world, const Character* left);
+    void DrawLooseSpheres(World& world, const Character* left);
+    void DrawSeenThroughPile(const World& world, const Character& owner);
     // The cubes gathered in cubeBatches, one call per colour, then emptied.
     void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.

@@ -1,6 +1,7 @@
 // The renderer's device objects: the 47 textures, the four shape buffers, the three sphere
 // meshes and the 25 buried-box buffers, each made from a file or a memory copy so that a
 // device reset can make them all again.
+#include <algorithm>
 #include <cstring>
 #include "core/Log.h"
 #include "platform/ImageFile.h"
@@ -13,7 +14,6 @@ namespace {
 const char* const kSphereMeshFiles[3] = {"models/sphere120.vxm", "models/sphere224.vxm", "models/sphere528.vxm"};
 
 constexpr int kCubeBytes = 36 * static_cast<int>(sizeof(WorldVertex));
-constexpr size_t kBuriedBufferBytes = static_cast<size_t>(kBuriedBoxesPerBuffer) * kCubeBytes;
 
 const char* ReasonText(ResourceError error) {
     switch (error) {
@@ -32,19 +32,20 @@ void Renderer::ReleaseTexture(TextureSlot& slot) {
 
 void Renderer::LoadTexture(TextureSlot& slot, const ImageData* image) {
     ReleaseTexture(slot);
-    int side = 0;
+    int width = 0, height = 0;
     std::vector<uint32_t> pixels;
-    if (!image || !TexturePixels(*image, side, pixels)) return;
+    if (!image || !TexturePixels(*image, width, height, pixels)) return;
     slot.imageWidth = image->width;
     slot.imageHeight = image->height;
-    const TextureId texture = device.CreateTexture(side);
+    const TextureId texture = device.CreateTexture(width, height);
     if (!texture) {
         WriteLog("Texture error #IO63AZ7X: No meat in the basket.");
         return;
     }
     device.WriteTexture(texture, pixels.data());
     slot.texture = texture;
-    slot.width = slot.height = side;
+    slot.width = width;
+    slot.height = height;
 }
 
 void Renderer::LoadAllTextures() {
@@ -117,27 +118,55 @@ void Renderer::CreateBuriedBuffers() {
         device.ReleaseVertexBuffer(slot.buried.buffer);
         slot.buried = BuriedBuffer{};
         ResourceError error = ResourceError::None;
-        slot.buried.buffer = device.CreateVertexBuffer(kBuriedBufferBytes, &error);
+        slot.buried.buffer = device.CreateVertexBuffer(static_cast<size_t>(kBuriedBoxesAtFirst) * kCubeBytes, &error);
         if (!slot.buried.buffer) {
             WriteLog("Failed initializing Buried Buffer");
             WriteLog(ReasonText(error));
+            continue;
         }
+        slot.buried.capacity = kBuriedBoxesAtFirst;
     }
+}
+
+// A full buffer is replaced by one twice its size holding what was baked so far; when that
+// cannot be made the old one stays, full.
+bool Renderer::GrowBuriedBuffer(BuriedBuffer& buried) {
+    const int capacity = std::min(buried.capacity * 2, kBuriedBoxesPerBuffer);
+    if (capacity <= buried.capacity) return false;
+    const BufferId larger = device.CreateVertexBuffer(static_cast<size_t>(capacity) * kCubeBytes, nullptr);
+    if (!larger) return false;
+    const size_t bytes = buried.vertices.size() * sizeof(WorldVertex);
+    if (bytes > 0) {
+        void* memory = device.LockVertexBuffer(larger, 0, bytes);
+        if (!memory) {
+            device.ReleaseVertexBuffer(larger);
+            return false;
+        }
+        std::memcpy(memory, buried.vertices.data(), bytes);
+        device.UnlockVertexBuffer(larger);
+    }
+    device.ReleaseVertexBuffer(buried.buffer);
+    buried.buffer = larger;
+    buried.capacity = capacity;
+    return true;
 }
 
 void Renderer::AppendBuriedBox(int slotIndex, const Matrix4& world) {
     if (slotIndex < 0 || slotIndex >= kColorSlots) return;
     BuriedBuffer& buried = colorSlots[slotIndex].buried;
-    if (!buried.buffer || buried.vertexCount + 36 > kBuriedBoxesPerBuffer * 36) return;
+    if (!buried.buffer) return;
+    if (buried.vertexCount + 36 > buried.capacity * 36 && !GrowBuriedBuffer(buried)) return;
     auto* vertices = static_cast<WorldVertex*>(
         device.LockVertexBuffer(buried.buffer, static_cast<size_t>(buried.vertexCount) * sizeof(WorldVertex), kCubeBytes));
     if (!vertices) return;
     static const auto cube = MakeCube(1.0f);
+    buried.vertices.resize(static_cast<size_t>(buried.vertexCount));
     for (size_t i = 0; i < cube.size(); ++i) {
         const WorldVertex& v = cube[i];
         const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z), world);
         const Vec3 n = TransformDirection(Vec3(v.nx, v.ny, v.nz), world);
         vertices[i] = WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v};
+        buried.vertices.push_back(vertices[i]);
     }
     device.UnlockVertexBuffer(buried.buffer);
     buried.vertexCount += 36;
@@ -145,7 +174,10 @@ void Renderer::AppendBuriedBox(int slotIndex, const Matrix4& world) {
 }
 
 void Renderer::ClearBuriedBoxes() {
-    for (ColorSlot& slot : colorSlots) slot.buried.vertexCount = slot.buried.triangleCount = 0;
+    for (ColorSlot& slot : colorSlots) {
+        slot.buried.vertexCount = slot.buried.triangleCount = 0;
+        slot.buried.vertices.clear();
+    }
 }
 
 void Renderer::DrawBuriedBoxes() {

@@ -1,11 +1,11 @@
-// Turns a picture into the pixels of a square power-of-two texture, flipped so that
-// texture row 0 is the picture's bottom row (v = 0 at the bottom, like the 2-D space's y).
+// Turns a picture into the pixels of a power-of-two texture, flipped so that texture row 0
+// is the picture's bottom row (v = 0 at the bottom, like the 2-D space's y).
 #pragma once
 #include <cstdint>
 #include <vector>
 #include "platform/ImageFile.h"
 
-// side x side pixels 0xAARRGGBB with the picture in the first rows and columns, bottom row
-// first, the rest transparent black. False (and nothing written) when the picture is not
-// 32-bit or has no texture side.
-bool TexturePixels(const ImageData& image, int& side, std::vector<uint32_t>& pixels);
+// width x height pixels 0xAARRGGBB (the size TextureSize gives) with the picture in the
+// first rows and columns, bottom row first, the rest transparent black. False (and nothing
+// written) when the picture is not 32-bit or cannot be a texture.
+bool TexturePixels(const ImageData& image, int& width, int& height, std::vector<uint32_t>& pixels);

@@ -1,4 +1,4 @@
-// One loaded texture: the device texture, its power-of-two side and the picture's own size.
+// One loaded texture: the device texture, its power-of-two size and the picture's own size.
 #pragma once
 #include "platform/GraphicsDevice.h"
 

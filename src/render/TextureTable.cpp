@@ -32,3 +32,15 @@ int TextureSide(int width, int height) {
     }
     return 0;
 }
+
+bool TextureSize(int width, int height, int& textureWidth, int& textureHeight) {
+    if (TextureSide(width, height) == 0) return false;
+    auto padded = [](int size) {
+        int extent = 1;
+        while (extent < size) extent *= 2;
+        return extent;
+    };
+    textureWidth = padded(width);
+    textureHeight = padded(height);
+    return true;
+}

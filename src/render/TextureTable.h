@@ -1,5 +1,5 @@
-// The game's 47 texture slots: which picture file fills each one, and the square
-// power-of-two size a picture is stored in on the graphics device.
+// The game's 47 texture slots: which picture file fills each one, which pictures can be
+// textures, and the power-of-two size a picture is stored in on the graphics device.
 #pragma once
 
 constexpr int kTextureSlotCount = 47;
@@ -12,3 +12,7 @@ extern const char* const kTextureFiles[kTextureSlotCount];
 // ..., 512 that fits both sides. 0 when the picture is larger than 512 (or empty): such a
 // picture is not loaded.
 int TextureSide(int width, int height);
+// The texture that holds a picture TextureSide accepts: each side padded on its own to the
+// next power of two, so a wide banner is not stored in a square of mostly nothing. False
+// for a picture TextureSide refuses.
+bool TextureSize(int width, int height, int& textureWidth, int& textureHeight);

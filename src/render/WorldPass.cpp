@@ -148,38 +148,46 @@ void Renderer::DrawBodies(WorldPassInputs& in) {
     World& world = *in.world;
     ToggleDebugDrawing(in.toggleBoxes, in.toggleSpheres, in.toggleShellCulling);
     pass.pileInterior.Count(world);
-    if (pass.showBoxes) {
-        DrawBuriedBoxes();
-        SetAmbient(0xFFC8C8C8);
-        EnableMainLight(true);
-        BindTexture(0);
-        // Nearest first: the boxes are opaque, so the picture is the same, but hidden faces
-        // then fail the depth test before they are textured, which halves a software
-        // rasteriser's work on a big pile. Each colour's batch keeps that order.
-        std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
-        order.clear();
-        pass.walledInBoxes = 0;
-        for (const BoxBody& box : world.boxPool) {
-            if (!InUse(box) || box.buried) continue;
-            if (pass.shellCulling && !box.owner && pass.pileInterior.WalledIn(box.pos)) {
-                ++pass.walledInBoxes;
-                continue;
-            }
-            order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
+    // In play the player comes last, after its hidden parts are drawn through the pile.
+    const Character* last = in.mode == StageRun::Playing ? in.player : nullptr;
+    if (pass.showBoxes) DrawLooseBoxes(world, last);
+    if (pass.showSpheres) DrawLooseSpheres(world, last);
+    if (last) DrawSeenThroughPile(world, *last);
+}
+
+void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
+    DrawBuriedBoxes();
+    SetAmbient(0xFFC8C8C8);
+    EnableMainLight(true);
+    BindTexture(0);
+    // Nearest first: the boxes are opaque, so the picture is the same, but hidden faces
+    // then fail the depth test before they are textured, which halves a software
+    // rasteriser's work on a big pile. Each colour's batch keeps that order.
+    std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
+    order.clear();
+    pass.walledInBoxes = 0;
+    for (const BoxBody& box : world.boxPool) {
+        if (!InUse(box) || box.buried || (left && box.owner == left)) continue;
+        if (pass.shellCulling && !box.owner && pass.pileInterior.WalledIn(box.pos)) {
+            ++pass.walledInBoxes;
+            continue;
         }
-        std::sort(order.begin(), order.end());
-        for (const auto& [distance, index] : order) {
-            const BoxBody& box = world.boxPool[index];
-            cubeBatches.AddBox(box, BoxColour(box));
-        }
-        DrawCubeBatches();
+        order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
     }
-    if (!pass.showSpheres) return;
+    std::sort(order.begin(), order.end());
+    for (const auto& [distance, index] : order) {
+        const BoxBody& box = world.boxPool[index];
+        cubeBatches.AddBox(box, BoxColour(box));
+    }
+    DrawCubeBatches();
+}
+
+void Renderer::DrawLooseSpheres(World& world, const Character* left) {
     pass.culledSpheres = 0;
     bool bombs = false;
     BeginSpheres(1);
     for (const SphereBody& sphere : world.spherePool) {
-        if (!InUse(sphere)) continue;
+        if (!InUse(sphere) || (left && sphere.owner == left)) continue;
         if (sphere.isBomb) {
             bombs = true;
         } else if (SphereHidden(sphere, world.buryMargin)) {
@@ -224,9 +232,7 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
     }
     if (in.goalReachable) *in.goalReachable = false;
     pass.exitsMarked = 0;
-    if (in.mode != StageRun::Playing) return;
-    DrawGoalMarkers(in);
-    DrawHiddenParts(world, in.player);
+    if (in.mode == StageRun::Playing) DrawGoalMarkers(in);
 }
 
 // Arrows on the wall tops beside every stretch where the pile is high enough to walk out.

@@ -62,16 +62,23 @@ TEST(RendererDevice, LossWaitsAndAFailedResetIsLoggedWhileResourcesComeBackEmpty
     EXPECT_EQ(device.buffers.size(), 2u + 25u);
 }
 
-TEST(BuriedBuffer, BakesTransformedCubesAndKeepsThreeHundredBoxes) {
+TEST(BuriedBuffer, BakesTransformedCubesGrowingUpToThreeHundredBoxes) {
     RecordingGraphicsDevice device;
     Renderer renderer(device);
     ASSERT_TRUE(renderer.Initialise());
+    EXPECT_EQ(device.buffers.at(renderer.colorSlots[2].buried.buffer).size(), kBuriedBoxesAtFirst * 36 * sizeof(WorldVertex));
+    const size_t buffers = device.buffers.size();
+    // The first box somewhere else, to see it survive every move to a larger buffer.
+    renderer.AppendBuriedBox(2, TranslationMatrix(-9, -28, 3));
     const Matrix4 world = ScalingMatrix(1, 1, 1) * TranslationMatrix(5, -20, 7);
-    for (int i = 0; i < 301; ++i) renderer.AppendBuriedBox(2, world);
+    for (int i = 0; i < 300; ++i) renderer.AppendBuriedBox(2, world);
     const BuriedBuffer& buried = renderer.colorSlots[2].buried;
     EXPECT_EQ(buried.triangleCount, 300 * 12);
     EXPECT_EQ(buried.vertexCount, 300 * 36);
+    EXPECT_EQ(device.buffers.size(), buffers) << "each larger buffer replaced the one before";
     const auto* vertices = reinterpret_cast<const WorldVertex*>(device.buffers.at(buried.buffer).data());
+    EXPECT_FLOAT_EQ(std::abs(vertices[0].x + 9.0f), 1.0f);
+    EXPECT_FLOAT_EQ(std::abs(vertices[0].y + 28.0f), 1.0f);
     const WorldVertex& last = vertices[299 * 36];
     EXPECT_FLOAT_EQ(std::abs(last.x - 5.0f), 1.0f);
     EXPECT_FLOAT_EQ(std::abs(last.y + 20.0f), 1.0f);

@@ -16,3 +16,21 @@ TEST(TextureSide, PadsToAPowerOfTwoSquareUpTo512) {
         EXPECT_EQ(TextureSide(c.width, c.height), c.side) << c.width << " x " << c.height;
     }
 }
+
+TEST(TextureSize, PadsEachSideOnItsOwnAndRefusesWhatTextureSideRefuses) {
+    const struct {
+        int width, height;
+        bool made;
+        int textureWidth, textureHeight;
+    } cases[] = {
+        {440, 110, true, 512, 128}, {100, 60, true, 128, 64}, {64, 64, true, 64, 64},
+        {1024, 1024, true, 1024, 1024}, {3, 1, true, 4, 1}, {600, 10, false, 0, 0}, {0, 5, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(TextureSize(c.width, c.height, w, h), c.made) << c.width << " x " << c.height;
+        if (c.made) {
+            EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.textureWidth, c.textureHeight)) << c.width << " x " << c.height;
+        }
+    }
+}
