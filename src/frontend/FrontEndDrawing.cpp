@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "core/Log.h"
 #include "frontend/FrontEnd.h"
 #include "platform/ImageFile.h"
 #include "render/Renderer.h"
@@ -46,7 +47,9 @@ void FrontEnd::SyncLogo(Renderer& renderer) {
     loadedLogo = logoPath;
     if (logoPath.empty()) return;
     ImageData image;
-    renderer.LoadTexture(logoTexture, LoadImageFile(logoPath, image) ? &image : nullptr);
+    const bool loaded = LoadImageFile(logoPath, image);
+    if (!loaded) WriteLog(logoPath + " is missing or not a usable picture: the logo screen stays black");
+    renderer.LoadTexture(logoTexture, loaded ? &image : nullptr);
 }
 
 void FrontEnd::ReloadLogo(Renderer& renderer) {
