@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <cstring>
+#include <iterator>
 
 WindowEvent HeadlessWindow::PollEvent() {
     if (pending.empty()) return WindowEvent::None;
@@ -46,8 +47,10 @@ const char* PrimitiveName(Primitive kind) {
     }
 }
 
-const char* const kRenderStateNames[] = {"DepthTest", "Lighting", "AlphaBlend", "SourceBlend",
-                                         "DestinationBlend", "Ambient", "CullMode", "DepthWrite"};
+const char* const kRenderStateNames[] = {"DepthTest", "Lighting",  "AlphaBlend", "SourceBlend",  "DestinationBlend",
+                                         "Ambient",   "CullMode",  "DepthWrite", "DepthFunction"};
+// One name per state, the last one included.
+static_assert(std::size(kRenderStateNames) == static_cast<size_t>(RenderState::DepthFunction) + 1);
 const char* const kTransformNames[] = {"World", "View", "Projection"};
 }  // namespace
 
