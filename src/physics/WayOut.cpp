@@ -13,15 +13,19 @@ bool OutOfTheBox(const World& world, const Vec3& p) {
     return byWall && p.y > WallTopHeight(world);
 }
 
-bool WayOutAt(const World& world, int wall, int stretch) {
-    const float top = WallTopHeight(world);
+Vec3 ExitSpot(int wall, int stretch) {
     // A player pressing into the wall is held at the field's edge.
     const float across = wall % 2 == 0 ? -kFieldEdge : kFieldEdge;
-    const float middle = 6.0f * static_cast<float>(stretch) - 27.0f;
+    const float along = 6.0f * static_cast<float>(stretch) - 27.0f;
+    return wall < 2 ? Vec3(across, 0.0f, along) : Vec3(along, 0.0f, across);
+}
+
+bool WayOutAt(const World& world, int wall, int stretch) {
+    const float top = WallTopHeight(world);
+    const Vec3 middle = ExitSpot(wall, stretch);
+    const Vec3 along = wall < 2 ? Vec3(0.0f, 0.0f, 1.5f) : Vec3(1.5f, 0.0f, 0.0f);
     // A person aims at the arrow, not at its exact middle: the whole middle half must hold.
-    for (const float along : {middle - 1.5f, middle, middle + 1.5f}) {
-        const float x = wall < 2 ? across : along, z = wall < 2 ? along : across;
-        if (world.GroundHeightAt(x, z) <= top) return false;
-    }
+    for (const Vec3& p : {middle - along, middle, middle + along})
+        if (world.GroundHeightAt(p.x, p.z) <= top) return false;
     return true;
 }

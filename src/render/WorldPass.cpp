@@ -255,7 +255,7 @@ void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
         for (int k = kFirstExitStretch; k <= kLastExitStretch; ++k) {
             if (!WayOutAt(world, side, k)) continue;
             if (in.goalReachable) *in.goalReachable = true;
-            pass.exitsMarked |= 1u << (side * 8 + k - 1);
+            pass.exitsMarked |= ExitBit(side, k);
             const float alpha = (pass.wallMask & (1 << side)) ? pass.markerPulse : pass.markerPulse * 0.6f;
             SetMaterialColor(Rgba{1, 1, 1, alpha});
             // Inner edge along the wall from a to b, outer edge 6 further out.

@@ -24,7 +24,7 @@ struct WorldPassState {
     bool outlinesPending = false;
     float markerPulse = 0.0f;
     bool markerRising = true;
-    // The goal arrows drawn in the last frame: bit wall * 8 + stretch - 1 (see WayOut.h).
+    // The goal arrows drawn in the last frame, as ExitBit (physics/WayOut.h) sets them.
     uint32_t exitsMarked = 0;
     // Loose boxes by distance from the eye, reused every frame.
     std::vector<std::pair<float, int>> boxesByDistance;

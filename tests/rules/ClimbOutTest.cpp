@@ -7,6 +7,7 @@
 #include "AutoplayBot.h"
 #include "StagePlay.h"
 #include "app/Game.h"
+#include "physics/WayOut.h"
 #include "platform/HeadlessPlatform.h"
 #include "rules/StageTable.h"
 
@@ -15,12 +16,10 @@ constexpr int kThreeSeconds = 90;
 
 // The middle of the first arrow drawn, where the wall meets the field.
 Vec3 FirstArrow(uint32_t marked) {
-    int bit = 0;
-    while (!(marked & (1u << bit))) ++bit;
-    const int wall = bit / 8, stretch = bit % 8 + 1;
-    const float along = 6.0f * static_cast<float>(stretch) - 27.0f;
-    const float across = wall % 2 == 0 ? -24.0f : 24.0f;
-    return wall < 2 ? Vec3(across, 0.0f, along) : Vec3(along, 0.0f, across);
+    for (int wall = 0; wall < kWallCount; ++wall)
+        for (int stretch = kFirstExitStretch; stretch <= kLastExitStretch; ++stretch)
+            if (marked & ExitBit(wall, stretch)) return ExitSpot(wall, stretch);
+    return Vec3();
 }
 
 // Within one arrow's stretch of the wall and less than a grid cell from it.

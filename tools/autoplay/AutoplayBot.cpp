@@ -75,10 +75,8 @@ bool AutoplayBot::FindExit(const Game& game, Vec3& spot) const {
     float nearest = 1e9f;
     for (int wall = 0; wall < kWallCount; ++wall)
         for (int stretch = kFirstExitStretch; stretch <= kLastExitStretch; ++stretch) {
-            if (!(marked & (1u << (wall * 8 + stretch - 1)))) continue;
-            const float along = 6.0f * static_cast<float>(stretch) - 27.0f;
-            const float across = wall % 2 == 0 ? -kArenaEdge : kArenaEdge;
-            const Vec3 at = wall < 2 ? Vec3(across, 0.0f, along) : Vec3(along, 0.0f, across);
+            if (!(marked & ExitBit(wall, stretch))) continue;
+            const Vec3 at = ExitSpot(wall, stretch);
             const float d = Horizontal(Ground(at - game.cast.player.position));
             if (d < nearest) {
                 nearest = d;
