@@ -27,34 +27,40 @@ T Clamped(const char* key, T value, T low, T high) {
     return result;
 }
 
-float ClampedFloat(const char* key, float value) { return Clamped(key, value, -kLargestFloat, kLargestFloat); }
+float FloatSetting(const ConfigFile& section, const char* key, float low = -kLargestFloat, float high = kLargestFloat) {
+    return Clamped(key, section.GetFloat(key), low, high);
+}
+
+int IntSetting(const ConfigFile& section, const char* key, int low, int high) {
+    return Clamped(key, section.GetInt(key), low, high);
+}
 }  // namespace
 
 void LoadPhysicsConfig(const ConfigFile& section) {
     PhysicsConfig& c = physicsConfig;
-    c.GRAVITY = ClampedFloat("GRAVITY", section.GetFloat("GRAVITY"));
-    c.ITERATION_GIVE_UP = Clamped("ITERATION_GIVE_UP", section.GetInt("ITERATION_GIVE_UP"), 0, kMostProbes);
-    c.MIN_POWER_BOX = ClampedFloat("MIN_POWER_BOX", section.GetFloat("MIN_POWER_BOX"));
-    c.MIN_POWER_SPHERE = ClampedFloat("MIN_POWER_SPHERE", section.GetFloat("MIN_POWER_SPHERE"));
-    c.JOSTLE_POWER = ClampedFloat("JOSTLE_POWER", section.GetFloat("JOSTLE_POWER"));
-    c.MIN_COMP_POWER = ClampedFloat("MIN_COMP_POWER", section.GetFloat("MIN_COMP_POWER"));
-    c.COLL_FORCE_COMP = ClampedFloat("COLL_FORCE_COMP", section.GetFloat("COLL_FORCE_COMP"));
-    c.COLL_FORCE_COMP_ATT = ClampedFloat("COLL_FORCE_COMP_ATT", section.GetFloat("COLL_FORCE_COMP_ATT"));
-    c.BASE_ATTACK = ClampedFloat("BASE_ATTACK", section.GetFloat("BASE_ATTACK"));
-    c.BASE_THROW = ClampedFloat("BASE_THROW", section.GetFloat("BASE_THROW"));
-    c.SCALE_ATTACK = ClampedFloat("SCALE_ATTACK", section.GetFloat("SCALE_ATTACK"));
-    c.SCALE_THROW = ClampedFloat("SCALE_THROW", section.GetFloat("SCALE_THROW"));
-    c.BOUNCE_BOX = ClampedFloat("BOUNCE_BOX", section.GetFloat("BOUNCE_BOX"));
-    c.BOUNCE_SPHERE = ClampedFloat("BOUNCE_SPHERE", section.GetFloat("BOUNCE_SPHERE"));
-    c.TERMINAL_VELOCITY = Clamped("TERMINAL_VELOCITY", section.GetFloat("TERMINAL_VELOCITY"), 0.0f, kFastestVelocity);
-    c.FLIGHT_VELOCITY = Clamped("FLIGHT_VELOCITY", section.GetFloat("FLIGHT_VELOCITY"), 0.0f, kFastestVelocity);
-    c.ATTACK_LIFT = ClampedFloat("ATTACK_LIFT", section.GetFloat("ATTACK_LIFT"));
-    c.ROT_THRESHOLD = ClampedFloat("ROT_THRESHOLD", section.GetFloat("ROT_THRESHOLD"));
+    c.GRAVITY = FloatSetting(section, "GRAVITY");
+    c.ITERATION_GIVE_UP = IntSetting(section, "ITERATION_GIVE_UP", 0, kMostProbes);
+    c.MIN_POWER_BOX = FloatSetting(section, "MIN_POWER_BOX");
+    c.MIN_POWER_SPHERE = FloatSetting(section, "MIN_POWER_SPHERE");
+    c.JOSTLE_POWER = FloatSetting(section, "JOSTLE_POWER");
+    c.MIN_COMP_POWER = FloatSetting(section, "MIN_COMP_POWER");
+    c.COLL_FORCE_COMP = FloatSetting(section, "COLL_FORCE_COMP");
+    c.COLL_FORCE_COMP_ATT = FloatSetting(section, "COLL_FORCE_COMP_ATT");
+    c.BASE_ATTACK = FloatSetting(section, "BASE_ATTACK");
+    c.BASE_THROW = FloatSetting(section, "BASE_THROW");
+    c.SCALE_ATTACK = FloatSetting(section, "SCALE_ATTACK");
+    c.SCALE_THROW = FloatSetting(section, "SCALE_THROW");
+    c.BOUNCE_BOX = FloatSetting(section, "BOUNCE_BOX");
+    c.BOUNCE_SPHERE = FloatSetting(section, "BOUNCE_SPHERE");
+    c.TERMINAL_VELOCITY = FloatSetting(section, "TERMINAL_VELOCITY", 0.0f, kFastestVelocity);
+    c.FLIGHT_VELOCITY = FloatSetting(section, "FLIGHT_VELOCITY", 0.0f, kFastestVelocity);
+    c.ATTACK_LIFT = FloatSetting(section, "ATTACK_LIFT");
+    c.ROT_THRESHOLD = FloatSetting(section, "ROT_THRESHOLD");
     c.STATIONARY_COUNT = section.GetInt("STATIONARY_COUNT");
     c.YOU_NEED_TO_QUIT = section.GetInt("YOU_NEED_TO_QUIT");
     c.TWITCH_COUNTER = section.GetInt("TWITCH_COUNTER");
     c.SHAKE_COUNTER = section.GetInt("SHAKE_COUNTER");
-    c.BIG_BOX_FADE_RATE = ClampedFloat("BIG_BOX_FADE_RATE", section.GetFloat("BIG_BOX_FADE_RATE"));
-    c.TOTAL_BOXES = Clamped("TOTAL_BOXES", section.GetInt("TOTAL_BOXES"), 0, kMostBoxes);
-    c.TOTAL_SPHERES = Clamped("TOTAL_SPHERES", section.GetInt("TOTAL_SPHERES"), 0, kMostSpheres);
+    c.BIG_BOX_FADE_RATE = FloatSetting(section, "BIG_BOX_FADE_RATE");
+    c.TOTAL_BOXES = IntSetting(section, "TOTAL_BOXES", 0, kMostBoxes);
+    c.TOTAL_SPHERES = IntSetting(section, "TOTAL_SPHERES", 0, kMostSpheres);
 }

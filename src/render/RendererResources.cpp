@@ -160,7 +160,6 @@ void Renderer::AppendBuriedBox(int slotIndex, const Matrix4& world) {
         device.LockVertexBuffer(buried.buffer, static_cast<size_t>(buried.vertexCount) * sizeof(WorldVertex), kCubeBytes));
     if (!vertices) return;
     static const auto cube = MakeCube(1.0f);
-    buried.vertices.resize(static_cast<size_t>(buried.vertexCount));
     for (size_t i = 0; i < cube.size(); ++i) {
         const WorldVertex& v = cube[i];
         const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z), world);

@@ -3,18 +3,10 @@
 # and up again within a few milliseconds, between two of the game's 33 ms keyboard reads.
 # Every tap must count: three taps, then two in a row, make five screenshots.
 set -u
-game_dir=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
-cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
-cd "$game_dir"
-# Screenshots and the log land in the player's data folder.
-export HOME="$game_dir/home"
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-shots="$HOME/.local/share/vorpexbox"
-"$VORPEX_BUILD_DIR/vorpexbox" &
-pid=$!
-
 source "$VORPEX_SOURCE_DIR/tests/system/support/game_window.sh"
+# Screenshots and the log land in the player's data folder.
+start_game_from_scratch_copy
+shots=$player_files
 wait_for_game_window 60
 xdotool mousemove 512 384
 sleep 1

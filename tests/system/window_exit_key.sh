@@ -7,17 +7,9 @@ set -u
 # Every wait below is bounded by one deadline well inside the suite's 120 s limit, so a slow
 # machine gives a clear message rather than a timeout.
 deadline=$((SECONDS + 100))
-game_dir=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
-cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
-cd "$game_dir"
-export HOME="$game_dir/home"
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-log="$HOME/.local/share/vorpexbox/log.txt"
-"$VORPEX_BUILD_DIR/vorpexbox" &
-pid=$!
-
 source "$VORPEX_SOURCE_DIR/tests/system/support/game_window.sh"
+start_game_from_scratch_copy
+log="$player_files/log.txt"
 wait_for_game_window 50
 
 # The two logos take about ten seconds before the menu listens. On the menu one press of

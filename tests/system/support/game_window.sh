@@ -1,5 +1,21 @@
-# Sourced by the whole-program tests: the game's main window, found the way a player sees it.
-# SDL also names its small icon window after the game, so only the 1024x768 one counts.
+# Sourced by the whole-program tests: the built game started from a scratch copy of game/,
+# and its main window found the way a player sees it. SDL also names its small icon window
+# after the game, so only the 1024x768 one counts.
+
+# start_game_from_scratch_copy: copies game/ into a temporary folder with a player home of its
+# own (the game writes its log and screenshots there), starts the game in it and sets `pid`
+# and `player_files`. The game and the folder go when the test ends.
+start_game_from_scratch_copy() {
+  game_dir=$(mktemp -d)
+  trap 'kill "$pid" 2>/dev/null; rm -rf "$game_dir"' EXIT
+  cp -r "$VORPEX_SOURCE_DIR/game/." "$game_dir/"
+  cd "$game_dir" || exit 1
+  export HOME="$game_dir/home"
+  unset XDG_DATA_HOME XDG_CONFIG_HOME
+  player_files="$HOME/.local/share/vorpexbox"
+  "$VORPEX_BUILD_DIR/vorpexbox" &
+  pid=$!
+}
 
 # wait_for_game_window SECONDS: sets `window` to the game's window id, or fails the test when
 # none appears in time. Each xdotool call is bounded, so a stuck display cannot hang the test.
