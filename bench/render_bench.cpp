@@ -171,8 +171,9 @@ int main(int argc, char** argv) {
 
         int buried = 0;
         for (const BoxBody& box : game.world.boxPool) buried += box.index != -1 && box.buried;
-        std::fprintf(stderr, "%s: boxes=%d buried=%d walled_in=%d spheres=%d\n", scene, game.world.boxesInUse, buried,
-                     renderer.pass.walledInBoxes, game.world.spheresInUse);
+        std::fprintf(stderr, "%s: boxes=%d buried=%d covered=%d culled_spheres=%d spheres=%d\n", scene,
+                     game.world.boxesInUse, buried, renderer.pass.coveredBoxes,
+                     renderer.pass.culledSpheres, game.world.spheresInUse);
     }
     if (!screenshot.empty()) {
         renderer.capturePath = screenshot;

@@ -60,6 +60,14 @@ Vec3 TransformDirection(const Vec3& d, const Matrix4& m) {
             d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2]};
 }
 
+// The view maps the eye to the origin: eye * R + t = 0, and R's inverse is its transpose.
+Vec3 EyeOfView(const Matrix4& view) {
+    const float(&m)[4][4] = view.m;
+    return {-(m[3][0] * m[0][0] + m[3][1] * m[0][1] + m[3][2] * m[0][2]),
+            -(m[3][0] * m[1][0] + m[3][1] * m[1][1] + m[3][2] * m[1][2]),
+            -(m[3][0] * m[2][0] + m[3][1] * m[2][1] + m[3][2] * m[2][2])};
+}
+
 Matrix4 LookAtLH(const Vec3& eye, const Vec3& target, const Vec3& up) {
     Vec3 zAxis = Normalize(target - eye);
     Vec3 xAxis = Normalize(Cross(up, zAxis));

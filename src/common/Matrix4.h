@@ -21,6 +21,9 @@ Matrix4 Transpose(const Matrix4& m);
 Vec3 TransformPoint(const Vec3& p, const Matrix4& m);
 Vec3 TransformDirection(const Vec3& d, const Matrix4& m);
 
+// Where the eye of a view matrix (a rotation and a translation) stands in the world.
+Vec3 EyeOfView(const Matrix4& view);
+
 Matrix4 LookAtLH(const Vec3& eye, const Vec3& target, const Vec3& up);
 Matrix4 PerspectiveFovLH(float fovY, float aspect, float zNear, float zFar);
 Matrix4 OrthoOffCenterLH(float left, float right, float bottom, float top, float zNear, float zFar);

@@ -36,7 +36,7 @@ Matrix4 ScaledAt(float scale, const Vec3& p) { return ScalingMatrix(scale, scale
 
 // Drawn at the corners the physics tests, so the picture matches the collision shape.
 void Renderer::DrawBox(const BoxBody& box) {
-    cubeBatches.AddBox(box, BoxColour(box));
+    cubeBatches.AddBox(box, BoxColour(box), viewEye);
     DrawCubeBatches();
 }
 

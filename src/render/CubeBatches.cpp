@@ -28,6 +28,12 @@ std::array<CubeVertexSource, 36> CubeSources() {
     return sources;
 }
 
+// The cube's faces are six vertices (two triangles) each, one face after another.
+constexpr size_t kFaceVertices = 6;
+
+// Whether the face through `centre` with outward normal `normal` is turned towards the eye.
+bool FacesEye(const Vec3& centre, const Vec3& normal, const Vec3& eye) { return Dot(normal, eye - centre) > 0.0f; }
+
 bool SameColour(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
@@ -50,29 +56,41 @@ std::vector<WorldVertex>& CubeBatches::VerticesOf(const Rgba& colour) {
     return batches[lastUsed].vertices;
 }
 
-void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour) {
+void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye) {
     static const std::array<CubeVertexSource, 36> sources = CubeSources();
     static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
-    std::vector<WorldVertex>& out = VerticesOf(colour);
-    Vec3 corners[8];
-    for (int c = 0; c < 8; ++c) corners[c] = box.pos + box.cornerOffsets[c];
+    std::vector<WorldVertex>* out = nullptr;
     const Vec3 axes[3] = {box.Axis(0), box.Axis(1), box.Axis(2)};
-    for (size_t i = 0; i < cube.size(); ++i) {
-        const Vec3& p = corners[sources[i].corner];
-        const Vec3 n = axes[sources[i].axis] * sources[i].sign;
-        out.push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, cube[i].u, cube[i].v});
+    for (size_t face = 0; face < cube.size(); face += kFaceVertices) {
+        const Vec3 n = axes[sources[face].axis] * sources[face].sign;
+        if (!FacesEye(box.pos + n, n, eye)) continue;
+        if (!out) out = &VerticesOf(colour);
+        for (size_t i = face; i < face + kFaceVertices; ++i) {
+            const Vec3 p = box.pos + box.cornerOffsets[sources[i].corner];
+            out->push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, cube[i].u, cube[i].v});
+        }
     }
 }
 
-void CubeBatches::AddCube(const Matrix4& world, float halfSize, const Rgba& colour) {
+void CubeBatches::AddCube(const Matrix4& world, float halfSize, const Rgba& colour, const Vec3& eye,
+                          uint8_t leftOut) {
     static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
-    std::vector<WorldVertex>& out = VerticesOf(colour);
-    for (const WorldVertex& v : cube) {
-        const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z) * halfSize, world);
-        const Vec3 n = TransformDirection(Vec3(v.nx, v.ny, v.nz), world);
-        out.push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v});
+    std::vector<WorldVertex>* out = nullptr;
+    for (size_t face = 0; face < cube.size(); face += kFaceVertices) {
+        if (leftOut & (1 << (face / kFaceVertices))) continue;
+        const WorldVertex& first = cube[face];
+        const Vec3 n = TransformDirection(Vec3(first.nx, first.ny, first.nz), world);
+        if (!FacesEye(TransformPoint(Vec3(first.nx, first.ny, first.nz) * halfSize, world), n, eye)) continue;
+        if (!out) out = &VerticesOf(colour);
+        for (size_t i = face; i < face + kFaceVertices; ++i) {
+            const WorldVertex& v = cube[i];
+            const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z) * halfSize, world);
+            out->push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v});
+        }
     }
 }
+
+void CubeBatches::KeepPlace(const Rgba& colour) { VerticesOf(colour); }
 
 void CubeBatches::Draw(GraphicsDevice& device, const std::function<void(const Rgba&)>& setColour) const {
     device.SetVertexFormat(kWorldVertexFormat);

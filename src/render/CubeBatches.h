@@ -3,6 +3,7 @@
 // of one transform, one material and one draw call per cube. A software rasteriser pays for
 // every call; a pile late in a stage has thousands of boxes in a few dozen colours.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 #include "common/Matrix4.h"
@@ -15,10 +16,17 @@ class CubeBatches {
 public:
     // Empties every batch, keeping the storage for the next frame.
     void Clear();
-    // A box where it stands and as it is turned, in the batch of its colour.
-    void AddBox(const BoxBody& box, const Rgba& colour);
-    // A cube of the given half size under a world transform.
-    void AddCube(const Matrix4& world, float halfSize, const Rgba& colour);
+    // A box where it stands and as it is turned, in the batch of its colour. Only the faces
+    // turned towards `eye` are added: the device culls the others anyway, but a software
+    // one would first light, clip and set up every one of them.
+    void AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye);
+    // A cube of the given half size under a world transform, its faces turned towards `eye`
+    // but those in `leftOut` (a bit per face in MakeCube's order).
+    void AddCube(const Matrix4& world, float halfSize, const Rgba& colour, const Vec3& eye, uint8_t leftOut);
+    // Gives the colour its place in the drawing order without a cube: where faces of two
+    // colours lie in one plane, the later batch shows, so leaving out a hidden cube must not
+    // change that order.
+    void KeepPlace(const Rgba& colour);
     // Draws the batches in the order their first cube was added (nearest first when the
     // cubes came nearest first), each after setColour(its colour). The world transform
     // must be the identity and the cube's texture bound.

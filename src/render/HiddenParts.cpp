@@ -34,7 +34,7 @@ void Renderer::DrawSeenThroughPile(const World& world, const Character& owner) {
     SetAmbient(0xFFC8C8C8);
     EnableMainLight(true);
     BindTexture(0);
-    eachBox([&](const BoxBody& box) { cubeBatches.AddBox(box, Ghost(BoxColour(box))); });
+    eachBox([&](const BoxBody& box) { cubeBatches.AddBox(box, Ghost(BoxColour(box)), viewEye); });
     DrawCubeBatches();
     BindSphereMesh(1);
     eachSphere([&](const SphereBody& sphere) {
@@ -46,7 +46,7 @@ void Renderer::DrawSeenThroughPile(const World& world, const Character& owner) {
     // Then the body itself, as every other body is drawn.
     ResetMaterial();
     BindTexture(0);
-    eachBox([&](const BoxBody& box) { cubeBatches.AddBox(box, BoxColour(box)); });
+    eachBox([&](const BoxBody& box) { cubeBatches.AddBox(box, BoxColour(box), viewEye); });
     DrawCubeBatches();
     BeginSpheres(1);
     eachSphere([&](const SphereBody& sphere) { DrawSphere(sphere); });

@@ -217,6 +217,7 @@ void Renderer::Begin3D() {
     device.SetRenderState(RenderState::Lighting, 1);
     device.SetTransform(TransformKind::Projection, projection);
     device.SetTransform(TransformKind::View, camera.view);
+    viewEye = EyeOfView(camera.view);
     device.SetVertexFormat(kWorldVertexFormat);
     device.SetViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 }

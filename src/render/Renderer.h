@@ -179,6 +179,8 @@ public:
     float aspect = 4.0f / 3.0f;
     Matrix4 projection = Matrix4::Identity();
     Camera camera;
+    // Where the eye of the view the 3-D pass draws with stands.
+    Vec3 viewEye;
 
     // Resources.
     int shadingMode = ShadeTexture;
@@ -196,7 +198,7 @@ public:
 
 private:
     void DrawBodies(WorldPassInputs& inputs);
-    void DrawArena(WorldPassInputs& inputs);
+    void DrawArena(WorldPassInputs& inputs, bool behindBodies);
     void StartEffect(EffectId effect, int mesh);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);

@@ -14,6 +14,14 @@ bool WallDrawn(int side, uint8_t wallMask) { return side > 3 || side < 0 || (wal
 bool InUse(const Body& body) { return body.index != -1; }
 
 constexpr float kTileHalfSize = 3.0f;
+// A sphere's outline ring is a square of half-side 1.5 facing the eye: its corners lie this
+// far from the centre.
+constexpr float kOutlineReach = 2.13f;
+
+// The world corners of a cube of `halfSize` under `transform`.
+void CubeCorners(const Matrix4& transform, float halfSize, Vec3 (&corners)[8]) {
+    for (int c = 0; c < 8; ++c) corners[c] = TransformPoint(BoxBody::localCorners[c] * halfSize, transform);
+}
 
 // The inner face of each wall, from the floor up to the wall top, facing into the arena.
 void WallQuad(int side, float top, WorldVertex (&quad)[4]) {
@@ -79,7 +87,7 @@ void Renderer::DrawWorld(WorldPassInputs& in) {
 
     // The menu panel lies between the arena and the bodies, so there the arena goes first.
     if (!over && in.menuOverlayAlpha > 0.0f && panelShown && in.drawMenuPanel) {
-        DrawArena(in);
+        DrawArena(in, false);
         in.drawMenuPanel();
         DrawBodies(in);
         return;
@@ -88,7 +96,7 @@ void Renderer::DrawWorld(WorldPassInputs& in) {
     // in play, then fails the depth test before it is textured and blended, which saves a
     // software rasteriser a third of its frame. The picture is the same.
     DrawBodies(in);
-    DrawArena(in);
+    DrawArena(in, true);
     if (!over) return;
     DrawLateWorld(in);
     pass.outlinesPending = false;
@@ -97,8 +105,9 @@ void Renderer::DrawWorld(WorldPassInputs& in) {
     if (in.mode == StageRun::StageOver && in.drawPlayerOnTop) in.drawPlayerOnTop();
 }
 
-// The tiles, then in play the blended floor and wall faces over them.
-void Renderer::DrawArena(WorldPassInputs& in) {
+// The tiles, then in play the blended floor and wall faces over them. Drawn behind the
+// bodies, tiles the pile covers are left out.
+void Renderer::DrawArena(WorldPassInputs& in, bool behindBodies) {
     if (in.menuOverlayAlpha >= 1.0f || in.mode == StageRun::Showcase) return;
     const World& world = *in.world;
     const bool collapsing = in.mode == StageRun::Collapse || in.mode == StageRun::GameOver;
@@ -109,12 +118,22 @@ void Renderer::DrawArena(WorldPassInputs& in) {
         EnableMainLight(false);
         BindTexture(1);
     }
+    pass.sharedTileFaces.Build(world.tiles, [this](const ArenaTile& tile) { return WallDrawn(tile.side, pass.wallMask); });
     for (const ArenaTile& tile : world.tiles) {
         if (!WallDrawn(tile.side, pass.wallMask)) continue;
+        const Matrix4 placed = tile.inverseRotation * TranslationMatrix(tile.tilePos.x, tile.tilePos.y, tile.tilePos.z);
         const Rgba colours[4] = {RgbaOf(tile.colors[0]), RgbaOf(tile.colors[1]), RgbaOf(tile.colors[2]),
                                  RgbaOf(tile.colors[3])};
-        cubeBatches.AddCube(tile.inverseRotation * TranslationMatrix(tile.tilePos.x, tile.tilePos.y, tile.tilePos.z),
-                            kTileHalfSize, SchemeBlend(colours, blendPosition));
+        const Rgba colour = SchemeBlend(colours, blendPosition);
+        if (behindBodies && pass.shellCulling) {
+            Vec3 corners[8];
+            CubeCorners(placed, kTileHalfSize, corners);
+            if (pass.coveredScreen.Hidden(corners)) {
+                cubeBatches.KeepPlace(colour);
+                continue;
+            }
+        }
+        cubeBatches.AddCube(placed, kTileHalfSize, colour, viewEye, pass.sharedTileFaces.Of(tile));
     }
     DrawCubeBatches();
     const bool stageShown = in.mode == StageRun::Playing || in.mode == StageRun::StageIntro ||
@@ -140,14 +159,14 @@ void Renderer::DrawArena(WorldPassInputs& in) {
 
 bool Renderer::SphereHidden(const SphereBody& sphere, float buryMargin) const {
     if (!pass.shellCulling) return false;
-    if (!sphere.owner && pass.pileInterior.WalledIn(sphere.pos)) return true;
+    if (pass.coveredScreen.BallHidden(sphere.pos, kOutlineReach)) return true;
     return sphere.buried && ShellCulled(sphere.pos.x, sphere.pos.z, buryMargin, pass.wallMask);
 }
 
 void Renderer::DrawBodies(WorldPassInputs& in) {
     World& world = *in.world;
     ToggleDebugDrawing(in.toggleBoxes, in.toggleSpheres, in.toggleShellCulling);
-    pass.pileInterior.Count(world);
+    pass.coveredScreen.Begin(camera.view, projection, camera.nearClip, camera.farClip);
     // In play the player comes last, after its hidden parts are drawn through the pile.
     const Character* last = in.mode == StageRun::Playing ? in.player : nullptr;
     if (pass.showBoxes) DrawLooseBoxes(world, last);
@@ -165,19 +184,23 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
     // rasteriser's work on a big pile. Each colour's batch keeps that order.
     std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
     order.clear();
-    pass.walledInBoxes = 0;
     for (const BoxBody& box : world.boxPool) {
         if (!InUse(box) || box.buried || (left && box.owner == left)) continue;
-        if (pass.shellCulling && !box.owner && pass.pileInterior.WalledIn(box.pos)) {
-            ++pass.walledInBoxes;
-            continue;
-        }
         order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
     }
     std::sort(order.begin(), order.end());
+    pass.coveredBoxes = 0;
     for (const auto& [distance, index] : order) {
         const BoxBody& box = world.boxPool[index];
-        cubeBatches.AddBox(box, BoxColour(box));
+        Vec3 corners[8];
+        for (int c = 0; c < 8; ++c) corners[c] = box.pos + box.cornerOffsets[c];
+        if (pass.shellCulling && pass.coveredScreen.Hidden(corners)) {
+            ++pass.coveredBoxes;
+            continue;
+        }
+        const Rgba colour = BoxColour(box);
+        cubeBatches.AddBox(box, colour, viewEye);
+        if (colour.a >= 1.0f) pass.coveredScreen.Cover(corners);
     }
     DrawCubeBatches();
 }

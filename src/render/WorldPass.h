@@ -4,7 +4,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
-#include "render/PileInterior.h"
+#include "render/CoveredScreen.h"
+#include "render/SharedTileFaces.h"
 
 class Character;
 class World;
@@ -14,13 +15,14 @@ struct WorldPassState {
     uint8_t wallMask = 0;
     bool showBoxes = true;
     bool showSpheres = true;
-    // Bodies no view can see (buried spheres deep from the drawn walls, the pile's walled-in
-    // inside) are left out; off only to compare pictures.
+    // Bodies no view can see (buried spheres deep from the drawn walls, bodies and tiles
+    // behind the nearer pile) are left out; off only to compare pictures.
     bool shellCulling = true;
     int culledSpheres = 0;
-    // Loose boxes left out this frame as walled in by the pile.
-    int walledInBoxes = 0;
-    PileInterior pileInterior;
+    // Loose boxes left out this frame as hidden behind nearer ones.
+    int coveredBoxes = 0;
+    CoveredScreen coveredScreen;
+    SharedTileFaces sharedTileFaces;
     bool outlinesPending = false;
     float markerPulse = 0.0f;
     bool markerRising = true;

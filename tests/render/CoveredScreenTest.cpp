@@ -1,0 +1,80 @@
+// What the covered screen calls hidden: only a body wholly behind boxes already recorded,
+// never one that peeks past their edge, reaches in front of them or crosses the near plane.
+#include <gtest/gtest.h>
+#include "common/Matrix4.h"
+#include "render/CoveredScreen.h"
+
+namespace {
+constexpr float kNear = 1.0f, kFar = 500.0f;
+
+// The eight corners of an unturned cube of `halfSize` at `centre`.
+void Corners(const Vec3& centre, float halfSize, Vec3 (&corners)[8]) {
+    for (int c = 0; c < 8; ++c)
+        corners[c] = centre + Vec3((c & 1) ? halfSize : -halfSize, (c & 2) ? halfSize : -halfSize,
+                                   (c & 4) ? halfSize : -halfSize);
+}
+
+// An eye at z = -30 looking along +z at a wall of touching boxes (half-size 1) filling
+// x and y from -6 to 6 in the plane z = 0.
+class CoveredScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen.Begin(LookAtLH(Vec3(0, 0, -30), Vec3(0, 0, 0), Vec3(0, 1, 0)),
+                     PerspectiveFovLH(0.6981317f, 4.0f / 3.0f, kNear, kFar), kNear, kFar);
+    }
+    void BuildWall() {
+        for (int i = -5; i <= 5; i += 2)
+            for (int j = -5; j <= 5; j += 2) {
+                Vec3 corners[8];
+                Corners(Vec3(static_cast<float>(i), static_cast<float>(j), 0.0f), 1.0f, corners);
+                screen.Cover(corners);
+            }
+    }
+    bool BoxHidden(const Vec3& centre) const {
+        Vec3 corners[8];
+        Corners(centre, 1.0f, corners);
+        return screen.Hidden(corners);
+    }
+    CoveredScreen screen;
+};
+}  // namespace
+
+TEST_F(CoveredScreenTest, OnlyWhatLiesWhollyBehindTheWallIsHidden) {
+    BuildWall();
+    const struct {
+        const char* what;
+        Vec3 centre;
+        bool hidden;
+    } cases[] = {
+        {"straight behind the wall", Vec3(0, 0, 6), true},
+        {"behind it, near its edge", Vec3(3, -3, 6), true},
+        {"behind it but reaching past its edge", Vec3(7.5f, 0, 6), false},
+        {"beside it", Vec3(12, 0, 6), false},
+        {"in front of it", Vec3(0, 0, -6), false},
+        {"pushed into the wall, its front ahead of the wall's face", Vec3(0, 0, -0.5f), false},
+        {"across the near plane", Vec3(0, 0, -29.5f), false},
+        {"off the screen", Vec3(200, 0, 20), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BoxHidden(c.centre), c.hidden);
+    }
+}
+
+TEST_F(CoveredScreenTest, NothingIsHiddenBeforeABoxIsRecordedOrByAGap) {
+    EXPECT_FALSE(BoxHidden(Vec3(0, 0, 6)));
+    // Two boxes with a gap between them hide nothing behind the gap.
+    Vec3 corners[8];
+    Corners(Vec3(-2.5f, 0, 0), 1.0f, corners);
+    screen.Cover(corners);
+    Corners(Vec3(2.5f, 0, 0), 1.0f, corners);
+    screen.Cover(corners);
+    EXPECT_FALSE(BoxHidden(Vec3(0, 0, 20)));
+}
+
+TEST_F(CoveredScreenTest, ABallIsHiddenOnlyWithItsWholeReach) {
+    BuildWall();
+    EXPECT_TRUE(screen.BallHidden(Vec3(0, 0, 8), 2.0f));
+    EXPECT_FALSE(screen.BallHidden(Vec3(0, 0, 3), 2.0f)) << "its near side reaches the wall's depth";
+    EXPECT_FALSE(screen.BallHidden(Vec3(7, 0, 8), 2.0f)) << "it reaches past the wall's edge";
+}
