@@ -1,7 +1,8 @@
 // Frame time of the real renderer, drawn by the game's own frame at 1024x768 in a real
-// window, on two scenes: a settled pile of 1500 boxes (most of them buried in the static
+// window, on three scenes: a settled pile of 1500 boxes (most of them buried in the static
 // buffers) and 50 spheres in the stage-one arena, and the world of a late stage-three run
-// saved by the bot (bench/late_stage3.world). Prints "scene=<name> frame_ms=<median>
+// saved by the bot (bench/late_stage3.world), seen from above the arena ("late") and from
+// where the camera chases the player in play ("late_play"). Prints "scene=<name> frame_ms=<median>
 // cpu_ms=<median>", the second the CPU time of all the process's threads per frame.
 // "--scene <name>" runs one scene; "--screenshot <file.png>" also writes a frame of the
 // last scene run as a picture.
@@ -128,12 +129,13 @@ int main(int argc, char** argv) {
     game.Init();
     game.run.mode = StageRun::Playing;
     Renderer& renderer = game.renderer;
-    const char* const scenes[] = {"pile1500", "late"};
+    const char* const scenes[] = {"pile1500", "late", "late_play"};
     for (const char* scene : scenes) {
         if (!only.empty() && only != scene) continue;
         game.world.FreeAll();
         renderer.ClearBuriedBoxes();
-        if (std::strcmp(scene, "late") == 0) {
+        const bool late = std::strncmp(scene, "late", 4) == 0;
+        if (late) {
             if (!LoadLateWorld(game.world)) {
                 std::fprintf(stderr, "cannot load the late world\n");
                 return 1;
@@ -152,7 +154,11 @@ int main(int argc, char** argv) {
         renderer.SetViewportBlend(0.0f);
         renderer.blendPosition = 0.8f;
         renderer.UpdateSlotColors();
-        renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
+        // The overview from outside the arena, or the chasing camera of play, close over the pile.
+        if (std::strcmp(scene, "late_play") == 0)
+            renderer.camera.SetLookAt(Vec3(4.0f, 14.0f, 40.0f), Vec3(0, 1, 0), Vec3(-2.0f, -10.0f, -6.0f));
+        else
+            renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
         std::vector<double> frames, cpu;
         for (int i = 0; i < 210; ++i) {

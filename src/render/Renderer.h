@@ -199,6 +199,7 @@ public:
 private:
     void DrawBodies(WorldPassInputs& inputs);
     void DrawArena(WorldPassInputs& inputs, bool behindBodies);
+    void DrawFramingQuad(const WorldVertex (&quad)[4], const TextureWindow& middle);
     void StartEffect(EffectId effect, int mesh);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);

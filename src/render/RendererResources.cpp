@@ -46,6 +46,7 @@ void Renderer::LoadTexture(TextureSlot& slot, const ImageData* image) {
     slot.texture = texture;
     slot.width = width;
     slot.height = height;
+    slot.clearMiddle = ClearMiddle(pixels, width, height);
 }
 
 void Renderer::LoadAllTextures() {

@@ -141,19 +141,48 @@ void Renderer::DrawArena(WorldPassInputs& in, bool behindBodies) {
     if (stageShown) {
         device.SetTransform(TransformKind::World, identity);
         BindTexture(2);
-        device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, kFloorQuad, sizeof(WorldVertex));
-        BindTexture(in.stage == 1 ? 4 : in.stage == 2 ? 3 : 2);
+        DrawFramingQuad(kFloorQuad, textures[2].clearMiddle);
+        const int wallTexture = in.stage == 1 ? 4 : in.stage == 2 ? 3 : 2;
+        BindTexture(wallTexture);
         const float top = 30.0f - 6.0f * static_cast<float>(world.missingWallRows);
         for (int side = 0; side < 4; ++side) {
             if (!WallDrawn(side, pass.wallMask)) continue;
             WorldVertex quad[4];
             WallQuad(side, top, quad);
-            device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, quad, sizeof(WorldVertex));
+            DrawFramingQuad(quad, textures[wallTexture].clearMiddle);
         }
     }
     if (!collapsing) {
         SetAmbient(0xFFC8C8C8);
         EnableMainLight(true);
+    }
+}
+
+// A textured quad strip (texture coordinates 0 to 1 across it) without the part that shows
+// only the see-through middle of its texture: the frame around that middle in four strips.
+void Renderer::DrawFramingQuad(const WorldVertex (&quad)[4], const TextureWindow& middle) {
+    if (middle.Empty()) {
+        device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, quad, sizeof(WorldVertex));
+        return;
+    }
+    // The quad's point at texture coordinates (u, v); it is a flat parallelogram.
+    auto at = [&quad](float u, float v) {
+        const WorldVertex* corner[2][2] = {};
+        for (const WorldVertex& c : quad) corner[c.u > 0.5f][c.v > 0.5f] = &c;
+        const WorldVertex &o = *corner[0][0], &du = *corner[1][0], &dv = *corner[0][1];
+        return WorldVertex{o.x + u * (du.x - o.x) + v * (dv.x - o.x), o.y + u * (du.y - o.y) + v * (dv.y - o.y),
+                           o.z + u * (du.z - o.z) + v * (dv.z - o.z), o.nx, o.ny, o.nz, u, v};
+    };
+    const TextureWindow strips[4] = {{0, 0, 1, middle.v0},
+                                     {0, middle.v1, 1, 1},
+                                     {0, middle.v0, middle.u0, middle.v1},
+                                     {middle.u1, middle.v0, 1, middle.v1}};
+    for (const TextureWindow& strip : strips) {
+        // Each corner where the whole quad has it, so the strip winds as the quad does.
+        WorldVertex piece[4];
+        for (int i = 0; i < 4; ++i)
+            piece[i] = at(quad[i].u > 0.5f ? strip.u1 : strip.u0, quad[i].v > 0.5f ? strip.v1 : strip.v0);
+        device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, piece, sizeof(WorldVertex));
     }
 }
 

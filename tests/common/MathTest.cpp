@@ -61,6 +61,11 @@ TEST(Matrix4, ViewAndProjectionsMapToDirect3DClipSpace) {
     EXPECT_NEAR(origin.z, 10.0f, 1e-5f);  // in front of a left-handed camera is +z
     Vec3 right = TransformPoint({1, 0, 0}, view);
     EXPECT_NEAR(right.x, 1.0f, 1e-5f);
+    // A turned view still gives back the eye it was made from.
+    const Vec3 eye = EyeOfView(LookAtLH({-58, 24, -44}, {0, -22, 0}, {0, 1, 0}));
+    EXPECT_NEAR(eye.x, -58.0f, 1e-4f);
+    EXPECT_NEAR(eye.y, 24.0f, 1e-4f);
+    EXPECT_NEAR(eye.z, -44.0f, 1e-4f);
 
     Matrix4 projection = PerspectiveFovLH(0.6981317f, 4.0f / 3.0f, 1.0f, 100.0f);
     // The near plane maps to depth 0 and the far plane to depth 1 after the divide by w.
