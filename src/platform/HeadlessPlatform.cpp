@@ -54,7 +54,9 @@ static_assert(std::size(kRenderStateNames) == static_cast<size_t>(RenderState::D
 const char* const kTransformNames[] = {"World", "View", "Projection"};
 }  // namespace
 
-void RecordingGraphicsDevice::Record(const std::string& call) { calls.push_back(call); }
+void RecordingGraphicsDevice::Record(const std::string& call) {
+    if (recording) calls.push_back(call);
+}
 
 int RecordingGraphicsDevice::Count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));

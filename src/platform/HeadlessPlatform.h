@@ -105,6 +105,10 @@ public:
     int Count(const std::string& call) const;
 
     std::vector<std::string> calls;
+    // Off, nothing is written to `calls`: a long run that reads none of them (the bot) then
+    // spares the heap the hundreds of thousands of short strings it would free in blocks,
+    // whose tidying-up later lands in an unrelated frame.
+    bool recording = true;
     DeviceState state = DeviceState::Ready;
     // Scripted failures.
     bool failInterface = false;

@@ -127,9 +127,11 @@ void CoveredScreen::Cover(const Vec3 (&corners)[8]) {
     // A row of cells lies inside the outline where both its edges do.
     const int firstRow = std::max(0, static_cast<int>(std::ceil(bottom)));
     const int lastRow = std::min(kRows - 1, static_cast<int>(std::floor(top)) - 1);
+    float lowLeft = 0.0f, lowRight = 0.0f, highLeft = 0.0f, highRight = 0.0f;
+    if (firstRow <= lastRow) Span(hull, count, static_cast<float>(firstRow), highLeft, highRight);
     for (int row = firstRow; row <= lastRow; ++row) {
-        float lowLeft, lowRight, highLeft, highRight;
-        Span(hull, count, static_cast<float>(row), lowLeft, lowRight);
+        // A row's lower edge is the upper edge of the row below it.
+        lowLeft = highLeft, lowRight = highRight;
         Span(hull, count, static_cast<float>(row + 1), highLeft, highRight);
         const int first = std::max(0, static_cast<int>(std::ceil(std::max(lowLeft, highLeft))));
         const int last = std::min(kColumns - 1, static_cast<int>(std::floor(std::min(lowRight, highRight))) - 1);

@@ -129,6 +129,7 @@ RunResult RunOnce(const Arguments& args, int stage) {
             std::exit(1);
         };
     HeadlessPlatform devices;
+    devices.graphics.recording = false;  // the bot reads the game, not the device's calls
     auto play = [&](Game& game) {
         RunResult result = PlayStage(game, devices.keyboard, options);
         timing.Flush();
