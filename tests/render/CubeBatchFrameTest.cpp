@@ -4,11 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "GlTestWindow.h"
-#include "core/ConfigFile.h"
-#include "physics/PhysicsConfig.h"
-#include "physics/World.h"
 #include "render/Shapes.h"
-#include "render/WorldConnection.h"
 
 namespace {
 constexpr int kWidth = 320, kHeight = 240;
@@ -36,22 +32,13 @@ void BuildScene(World& world) {
 }  // namespace
 
 TEST_F(GlTestWindow, BatchedBoxesAndTilesGiveThePictureOfOneDrawPerCube) {
-    ASSERT_NO_FATAL_FAILURE(Open(kWidth, kHeight));
-    LoadPhysicsConfig(ConfigFile("PHYConfig"));
     World world;
-    ConnectWorldToRenderer(world, *renderer);
-    world.Init();
+    ASSERT_NO_FATAL_FAILURE(OpenOnWorld(kWidth, kHeight, world));
     ASSERT_NO_FATAL_FAILURE(BuildScene(world));
     renderer->camera.SetLookAt(Vec3(-20, -10, -30), Vec3(0, 1, 0), Vec3(0, -27, 0));
     renderer->UpdateSlotColors();
 
-    WorldPassInputs inputs;
-    inputs.world = &world;
-    inputs.mode = 0;  // the bodies and the tiles, without the play mode's blended faces
-    renderer->BeginFrame(false);
-    renderer->Begin3D();
-    renderer->DrawWorld(inputs);
-    ReadFrame();
+    DrawWorldFrame(world, 0);  // the bodies and the tiles, without the play mode's blended faces
     const std::vector<uint32_t> batched = pixels;
 
     // The same frame one cube at a time.

@@ -10,9 +10,13 @@
 #include <memory>
 #include <vector>
 #include "common/Matrix4.h"
+#include "core/ConfigFile.h"
+#include "physics/PhysicsConfig.h"
+#include "physics/World.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/SdlWindow.h"
 #include "render/Renderer.h"
+#include "render/WorldConnection.h"
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -47,6 +51,27 @@ protected:
         // A presented frame lets the drawing context take up the window's new size.
         renderer->BeginFrame(true);
         renderer->EndFrame();
+    }
+
+    // Open, with `world` started on the game's physics settings and tied to the renderer.
+    void OpenOnWorld(int w, int h, World& world) {
+        Open(w, h);
+        if (HasFatalFailure()) return;
+        LoadPhysicsConfig(ConfigFile("PHYConfig"));
+        ConnectWorldToRenderer(world, *renderer);
+        world.Init();
+    }
+
+    // A frame of the world pass in the given stage-run mode, read back into `pixels`.
+    void DrawWorldFrame(World& world, int mode, int stage = 1) {
+        WorldPassInputs inputs;
+        inputs.world = &world;
+        inputs.mode = mode;
+        inputs.stage = stage;
+        renderer->BeginFrame(false);
+        renderer->Begin3D();
+        renderer->DrawWorld(inputs);
+        ReadFrame();
     }
 
     // Reads the frame drawn so far; Pixel then counts rows from the bottom, like the 2-D space.

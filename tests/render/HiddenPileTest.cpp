@@ -2,30 +2,17 @@
 // the whole pile and from a camera low over it, looking through the gaps between boxes.
 #include <cstdlib>
 #include "GlTestWindow.h"
-#include "core/ConfigFile.h"
-#include "physics/PhysicsConfig.h"
-#include "physics/World.h"
 #include "physics/WorldSnapshot.h"
-#include "render/WorldConnection.h"
 
 TEST_F(GlTestWindow, LeavingOutWhatThePileHidesKeepsTheLatePicture) {
-    ASSERT_NO_FATAL_FAILURE(Open(512, 384));
-    LoadPhysicsConfig(ConfigFile("PHYConfig"));
     World world;
-    ConnectWorldToRenderer(world, *renderer);
-    world.Init();
+    ASSERT_NO_FATAL_FAILURE(OpenOnWorld(512, 384, world));
     const char* source = std::getenv("VORPEX_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(LoadWorldSnapshot(world, std::string(source) + "/bench/late_stage3.world"));
     renderer->UpdateSlotColors();
     auto draw = [&] {
-        WorldPassInputs inputs;
-        inputs.world = &world;
-        inputs.mode = 1;  // playing
-        renderer->BeginFrame(false);
-        renderer->Begin3D();
-        renderer->DrawWorld(inputs);
-        ReadFrame();
+        DrawWorldFrame(world, 1);  // playing
         renderer->EndFrame();
         return pixels;
     };

@@ -2,11 +2,7 @@
 // nothing, so only the frame around it is drawn. The middle found must keep clear of every
 // texel the filter reads, and leaving it out must keep the frame.
 #include "GlTestWindow.h"
-#include "core/ConfigFile.h"
-#include "physics/PhysicsConfig.h"
-#include "physics/World.h"
 #include "render/TextureImage.h"
-#include "render/WorldConnection.h"
 
 TEST(ClearMiddle, StaysATexelInsideTheClearTexels) {
     // 16 x 16, shaded in a frame `border` texels wide, the rest fully transparent.
@@ -27,24 +23,14 @@ TEST(ClearMiddle, StaysATexelInsideTheClearTexels) {
 }
 
 TEST_F(GlTestWindow, TheWallShadingWithoutItsClearMiddleKeepsThePicture) {
-    ASSERT_NO_FATAL_FAILURE(Open(400, 300));
-    LoadPhysicsConfig(ConfigFile("PHYConfig"));
     World world;
-    ConnectWorldToRenderer(world, *renderer);
-    world.Init();
+    ASSERT_NO_FATAL_FAILURE(OpenOnWorld(400, 300, world));
     world.missingWallRows = 2;
     world.BuildArena();
     renderer->camera.SetLookAt(Vec3(0, 10, -20), Vec3(0, 1, 0), Vec3(5, -20, 20));
     renderer->UpdateSlotColors();
     auto draw = [&](int stage) {
-        WorldPassInputs pass;
-        pass.world = &world;
-        pass.mode = 1;  // playing: the shading is drawn
-        pass.stage = stage;
-        renderer->BeginFrame(false);
-        renderer->Begin3D();
-        renderer->DrawWorld(pass);
-        ReadFrame();
+        DrawWorldFrame(world, 1, stage);  // playing: the shading is drawn
         return pixels;
     };
     for (int stage = 1; stage <= 3; ++stage) {

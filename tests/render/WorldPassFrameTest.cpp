@@ -1,17 +1,10 @@
 // The arena drawn by the world pass in a real frame: the wall between the camera and the
 // centre is left out, so what stands in the middle of the arena shows through.
 #include "GlTestWindow.h"
-#include "core/ConfigFile.h"
-#include "physics/PhysicsConfig.h"
-#include "physics/World.h"
-#include "render/WorldConnection.h"
 
 TEST_F(GlTestWindow, WallBetweenCameraAndCentreIsNotDrawn) {
-    ASSERT_NO_FATAL_FAILURE(Open(400, 300));
-    LoadPhysicsConfig(ConfigFile("PHYConfig"));
     World world;
-    ConnectWorldToRenderer(world, *renderer);
-    world.Init();
+    ASSERT_NO_FATAL_FAILURE(OpenOnWorld(400, 300, world));
     world.missingWallRows = 6;
     world.BuildArena();
     BoxBody marker;
@@ -23,13 +16,7 @@ TEST_F(GlTestWindow, WallBetweenCameraAndCentreIsNotDrawn) {
     // Outside the +x wall at a third of its height, looking at the marker.
     renderer->camera.SetLookAt(Vec3(60, -20, 0), Vec3(0, 1, 0), Vec3(0, -29, 0));
     renderer->UpdateSlotColors();
-    WorldPassInputs pass;
-    pass.world = &world;
-    pass.mode = 1;  // playing
-    renderer->BeginFrame(false);
-    renderer->Begin3D();
-    renderer->DrawWorld(pass);
-    ReadFrame();
+    DrawWorldFrame(world, 1);  // playing
 
     EXPECT_EQ(renderer->pass.wallMask, 0b1101) << "every wall but +x";
     int x, y;
