@@ -6,6 +6,12 @@
 namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+// A cell position, already rounded, as a cell index. It is held to -1..cells before it
+// becomes an int, so a point far off the screen (or a broken one) cannot overflow it.
+int CellIndex(float rounded, int cells) {
+    return static_cast<int>(rounded > -1.0f ? std::min(rounded, static_cast<float>(cells)) : -1.0f);
+}
+
 struct Point {
     float x, y;
 };
@@ -54,7 +60,8 @@ void CoveredScreen::Begin(const Matrix4& viewMatrix, const Matrix4& projection, 
     view = viewMatrix;
     scaleX = projection.m[0][0];
     scaleY = projection.m[1][1];
-    nearClip = nearPlane;
+    // Nothing at or behind the eye can be projected, whatever the settings say.
+    nearClip = std::max(nearPlane, 0.001f);
     farClip = farPlane;
     depth.assign(static_cast<size_t>(kColumns) * kRows, kInfinity);
 }
@@ -66,7 +73,8 @@ CoveredScreen::ScreenPoint CoveredScreen::OnScreen(const Vec3& v) const {
 bool CoveredScreen::Project(const Vec3 (&corners)[8], ScreenPoint (&points)[8]) const {
     for (int i = 0; i < 8; ++i) {
         const Vec3 v = TransformPoint(corners[i], view);
-        if (v.z <= nearClip || v.z >= farClip) return false;
+        // Written so that a corner that is not a number fails too.
+        if (!(v.z > nearClip && v.z < farClip)) return false;
         points[i] = OnScreen(v);
     }
     return true;
@@ -86,7 +94,7 @@ bool CoveredScreen::Hidden(const Vec3 (&corners)[8]) const {
 
 bool CoveredScreen::BallHidden(const Vec3& centre, float radius) const {
     const Vec3 v = TransformPoint(centre, view);
-    if (v.z - radius <= nearClip) return false;
+    if (!(v.z - radius > nearClip && v.z + radius < farClip)) return false;
     // The ball lies in the cube around it square to the view, whose corners bound its picture.
     float left = kInfinity, right = -kInfinity, bottom = kInfinity, top = -kInfinity;
     for (int corner = 0; corner < 8; ++corner) {
@@ -100,10 +108,10 @@ bool CoveredScreen::BallHidden(const Vec3& centre, float radius) const {
 
 bool CoveredScreen::RectangleHidden(float left, float right, float bottom, float top, float nearest) const {
     // Off the screen there is nothing to show.
-    const int firstColumn = std::max(0, static_cast<int>(std::floor(left)));
-    const int lastColumn = std::min(kColumns - 1, static_cast<int>(std::floor(right)));
-    const int firstRow = std::max(0, static_cast<int>(std::floor(bottom)));
-    const int lastRow = std::min(kRows - 1, static_cast<int>(std::floor(top)));
+    const int firstColumn = std::max(0, CellIndex(std::floor(left), kColumns));
+    const int lastColumn = std::min(kColumns - 1, CellIndex(std::floor(right), kColumns));
+    const int firstRow = std::max(0, CellIndex(std::floor(bottom), kRows));
+    const int lastRow = std::min(kRows - 1, CellIndex(std::floor(top), kRows));
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
             if (depth[static_cast<size_t>(row) * kColumns + column] >= nearest) return false;
@@ -125,16 +133,16 @@ void CoveredScreen::Cover(const Vec3 (&corners)[8]) {
     float bottom = kInfinity, top = -kInfinity;
     for (int i = 0; i < count; ++i) bottom = std::min(bottom, hull[i].y), top = std::max(top, hull[i].y);
     // A row of cells lies inside the outline where both its edges do.
-    const int firstRow = std::max(0, static_cast<int>(std::ceil(bottom)));
-    const int lastRow = std::min(kRows - 1, static_cast<int>(std::floor(top)) - 1);
+    const int firstRow = std::max(0, CellIndex(std::ceil(bottom), kRows));
+    const int lastRow = std::min(kRows - 1, CellIndex(std::floor(top), kRows) - 1);
     float lowLeft = 0.0f, lowRight = 0.0f, highLeft = 0.0f, highRight = 0.0f;
     if (firstRow <= lastRow) Span(hull, count, static_cast<float>(firstRow), highLeft, highRight);
     for (int row = firstRow; row <= lastRow; ++row) {
         // A row's lower edge is the upper edge of the row below it.
         lowLeft = highLeft, lowRight = highRight;
         Span(hull, count, static_cast<float>(row + 1), highLeft, highRight);
-        const int first = std::max(0, static_cast<int>(std::ceil(std::max(lowLeft, highLeft))));
-        const int last = std::min(kColumns - 1, static_cast<int>(std::floor(std::min(lowRight, highRight))) - 1);
+        const int first = std::max(0, CellIndex(std::ceil(std::max(lowLeft, highLeft)), kColumns));
+        const int last = std::min(kColumns - 1, CellIndex(std::floor(std::min(lowRight, highRight)), kColumns) - 1);
         for (int column = first; column <= last; ++column) {
             float& cell = depth[static_cast<size_t>(row) * kColumns + column];
             cell = std::min(cell, farthest);

@@ -1,6 +1,7 @@
 // What the covered screen calls hidden: only a body wholly behind boxes already recorded,
 // never one that peeks past their edge, reaches in front of them or crosses the near plane.
 #include <gtest/gtest.h>
+#include <cmath>
 #include "common/Matrix4.h"
 #include "render/CoveredScreen.h"
 
@@ -54,6 +55,8 @@ TEST_F(CoveredScreenTest, OnlyWhatLiesWhollyBehindTheWallIsHidden) {
         {"pushed into the wall, its front ahead of the wall's face", Vec3(0, 0, -0.5f), false},
         {"across the near plane", Vec3(0, 0, -29.5f), false},
         {"off the screen", Vec3(200, 0, 20), true},
+        {"far off the screen, close to the eye", Vec3(1e6f, 0, -27.0f), true},
+        {"broken, not a number", Vec3(std::nanf(""), 0, 6), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,7 +64,11 @@ TEST_F(CoveredScreenTest, OnlyWhatLiesWhollyBehindTheWallIsHidden) {
     }
 }
 
-TEST_F(CoveredScreenTest, NothingIsHiddenBeforeABoxIsRecordedOrByAGap) {
+TEST_F(CoveredScreenTest, NothingIsHiddenBeforeABoxIsRecordedOrByAGapOrABrokenBox) {
+    EXPECT_FALSE(BoxHidden(Vec3(0, 0, 6)));
+    Vec3 broken[8];
+    Corners(Vec3(0, std::nanf(""), 0), 1.0f, broken);
+    screen.Cover(broken);
     EXPECT_FALSE(BoxHidden(Vec3(0, 0, 6)));
     // Two boxes with a gap between them hide nothing behind the gap.
     Vec3 corners[8];
