@@ -37,6 +37,10 @@ bool FacesEye(const Vec3& centre, const Vec3& normal, const Vec3& eye) { return 
 bool SameColour(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
+void BoxCorners(const BoxBody& box, Vec3 (&corners)[8]) {
+    for (int c = 0; c < 8; ++c) corners[c] = box.pos + box.cornerOffsets[c];
+}
+
 void CubeBatches::Clear() {
     for (size_t i = 0; i < used; ++i) batches[i].vertices.clear();
     used = lastUsed = 0;
@@ -57,6 +61,12 @@ std::vector<WorldVertex>& CubeBatches::VerticesOf(const Rgba& colour) {
 }
 
 void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye) {
+    Vec3 corners[8];
+    BoxCorners(box, corners);
+    AddBox(box, corners, colour, eye);
+}
+
+void CubeBatches::AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye) {
     static const std::array<CubeVertexSource, 36> sources = CubeSources();
     static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
     std::vector<WorldVertex>* out = nullptr;
@@ -66,7 +76,7 @@ void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye
         if (!FacesEye(box.pos + n, n, eye)) continue;
         if (!out) out = &VerticesOf(colour);
         for (size_t i = face; i < face + kFaceVertices; ++i) {
-            const Vec3 p = box.pos + box.cornerOffsets[sources[i].corner];
+            const Vec3& p = corners[sources[i].corner];
             out->push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, cube[i].u, cube[i].v});
         }
     }

@@ -12,6 +12,9 @@
 
 struct BoxBody;
 
+// A box's world corners, in BoxBody::localCorners order, where it is drawn.
+void BoxCorners(const BoxBody& box, Vec3 (&corners)[8]);
+
 class CubeBatches {
 public:
     // Empties every batch, keeping the storage for the next frame.
@@ -20,6 +23,8 @@ public:
     // turned towards `eye` are added: the device culls the others anyway, but a software
     // one would first light, clip and set up every one of them.
     void AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye);
+    // The same with the box's world corners (in BoxBody::localCorners order) already worked out.
+    void AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye);
     // A cube of the given half size under a world transform, its faces turned towards `eye`
     // but those in `leftOut` (a bit per face in MakeCube's order).
     void AddCube(const Matrix4& world, float halfSize, const Rgba& colour, const Vec3& eye, uint8_t leftOut);

@@ -47,6 +47,8 @@ std::array<WorldVertex, 36> MakeCube(float halfSize) {
     return cube;
 }
 
+Vec3 CubeFaceNormal(int face) { return kFaces[face].normal; }
+
 std::array<WorldVertex, 4> MakeQuad(float s) {
     return {{{-s, -s, 0, 0, 0, 0, 0, 0}, {-s, s, 0, 0, 0, 0, 0, 1}, {s, -s, 0, 0, 0, 0, 1, 0}, {s, s, 0, 0, 0, 0, 1, 1}}};
 }

@@ -1,10 +1,9 @@
 #include "render/SharedTileFaces.h"
 #include <cmath>
 #include "physics/ArenaTile.h"
+#include "render/Shapes.h"
 
 namespace {
-constexpr int kFaceSteps[6][3] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
-
 // The place index of a coordinate, or -1 off the places.
 int PlaceOf(float v) {
     const float step = (v + 33.0f) / 6.0f;
@@ -34,7 +33,8 @@ uint8_t SharedTileFaces::Of(const ArenaTile& tile) const {
     if (x < 0 || y < 0 || z < 0) return 0;
     uint8_t shared = 0;
     for (int face = 0; face < 6; ++face) {
-        const int nx = x + kFaceSteps[face][0], ny = y + kFaceSteps[face][1], nz = z + kFaceSteps[face][2];
+        const Vec3 step = CubeFaceNormal(face);
+        const int nx = x + static_cast<int>(step.x), ny = y + static_cast<int>(step.y), nz = z + static_cast<int>(step.z);
         if (nx < 0 || ny < 0 || nz < 0 || nx >= kPlaces || ny >= kPlaces || nz >= kPlaces) continue;
         if (standing[(nx * kPlaces + ny) * kPlaces + nz]) shared |= 1 << face;
     }

@@ -14,7 +14,7 @@ public:
     // Takes in which of `tiles` stand in their places and are drawn.
     void Build(const std::vector<ArenaTile>& tiles, const std::function<bool(const ArenaTile&)>& drawn);
     // The faces of `tile` another such tile covers, one bit per face in the cube's face order
-    // (-z, +z, -x, +x, +y, -y); none for a tile away from its place.
+    // (CubeFaceNormal); none for a tile away from its place.
     uint8_t Of(const ArenaTile& tile) const;
 
 private:

@@ -166,10 +166,10 @@ void Renderer::DrawFramingQuad(const WorldVertex (&quad)[4], const TextureWindow
         return;
     }
     // The quad's point at texture coordinates (u, v); it is a flat parallelogram.
-    auto at = [&quad](float u, float v) {
-        const WorldVertex* corner[2][2] = {};
-        for (const WorldVertex& c : quad) corner[c.u > 0.5f][c.v > 0.5f] = &c;
-        const WorldVertex &o = *corner[0][0], &du = *corner[1][0], &dv = *corner[0][1];
+    const WorldVertex* corner[2][2] = {};
+    for (const WorldVertex& c : quad) corner[c.u > 0.5f][c.v > 0.5f] = &c;
+    const WorldVertex &o = *corner[0][0], &du = *corner[1][0], &dv = *corner[0][1];
+    auto at = [&](float u, float v) {
         return WorldVertex{o.x + u * (du.x - o.x) + v * (dv.x - o.x), o.y + u * (du.y - o.y) + v * (dv.y - o.y),
                            o.z + u * (du.z - o.z) + v * (dv.z - o.z), o.nx, o.ny, o.nz, u, v};
     };
@@ -222,13 +222,13 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
     for (const auto& [distance, index] : order) {
         const BoxBody& box = world.boxPool[index];
         Vec3 corners[8];
-        for (int c = 0; c < 8; ++c) corners[c] = box.pos + box.cornerOffsets[c];
+        BoxCorners(box, corners);
         if (pass.shellCulling && pass.coveredScreen.Hidden(corners)) {
             ++pass.coveredBoxes;
             continue;
         }
         const Rgba colour = BoxColour(box);
-        cubeBatches.AddBox(box, colour, viewEye);
+        cubeBatches.AddBox(box, corners, colour, viewEye);
         if (colour.a >= 1.0f) pass.coveredScreen.Cover(corners);
     }
     DrawCubeBatches();
