@@ -8,6 +8,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +72,18 @@ unsigned CompileStage(GLenum stage, const std::string& source) {
     }
     return shader;
 }
+
+// Whether every coloured world vertex in memory has a colour of full alpha.
+bool OpaqueColours(const void* vertices, int stride, int count) {
+    const auto* bytes = static_cast<const unsigned char*>(vertices);
+    for (int i = 0; i < count; ++i) {
+        uint32_t colour = 0;
+        std::memcpy(&colour, bytes + static_cast<size_t>(i) * static_cast<size_t>(stride) + offsetof(ColouredWorldVertex, diffuse),
+                    sizeof colour);
+        if ((colour >> 24) != 0xFFu) return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool GlGraphicsDevice::CreateInterface() {
@@ -111,6 +125,7 @@ void GlGraphicsDevice::SetDefaultState() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glDisable(GL_COLOR_MATERIAL);
     viewChanged = modelViewChanged = projectionChanged = true;
     materialSet = false;
     arrays = ArrayBinding{};
@@ -430,33 +445,48 @@ void GlGraphicsDevice::BindArrays(BufferId buffer, const unsigned char* base, in
     const auto at = [base](uintptr_t offset) {
         return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + offset);
     };
+    glVertexPointer(3, GL_FLOAT, stride, base);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     if (vertexFormat == kScreenVertexFormat) {
-        glVertexPointer(3, GL_FLOAT, stride, base);
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(12));
         glDisableClientState(GL_NORMAL_ARRAY);
         glNormal3f(0.0f, 0.0f, 0.0f);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, stride, at(16));
         // With lighting on, a coloured vertex supplies the diffuse colour.
         glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-        if (lighting) glEnable(GL_COLOR_MATERIAL);
-    } else {
-        glVertexPointer(3, GL_FLOAT, stride, base);
+    } else if (vertexFormat == kColouredWorldVertexFormat) {
         glEnableClientState(GL_NORMAL_ARRAY);
         glNormalPointer(GL_FLOAT, stride, at(12));
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(24));
+        glTexCoordPointer(2, GL_FLOAT, stride, at(28));
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    } else {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, stride, at(12));
         glTexCoordPointer(2, GL_FLOAT, stride, at(24));
         glDisableClientState(GL_COLOR_ARRAY);
-        glDisable(GL_COLOR_MATERIAL);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // the colour of unlit vertices without one
     }
+    tracksVertexColour = lighting && vertexFormat != kWorldVertexFormat;
+}
+
+// Vertex colours stand in for the material only during their own draw. OpenGL keeps the
+// last of them in its material afterwards, so the next material set is sent whole.
+void GlGraphicsDevice::DrawArrays(Primitive kind, int first, int count) {
+    if (tracksVertexColour) glEnable(GL_COLOR_MATERIAL);
+    glDrawArrays(PrimitiveOf(kind), first, count);
+    if (!tracksVertexColour) return;
+    glDisable(GL_COLOR_MATERIAL);
+    materialSet = false;
 }
 
 // Blending an opaque colour over the target gives the colour itself, so draws that are
 // known to be opaque skip the blend (and its read of the target); the picture is the same.
-void GlGraphicsDevice::ApplyBlending() {
-    bool opaque = vertexFormat == kWorldVertexFormat && !effectRunning && (!lighting || materialAlpha >= 1.0f);
+void GlGraphicsDevice::ApplyBlending(bool opaqueVertices) {
+    bool opaque = !effectRunning && (vertexFormat == kWorldVertexFormat ? !lighting || materialAlpha >= 1.0f
+                                                                       : vertexFormat == kColouredWorldVertexFormat && opaqueVertices);
     if (opaque && boundTexture) opaque = textures[boundTexture].opaque;
     const bool wanted = blendRequested && !opaque;
     if (wanted == blending) return;
@@ -467,19 +497,20 @@ void GlGraphicsDevice::ApplyBlending() {
 void GlGraphicsDevice::DrawPrimitive(Primitive kind, int startVertex, int primitiveCount) {
     if (!stream || primitiveCount <= 0) return;
     ApplyTransforms();
-    ApplyBlending();
+    ApplyBlending(false);
     ApplySampling();
     BindArrays(stream, nullptr, streamStride);
-    glDrawArrays(PrimitiveOf(kind), startVertex, VertexCount(kind, primitiveCount));
+    DrawArrays(kind, startVertex, VertexCount(kind, primitiveCount));
 }
 
 void GlGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primitiveCount, const void* vertices, int stride) {
     if (!vertices || primitiveCount <= 0) return;
+    const int count = VertexCount(kind, primitiveCount);
     ApplyTransforms();
-    ApplyBlending();
+    ApplyBlending(vertexFormat == kColouredWorldVertexFormat && OpaqueColours(vertices, stride, count));
     ApplySampling();
     BindArrays(0, static_cast<const unsigned char*>(vertices), stride);
-    glDrawArrays(PrimitiveOf(kind), 0, VertexCount(kind, primitiveCount));
+    DrawArrays(kind, 0, count);
 }
 
 // An effect file holds both stages of one program; each stage is compiled with its own

@@ -80,7 +80,8 @@ private:
 
     void ApplyTransforms();
     void ApplySampling();
-    void ApplyBlending();
+    void ApplyBlending(bool opaqueVertices);
+    void DrawArrays(Primitive kind, int first, int count);
     void BindArrays(BufferId buffer, const unsigned char* base, int stride);
     void Draw(Primitive kind, int startVertex, int primitiveCount);
     void UploadEffectParameters(Effect& effect);
@@ -101,6 +102,7 @@ private:
     float materialAlpha = 1.0f;
     Material material;
     bool materialSet = false;
+    bool tracksVertexColour = false;
     // What the vertex arrays point at now; stride 0 when unknown.
     struct ArrayBinding {
         BufferId buffer = 0;

@@ -24,8 +24,18 @@ struct ScreenVertex {
     uint32_t diffuse;
     float u, v;
 };
+// Position, normal, colour 0xAARRGGBB, texture coordinate: 36 bytes, vertex format 338.
+// Lit, the colour is the material's ambient and diffuse colour, so cubes of many colours
+// go in one draw.
+struct ColouredWorldVertex {
+    float x, y, z;
+    float nx, ny, nz;
+    uint32_t diffuse;
+    float u, v;
+};
 constexpr uint32_t kWorldVertexFormat = 274;
 constexpr uint32_t kScreenVertexFormat = 322;
+constexpr uint32_t kColouredWorldVertexFormat = 338;
 
 enum class TransformKind { World, View, Projection };
 enum class Primitive { TriangleList, TriangleStrip, LineList };

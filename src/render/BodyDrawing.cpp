@@ -48,7 +48,7 @@ Rgba Renderer::BoxColour(const BoxBody& box) const {
 
 void Renderer::DrawCubeBatches() {
     device.SetTransform(TransformKind::World, identity);
-    cubeBatches.Draw(device, [this](const Rgba& colour) { SetMaterialColor(colour); });
+    cubeBatches.Draw(device);
     cubeBatches.Clear();
 }
 

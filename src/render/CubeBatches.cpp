@@ -1,7 +1,8 @@
-// Filling the colour batches from boxes and tiles, and drawing them.
+// Filling the batch of coloured cube faces from boxes and tiles, and drawing it.
 #include "render/CubeBatches.h"
 #include <array>
 #include "physics/Body.h"
+#include "render/SchemeBlend.h"
 #include "render/Shapes.h"
 
 namespace {
@@ -34,31 +35,13 @@ constexpr size_t kFaceVertices = 6;
 // Whether the face through `centre` with outward normal `normal` is turned towards the eye.
 bool FacesEye(const Vec3& centre, const Vec3& normal, const Vec3& eye) { return Dot(normal, eye - centre) > 0.0f; }
 
-bool SameColour(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
 void BoxCorners(const BoxBody& box, Vec3 (&corners)[8]) {
     for (int c = 0; c < 8; ++c) corners[c] = box.pos + box.cornerOffsets[c];
 }
 
-void CubeBatches::Clear() {
-    for (size_t i = 0; i < used; ++i) batches[i].vertices.clear();
-    used = lastUsed = 0;
-}
-
-std::vector<WorldVertex>& CubeBatches::VerticesOf(const Rgba& colour) {
-    // Neighbouring cubes often share a colour; look at the last batch first.
-    if (lastUsed < used && SameColour(batches[lastUsed].colour, colour)) return batches[lastUsed].vertices;
-    for (size_t i = 0; i < used; ++i)
-        if (SameColour(batches[i].colour, colour)) {
-            lastUsed = i;
-            return batches[i].vertices;
-        }
-    if (used == batches.size()) batches.emplace_back();
-    batches[used].colour = colour;
-    lastUsed = used++;
-    return batches[lastUsed].vertices;
-}
+void CubeBatches::Clear() { vertices.clear(); }
 
 void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye) {
     Vec3 corners[8];
@@ -69,15 +52,14 @@ void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye
 void CubeBatches::AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye) {
     static const std::array<CubeVertexSource, 36> sources = CubeSources();
     static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
-    std::vector<WorldVertex>* out = nullptr;
+    const uint32_t argb = ArgbOf(colour);
     const Vec3 axes[3] = {box.Axis(0), box.Axis(1), box.Axis(2)};
     for (size_t face = 0; face < cube.size(); face += kFaceVertices) {
         const Vec3 n = axes[sources[face].axis] * sources[face].sign;
         if (!FacesEye(box.pos + n, n, eye)) continue;
-        if (!out) out = &VerticesOf(colour);
         for (size_t i = face; i < face + kFaceVertices; ++i) {
             const Vec3& p = corners[sources[i].corner];
-            out->push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, cube[i].u, cube[i].v});
+            vertices.push_back(ColouredWorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, argb, cube[i].u, cube[i].v});
         }
     }
 }
@@ -85,30 +67,24 @@ void CubeBatches::AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgb
 void CubeBatches::AddCube(const Matrix4& world, float halfSize, const Rgba& colour, const Vec3& eye,
                           uint8_t leftOut) {
     static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
-    std::vector<WorldVertex>* out = nullptr;
+    const uint32_t argb = ArgbOf(colour);
     for (size_t face = 0; face < cube.size(); face += kFaceVertices) {
         if (leftOut & (1 << (face / kFaceVertices))) continue;
         const WorldVertex& first = cube[face];
         const Vec3 n = TransformDirection(Vec3(first.nx, first.ny, first.nz), world);
         if (!FacesEye(TransformPoint(Vec3(first.nx, first.ny, first.nz) * halfSize, world), n, eye)) continue;
-        if (!out) out = &VerticesOf(colour);
         for (size_t i = face; i < face + kFaceVertices; ++i) {
             const WorldVertex& v = cube[i];
             const Vec3 p = TransformPoint(Vec3(v.x, v.y, v.z) * halfSize, world);
-            out->push_back(WorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, v.u, v.v});
+            vertices.push_back(ColouredWorldVertex{p.x, p.y, p.z, n.x, n.y, n.z, argb, v.u, v.v});
         }
     }
 }
 
-void CubeBatches::KeepPlace(const Rgba& colour) { VerticesOf(colour); }
-
-void CubeBatches::Draw(GraphicsDevice& device, const std::function<void(const Rgba&)>& setColour) const {
+void CubeBatches::Draw(GraphicsDevice& device) const {
+    if (vertices.empty()) return;
+    device.SetVertexFormat(kColouredWorldVertexFormat);
+    device.DrawPrimitiveFromMemory(Primitive::TriangleList, static_cast<int>(vertices.size() / 3), vertices.data(),
+                                   sizeof(ColouredWorldVertex));
     device.SetVertexFormat(kWorldVertexFormat);
-    for (size_t i = 0; i < used; ++i) {
-        const Batch& batch = batches[i];
-        if (batch.vertices.empty()) continue;
-        setColour(batch.colour);
-        device.DrawPrimitiveFromMemory(Primitive::TriangleList, static_cast<int>(batch.vertices.size() / 3),
-                                       batch.vertices.data(), sizeof(WorldVertex));
-    }
 }

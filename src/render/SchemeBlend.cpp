@@ -3,6 +3,14 @@
 
 Rgba RgbaOf(const float (&c)[4]) { return {c[0], c[1], c[2], c[3]}; }
 
+uint32_t ArgbOf(const Rgba& colour) {
+    auto level = [](float part) {
+        const float held = part > 0.0f ? (part < 1.0f ? part : 1.0f) : 0.0f;  // NaN is held to 0
+        return static_cast<uint32_t>(held * 255.0f + 0.5f);
+    };
+    return level(colour.a) << 24 | level(colour.r) << 16 | level(colour.g) << 8 | level(colour.b);
+}
+
 void StoreRgba(const Rgba& colour, float (&out)[4]) {
     out[0] = colour.r;
     out[1] = colour.g;

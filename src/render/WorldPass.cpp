@@ -119,23 +119,25 @@ void Renderer::DrawArena(WorldPassInputs& in, bool behindBodies) {
         BindTexture(1);
     }
     pass.sharedTileFaces.Build(world.tiles, [this](const ArenaTile& tile) { return WallDrawn(tile.side, pass.wallMask); });
+    Rgba lastColour{1, 1, 1, 1};
     for (const ArenaTile& tile : world.tiles) {
         if (!WallDrawn(tile.side, pass.wallMask)) continue;
         const Matrix4 placed = tile.inverseRotation * TranslationMatrix(tile.tilePos.x, tile.tilePos.y, tile.tilePos.z);
         const Rgba colours[4] = {RgbaOf(tile.colors[0]), RgbaOf(tile.colors[1]), RgbaOf(tile.colors[2]),
                                  RgbaOf(tile.colors[3])};
         const Rgba colour = SchemeBlend(colours, blendPosition);
+        lastColour = colour;
         if (behindBodies && pass.shellCulling) {
             Vec3 corners[8];
             CubeCorners(placed, kTileHalfSize, corners);
-            if (pass.coveredScreen.Hidden(corners)) {
-                cubeBatches.KeepPlace(colour);
-                continue;
-            }
+            if (pass.coveredScreen.Hidden(corners)) continue;
         }
         cubeBatches.AddCube(placed, kTileHalfSize, colour, viewEye, pass.sharedTileFaces.Of(tile));
     }
     DrawCubeBatches();
+    // The shading quads are tinted by the material the tiles leave behind, the last tile's
+    // colour, as when every tile set its own material; the batch's vertex colours leave none.
+    SetMaterialColor(lastColour);
     const bool stageShown = in.mode == StageRun::Playing || in.mode == StageRun::StageIntro ||
                             in.mode == StageRun::StageTally || in.mode == StageRun::BonusTally;
     if (stageShown) {
@@ -210,12 +212,12 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
     BindTexture(0);
     // Nearest first: the boxes are opaque, so the picture is the same, but hidden faces
     // then fail the depth test before they are textured, which halves a software
-    // rasteriser's work on a big pile. Each colour's batch keeps that order.
+    // rasteriser's work on a big pile. The one batch of all colours keeps that order.
     std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
     order.clear();
     for (const BoxBody& box : world.boxPool) {
         if (!InUse(box) || box.buried || (left && box.owner == left)) continue;
-        order.emplace_back(LengthSquared(box.pos - camera.eye), box.index);
+        order.emplace_back(LengthSquared(box.pos - viewEye), box.index);
     }
     std::sort(order.begin(), order.end());
     pass.coveredBoxes = 0;

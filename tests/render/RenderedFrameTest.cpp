@@ -8,6 +8,7 @@
 #include "physics/Body.h"
 #include "platform/ImageFile.h"
 #include "render/Effects.h"
+#include "render/Shapes.h"
 
 namespace {
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
@@ -116,6 +117,40 @@ TEST_F(GlTestWindow, LitBoxShowsItsSlotColourWithDifferentlyLitFaces) {
     }
     EXPECT_GT(faces[0].Sum(), faces[1].Sum() + 30) << "the top faces the light";
     EXPECT_GT(faces[1].Sum(), faces[2].Sum() + 30) << "the +x side catches some of it, -z none";
+}
+
+// Boxes carry their colours in their vertices; a material set before them is still the one
+// drawn with after them when it is set again unchanged.
+TEST_F(GlTestWindow, MaterialSetAgainAfterABoxIsTheOneDrawnWith) {
+    ASSERT_NO_FATAL_FAILURE(Open(400, 300));
+    renderer->camera.SetLookAt(Vec3(0, 8, -12), Vec3(0, 1, 0), Vec3(0, 0, 0));
+    renderer->colorSlots[3].current = Rgba{0.1f, 0.3f, 0.95f, 1.0f};
+    const auto cube = MakeCube(1.0f);
+    auto drawRedCube = [&](float x) {
+        device.SetTransform(TransformKind::World, TranslationMatrix(x, 0, 0));
+        renderer->SetMaterialColor(Rgba{0.95f, 0.1f, 0.1f, 1.0f});
+        device.DrawPrimitiveFromMemory(Primitive::TriangleList, 12, cube.data(), sizeof(WorldVertex));
+    };
+    BlackClear(*renderer);
+    renderer->Begin3D();
+    renderer->SetAmbient(0xFFC8C8C8);
+    renderer->EnableMainLight(true);
+    renderer->BindTexture(0);
+    drawRedCube(-3);
+    BoxBody box;
+    box.paletteIndex = 3;
+    renderer->DrawBox(box);
+    drawRedCube(3);
+    ReadFrame();
+    for (float x : {-3.0f, 3.0f}) {
+        int sx, sy;
+        ScreenOf(Vec3(x, 1, 0), sx, sy);
+        const Rgb seen = Pixel(sx, sy);
+        EXPECT_GT(seen.r, seen.b + 60) << "cube at x " << x;
+    }
+    int sx, sy;
+    ScreenOf(Vec3(0, 1, 0), sx, sy);
+    EXPECT_GT(Pixel(sx, sy).b, Pixel(sx, sy).r + 60) << "the box between them";
 }
 
 TEST_F(GlTestWindow, BuriedBufferDrawsItsBoxesInTheSlotColour) {
