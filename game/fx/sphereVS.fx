@@ -2,6 +2,11 @@
 // round parts of characters, with a dark rim that joins the outline ring
 // (GLSL 1.20, vertex and fragment stage).
 //
+// Each sphere is drawn on a flat card turned to the eye, and every pixel of
+// the card finds where its line of sight meets the true sphere: the outline
+// is round at any size, every pixel has the sphere's exact normal and depth,
+// and a sphere costs two triangles instead of hundreds of tiny ones.
+//
 // What the program expects from the renderer:
 //  - One text file, two stages: the vertex shader follows the vertex
 //    marker line below, the fragment shader the fragment marker line; each
@@ -19,9 +24,9 @@
 //  - "View" is a rigid look-at matrix: the eye is the origin of view space.
 //  - "MatColor" (vec4): the body's colour; "DarkColor" (vec4): its shadow
 //    tone, the same colour at half brightness. Alpha comes from MatColor.
-//  - Vertex data through the fixed-function arrays: gl_Vertex (position),
-//    gl_Normal, gl_MultiTexCoord0. World is a translation with at most a
-//    uniform scale, so normals only need renormalising. No texture is read.
+//  - Vertex data through the fixed-function arrays: gl_Vertex is a corner
+//    of the card, (+-R, +-R, 0) with R the sphere's radius. World is a
+//    translation with at most a uniform scale. No texture is read.
 // The scene's one light travels along (-0.5, -2, -0.5) in world space and
 // never moves, so it is a constant here. The tone edge sits where N.L = 0.1.
 
@@ -32,8 +37,9 @@ uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
 
-varying vec3 viewNormal;
 varying vec3 viewPosition;
+varying vec3 viewCentre;
+varying float radius;
 varying vec3 viewTowardLight;
 
 // Unit vector towards the light: -(-0.5, -2, -0.5) normalised.
@@ -41,23 +47,34 @@ const vec3 towardLight = vec3(0.2357023, 0.9428090, 0.2357023);
 
 void main()
 {
-    vec4 viewPoint = View * (World * gl_Vertex);
-    gl_Position = Projection * viewPoint;
+    vec3 centre = (View * (World * vec4(0.0, 0.0, 0.0, 1.0))).xyz;
+    radius = abs(gl_Vertex.x) * length((World * vec4(1.0, 0.0, 0.0, 0.0)).xyz);
+    // The card stands at the centre, square to the line of sight, as wide as
+    // the cone of sight lines that graze the sphere is there.
+    float distance = max(length(centre), 0.0001);
+    vec3 forward = centre / distance;
+    float grazing = max(distance * distance - radius * radius, 0.0001 * radius * radius);
+    float reach = radius * distance * inversesqrt(grazing);
+    vec3 side = abs(forward.y) < 0.999 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
+    vec3 right = normalize(cross(side, forward));
+    vec3 up = cross(forward, right);
+    viewPosition = centre + (right * sign(gl_Vertex.x) + up * sign(gl_Vertex.y)) * reach;
+    viewCentre = centre;
+    gl_Position = Projection * vec4(viewPosition, 1.0);
     gl_Position.z = gl_Position.z * 2.0 - gl_Position.w;
-    viewPosition = viewPoint.xyz;
-    viewNormal = mat3(View) * (mat3(World) * gl_Normal);
     viewTowardLight = mat3(View) * towardLight;
-    gl_TexCoord[0] = gl_MultiTexCoord0;
 }
 
 // @fragment
 #version 120
 
+uniform mat4 Projection;
 uniform vec4 MatColor;
 uniform vec4 DarkColor;
 
-varying vec3 viewNormal;
 varying vec3 viewPosition;
+varying vec3 viewCentre;
+varying float radius;
 varying vec3 viewTowardLight;
 
 const float toneEdge = 0.1;
@@ -68,7 +85,15 @@ const vec3 inkColor = vec3(0.110, 0.086, 0.157);
 
 void main()
 {
-    vec3 n = normalize(viewNormal);
+    // Where the line of sight through this pixel first meets the sphere; a
+    // line that misses is taken to the edge, so the blur below still sees
+    // its neighbours, and the pixel is dropped at the end.
+    vec3 ray = normalize(viewPosition);
+    float along = dot(ray, viewCentre);
+    float miss = along * along - dot(viewCentre, viewCentre) + radius * radius;
+    vec3 surface = ray * (along - sqrt(max(miss, 0.0)));
+    vec3 n = (surface - viewCentre) / radius;
+
     float lit = dot(n, normalize(viewTowardLight));
     // One screen pixel of blend keeps the tone edge crisp but not jagged.
     float blur = max(fwidth(lit), 0.0001);
@@ -77,8 +102,14 @@ void main()
     // Where the surface turns away from the eye it takes the outline's ink,
     // so the thin outline ring drawn around the sphere reads as a line as
     // bold as the boxes' edges.
-    float facing = dot(n, normalize(-viewPosition));
+    float facing = dot(n, -ray);
     float rimBlur = max(fwidth(facing), 0.0001);
     color = mix(color, inkColor, 1.0 - smoothstep(rimEdge - rimBlur, rimEdge + rimBlur, facing));
+
+    // The depth of the sphere's own surface, as the game's projection puts it
+    // (0..1 from near to far), within the window's depth range.
+    vec4 clip = Projection * vec4(surface, 1.0);
+    gl_FragDepth = gl_DepthRange.near + gl_DepthRange.diff * (clip.z / clip.w);
+    if (miss < 0.0) discard;
     gl_FragColor = vec4(color, MatColor.a);
 }

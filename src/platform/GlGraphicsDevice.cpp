@@ -513,8 +513,9 @@ void GlGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primitiveCoun
     DrawArrays(kind, 0, count);
 }
 
-// An effect file holds both stages of one program; each stage is compiled with its own
-// define after the version line.
+// An effect file holds both stages of one program, each after its marker line and opening
+// with its own version line: "// @vertex" first, then "// @fragment". A file without both
+// markers in that order is no effect.
 EffectId GlGraphicsDevice::CreateEffectFromFile(const std::string& path) {
     if (!SupportsEffects()) return 0;
     std::ifstream file(path, std::ios::binary);
@@ -522,22 +523,24 @@ EffectId GlGraphicsDevice::CreateEffectFromFile(const std::string& path) {
     std::stringstream text;
     text << file.rdbuf();
     const std::string body = text.str();
-    unsigned vertex = CompileStage(GL_VERTEX_SHADER, "#version 120\n#define VERTEX_SHADER\n" + body);
+    const std::string vertexMarker = "// @vertex\n", fragmentMarker = "// @fragment\n";
+    const size_t vertexAt = body.find(vertexMarker);
+    const size_t fragmentAt = vertexAt == std::string::npos ? std::string::npos : body.find(fragmentMarker, vertexAt);
+    if (fragmentAt == std::string::npos) return 0;
+    const size_t vertexStart = vertexAt + vertexMarker.size();
+    unsigned vertex = CompileStage(GL_VERTEX_SHADER, body.substr(vertexStart, fragmentAt - vertexStart));
     if (!vertex) return 0;
-    unsigned fragment = 0;
-    if (body.find("FRAGMENT_SHADER") != std::string::npos) {
-        fragment = CompileStage(GL_FRAGMENT_SHADER, "#version 120\n#define FRAGMENT_SHADER\n" + body);
-        if (!fragment) {
-            glDeleteShader(vertex);
-            return 0;
-        }
+    unsigned fragment = CompileStage(GL_FRAGMENT_SHADER, body.substr(fragmentAt + fragmentMarker.size()));
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return 0;
     }
     unsigned program = glCreateProgram();
     glAttachShader(program, vertex);
-    if (fragment) glAttachShader(program, fragment);
+    glAttachShader(program, fragment);
     glLinkProgram(program);
     glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
+    glDeleteShader(fragment);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {

@@ -55,7 +55,7 @@ void Renderer::DrawCubeBatches() {
 void Renderer::BeginSpheres(int mesh) {
     const EffectId effect = ActiveEffect(sphereEffect);
     if (effect) {
-        StartEffect(effect, mesh);
+        StartEffect(effect, kSphereCard);
         return;
     }
     ResetMaterial();

@@ -51,6 +51,10 @@ struct ViewportRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The sphere effect draws each sphere on a flat card of two triangles turned to the eye,
+// in the place of the sphere meshes.
+constexpr int kSphereCard = 3;
+
 struct SphereMesh {
     int triangleCount = 0;
     BufferId buffer = 0;
@@ -132,6 +136,7 @@ public:
     void BindShape(int shape);
     void BindSphereMesh(int mesh);
     void LoadSphereMeshes();
+    bool FillVertexBuffer(BufferId& buffer, const void* bytes, size_t size);
     void CreateBuriedBuffers();
     // Bakes one box at its world transform into the slot's static buffer; a full slot
     // keeps its boxes and takes no more.
@@ -185,7 +190,8 @@ public:
     // Resources.
     int shadingMode = ShadeTexture;
     std::array<TextureSlot, kTextureSlots> textures;
-    std::array<SphereMesh, 3> sphereMeshes;
+    // The three meshes of the files, then the card the sphere effect draws a sphere on.
+    std::array<SphereMesh, 4> sphereMeshes;
     int boundMesh = -1;
     Fonts fonts;
 

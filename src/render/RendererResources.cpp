@@ -75,20 +75,15 @@ void Renderer::CreateShapeBuffers() {
     const auto quad15 = MakeQuad(1.5f), quad1 = MakeQuad(1.0f);
     const std::pair<const WorldVertex*, size_t> shapes[kShapeCount] = {{quad15.data(), quad15.size()},
                                                                        {quad1.data(), quad1.size()}};
-    for (int i = 0; i < kShapeCount; ++i) {
-        const size_t bytes = shapes[i].second * sizeof(WorldVertex);
-        shapeBuffers[i] = device.CreateVertexBuffer(bytes, nullptr);
-        if (void* memory = device.LockVertexBuffer(shapeBuffers[i], 0, bytes)) {
-            std::memcpy(memory, shapes[i].first, bytes);
-            device.UnlockVertexBuffer(shapeBuffers[i]);
-        }
-    }
+    for (int i = 0; i < kShapeCount; ++i) FillVertexBuffer(shapeBuffers[i], shapes[i].first, shapes[i].second * sizeof(WorldVertex));
 }
 
 void Renderer::BindShape(int shape) { device.SetStreamSource(shapeBuffers[shape], sizeof(WorldVertex)); }
 
-// A mesh file that is missing or shorter than its count says leaves that mesh empty.
+// A mesh file that is missing or shorter than its count says leaves that mesh empty. The
+// card has the radius of the ordinary spheres' mesh, and is empty without it.
 void Renderer::LoadSphereMeshes() {
+    float cardRadius = 0.0f;
     for (int i = 0; i < 3; ++i) {
         SphereMesh& mesh = sphereMeshes[i];
         device.ReleaseVertexBuffer(mesh.buffer);
@@ -98,15 +93,31 @@ void Renderer::LoadSphereMeshes() {
             WriteLog(std::string(kSphereMeshFiles[i]) + " is missing or damaged: spheres at that detail are not drawn");
             continue;
         }
-        const size_t bytes = data.vertices.size() * sizeof(float);
-        mesh.buffer = device.CreateVertexBuffer(bytes, nullptr);
-        void* memory = device.LockVertexBuffer(mesh.buffer, 0, bytes);
-        if (!memory) continue;
-        std::memcpy(memory, data.vertices.data(), bytes);
-        device.UnlockVertexBuffer(mesh.buffer);
-        mesh.triangleCount = data.triangleCount;
+        if (i == 1) cardRadius = MeshRadius(data);
+        mesh.triangleCount = FillVertexBuffer(mesh.buffer, data.vertices.data(), data.vertices.size() * sizeof(float))
+                                 ? data.triangleCount
+                                 : 0;
+    }
+    SphereMesh& card = sphereMeshes[kSphereCard];
+    device.ReleaseVertexBuffer(card.buffer);
+    card = SphereMesh{};
+    if (cardRadius > 0.0f) {
+        const float r = cardRadius;
+        const WorldVertex corners[6] = {{-r, -r, 0, 0, 0, -1, 0, 1}, {-r, r, 0, 0, 0, -1, 0, 0}, {r, r, 0, 0, 0, -1, 1, 0},
+                                        {-r, -r, 0, 0, 0, -1, 0, 1}, {r, r, 0, 0, 0, -1, 1, 0}, {r, -r, 0, 0, 0, -1, 1, 1}};
+        card.triangleCount = FillVertexBuffer(card.buffer, corners, sizeof corners) ? 2 : 0;
     }
     boundMesh = -1;
+}
+
+// A new vertex buffer holding the bytes; false when the device gave no memory to fill.
+bool Renderer::FillVertexBuffer(BufferId& buffer, const void* bytes, size_t size) {
+    buffer = device.CreateVertexBuffer(size, nullptr);
+    void* memory = device.LockVertexBuffer(buffer, 0, size);
+    if (!memory) return false;
+    std::memcpy(memory, bytes, size);
+    device.UnlockVertexBuffer(buffer);
+    return true;
 }
 
 void Renderer::BindSphereMesh(int mesh) {

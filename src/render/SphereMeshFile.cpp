@@ -1,7 +1,8 @@
 // Sphere mesh files: the count is checked against the file's real length before any
 // vertex is read, so a damaged file can neither overrun the buffer nor ask for gigabytes.
 #include "render/SphereMeshFile.h"
-
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -32,4 +33,13 @@ bool LoadSphereMeshFile(const std::string& path, SphereMeshData& mesh) {
     }
     mesh.triangleCount = count;
     return true;
+}
+
+float MeshRadius(const SphereMeshData& mesh) {
+    float largest = 0.0f;
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += kFloatsPerMeshVertex) {
+        const float* p = &mesh.vertices[i];
+        largest = std::max(largest, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    }
+    return std::sqrt(largest);
 }

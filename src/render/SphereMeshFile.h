@@ -17,3 +17,6 @@ constexpr int kMeshBytesPerTriangle = 96;
 // count says gives false and an empty mesh (the renderer then draws no spheres of that
 // level of detail rather than reading past the data); bytes after the last triangle are ignored.
 bool LoadSphereMeshFile(const std::string& path, SphereMeshData& mesh);
+
+// The distance of the mesh's farthest vertex from its centre: the sphere's radius.
+float MeshRadius(const SphereMeshData& mesh);
