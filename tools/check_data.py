@@ -33,7 +33,9 @@ SCHEME_NAMES = ["Morning", "Noon", "Dusk", "Night",   # the GFXConfig schemes
                 "Lava1", "Lava2", "Neon", "Checks", "Pastels", "Sky", "Sepia", "Disco",
                 "Noir", "Flame1", "Flame2", "Flame3", "Dark", "House"]
 KIND_PREFIXES = ["PLAYER", "FODDER", "THUG", "NINJA", "WILDMAN"]
-EFFECT_UNIFORMS = ["World", "View", "Projection", "MatColor", "DarkColor"]
+# The sphere effect takes each sphere's place and colour from its card's vertices.
+EFFECT_UNIFORMS = {"sphereVS.fx": ["View", "Projection"],
+                   "bombVS.fx": ["World", "View", "Projection", "MatColor", "DarkColor"]}
 
 problems = []
 
@@ -174,7 +176,7 @@ def check_effects():
         for stage, source in (("vertex", vertex), ("fragment", fragment)):
             if not source.lstrip().startswith("#version 120"):
                 problem("%s: %s stage does not start with #version 120" % (name, stage))
-        for uniform in EFFECT_UNIFORMS:
+        for uniform in EFFECT_UNIFORMS[name]:
             if "uniform mat4 %s;" % uniform not in text and "uniform vec4 %s;" % uniform not in text:
                 problem("%s: no uniform %s" % (name, uniform))
 

@@ -5,35 +5,35 @@
 // Each sphere is drawn on a flat card turned to the eye, and every pixel of
 // the card finds where its line of sight meets the true sphere: the outline
 // is round at any size, every pixel has the sphere's exact normal and depth,
-// and a sphere costs two triangles instead of hundreds of tiny ones.
+// and a sphere costs two triangles instead of hundreds of tiny ones. All the
+// spheres go in one draw, so each card's vertices carry its sphere.
 //
 // What the program expects from the renderer:
 //  - One text file, two stages: the vertex shader follows the vertex
 //    marker line below, the fragment shader the fragment marker line; each
 //    stage starts with its own "#version 120".
-//  - "World", "View", "Projection" (mat4): the game's own row-major matrices
-//    for row vectors (point times matrix), uploaded unchanged, i.e. with
-//    transpose = GL_FALSE. GLSL reads that memory column by column, which
-//    turns each into its transpose, so Projection * View * World * p below is
-//    exactly the game's p x World x View x Projection.
+//  - "View", "Projection" (mat4): the game's own row-major matrices for row
+//    vectors (point times matrix), uploaded unchanged, i.e. with transpose =
+//    GL_FALSE. GLSL reads that memory column by column, which turns each
+//    into its transpose, so Projection * View * p below is exactly the
+//    game's p x View x Projection.
 //  - "Projection" is the game's own projection as the game set it, mapping
 //    depth to 0..w as Direct3D does. The program widens that to OpenGL's
 //    -w..w itself, the same widening the layer applies once to the matrix it
 //    gives fixed-function drawing, so both depth-test against each other.
 //    The layer must therefore hand this uniform the unwidened matrix.
 //  - "View" is a rigid look-at matrix: the eye is the origin of view space.
-//  - "MatColor" (vec4): the body's colour; "DarkColor" (vec4): its shadow
-//    tone, the same colour at half brightness. Alpha comes from MatColor.
-//  - Vertex data through the fixed-function arrays: gl_Vertex is a corner
-//    of the card, (+-R, +-R, 0) with R the sphere's radius. World is a
-//    translation with at most a uniform scale. No texture is read.
+//  - Vertex data through the fixed-function arrays, six vertices (two
+//    triangles) per sphere: gl_Vertex is the sphere's centre in the world,
+//    gl_MultiTexCoord0.xy the card's corner, (+-R, +-R) with R the sphere's
+//    radius, and gl_Color the sphere's colour. Its shadow tone is the same
+//    colour at half brightness. No texture is read.
 // The scene's one light travels along (-0.5, -2, -0.5) in world space and
 // never moves, so it is a constant here. The tone edge sits where N.L = 0.1.
 
 // @vertex
 #version 120
 
-uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
 
@@ -41,14 +41,15 @@ varying vec3 viewPosition;
 varying vec3 viewCentre;
 varying float radius;
 varying vec3 viewTowardLight;
+varying vec4 litColor;
 
 // Unit vector towards the light: -(-0.5, -2, -0.5) normalised.
 const vec3 towardLight = vec3(0.2357023, 0.9428090, 0.2357023);
 
 void main()
 {
-    vec3 centre = (View * (World * vec4(0.0, 0.0, 0.0, 1.0))).xyz;
-    radius = abs(gl_Vertex.x) * length((World * vec4(1.0, 0.0, 0.0, 0.0)).xyz);
+    vec3 centre = (View * vec4(gl_Vertex.xyz, 1.0)).xyz;
+    radius = abs(gl_MultiTexCoord0.x);
     // The card stands at the centre, square to the line of sight, as wide as
     // the cone of sight lines that graze the sphere is there.
     float distance = max(length(centre), 0.0001);
@@ -58,24 +59,24 @@ void main()
     vec3 side = abs(forward.y) < 0.999 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
     vec3 right = normalize(cross(side, forward));
     vec3 up = cross(forward, right);
-    viewPosition = centre + (right * sign(gl_Vertex.x) + up * sign(gl_Vertex.y)) * reach;
+    viewPosition = centre + (right * sign(gl_MultiTexCoord0.x) + up * sign(gl_MultiTexCoord0.y)) * reach;
     viewCentre = centre;
     gl_Position = Projection * vec4(viewPosition, 1.0);
     gl_Position.z = gl_Position.z * 2.0 - gl_Position.w;
     viewTowardLight = mat3(View) * towardLight;
+    litColor = gl_Color;
 }
 
 // @fragment
 #version 120
 
 uniform mat4 Projection;
-uniform vec4 MatColor;
-uniform vec4 DarkColor;
 
 varying vec3 viewPosition;
 varying vec3 viewCentre;
 varying float radius;
 varying vec3 viewTowardLight;
+varying vec4 litColor;
 
 const float toneEdge = 0.1;
 // The outline's ink starts where the surface is turned this far from the eye
@@ -97,7 +98,7 @@ void main()
     float lit = dot(n, normalize(viewTowardLight));
     // One screen pixel of blend keeps the tone edge crisp but not jagged.
     float blur = max(fwidth(lit), 0.0001);
-    vec3 color = mix(DarkColor.rgb, MatColor.rgb, smoothstep(toneEdge - blur, toneEdge + blur, lit));
+    vec3 color = mix(litColor.rgb * 0.5, litColor.rgb, smoothstep(toneEdge - blur, toneEdge + blur, lit));
 
     // Where the surface turns away from the eye it takes the outline's ink,
     // so the thin outline ring drawn around the sphere reads as a line as
@@ -111,5 +112,5 @@ void main()
     vec4 clip = Projection * vec4(surface, 1.0);
     gl_FragDepth = gl_DepthRange.near + gl_DepthRange.diff * (clip.z / clip.w);
     if (miss < 0.0) discard;
-    gl_FragColor = vec4(color, MatColor.a);
+    gl_FragColor = vec4(color, litColor.a);
 }

@@ -55,7 +55,7 @@ void Renderer::DrawCubeBatches() {
 void Renderer::BeginSpheres(int mesh) {
     const EffectId effect = ActiveEffect(sphereEffect);
     if (effect) {
-        StartEffect(effect, kSphereCard);
+        StartEffect(effect);
         return;
     }
     ResetMaterial();
@@ -67,12 +67,11 @@ void Renderer::BeginSpheres(int mesh) {
     }
 }
 
-// The effect gets the device's view and projection, then runs its one pass over the mesh.
-void Renderer::StartEffect(EffectId effect, int mesh) {
+// The effect gets the device's view and projection, then runs its one pass.
+void Renderer::StartEffect(EffectId effect) {
     device.SetEffectMatrix(effect, "View", device.GetTransform(TransformKind::View));
     device.SetEffectMatrix(effect, "Projection", device.GetTransform(TransformKind::Projection));
     ResetMaterial();
-    BindSphereMesh(mesh);
     device.SetEffectTechnique(effect, "t0");
     device.BeginEffect(effect);
     device.BeginEffectPass(effect, 0);
@@ -87,9 +86,14 @@ void Renderer::DrawSphere(const SphereBody& sphere) {
     DrawShadedMesh(world, colour);
 }
 
-// The bound sphere mesh at a place in a colour: two tones through the running effect, or
-// the material colour for the fixed shading.
+// A sphere at a place in a colour: a card for the sphere effect, drawn with the others at
+// the end; otherwise the bound sphere mesh, in two tones through the bomb effect or in the
+// material colour for the fixed shading.
 void Renderer::DrawShadedMesh(const Matrix4& world, const Rgba& colour) {
+    if (runningEffect && runningEffect == sphereEffect) {
+        if (sphereRadius > 0.0f) sphereCards.Add(Vec3(world.m[3][0], world.m[3][1], world.m[3][2]), sphereRadius, colour);
+        return;
+    }
     device.SetTransform(TransformKind::World, world);
     if (runningEffect) {
         const Rgba dark = Halved(colour);
@@ -106,6 +110,8 @@ void Renderer::DrawShadedMesh(const Matrix4& world, const Rgba& colour) {
 
 void Renderer::EndSpheres() {
     if (runningEffect) {
+        sphereCards.Draw(device);
+        sphereCards.Clear();
         device.EndEffectPass(runningEffect);
         device.EndEffect(runningEffect);
         runningEffect = 0;
@@ -118,7 +124,8 @@ void Renderer::EndSpheres() {
 void Renderer::BeginBombs() {
     const EffectId effect = ActiveEffect(bombEffect);
     if (effect) {
-        StartEffect(effect, 2);
+        StartEffect(effect);
+        BindSphereMesh(2);
         return;
     }
     ResetMaterial();

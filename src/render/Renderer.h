@@ -10,6 +10,7 @@
 #include "render/Camera.h"
 #include "render/ColorScheme.h"
 #include "render/CubeBatches.h"
+#include "render/SphereCards.h"
 #include "render/SchemeBlend.h"
 #include "render/Fonts.h"
 #include "render/GlyphCanvas.h"
@@ -50,10 +51,6 @@ struct ColorSlot {
 struct ViewportRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
-
-// The sphere effect draws each sphere on a flat card of two triangles turned to the eye,
-// in the place of the sphere meshes.
-constexpr int kSphereCard = 3;
 
 struct SphereMesh {
     int triangleCount = 0;
@@ -190,8 +187,10 @@ public:
     // Resources.
     int shadingMode = ShadeTexture;
     std::array<TextureSlot, kTextureSlots> textures;
-    // The three meshes of the files, then the card the sphere effect draws a sphere on.
-    std::array<SphereMesh, 4> sphereMeshes;
+    std::array<SphereMesh, 3> sphereMeshes;
+    // The radius of the ordinary spheres' mesh, which the sphere effect's cards take (0
+    // without that mesh: then they are not drawn either).
+    float sphereRadius = 0.0f;
     int boundMesh = -1;
     Fonts fonts;
 
@@ -206,7 +205,7 @@ private:
     void DrawBodies(WorldPassInputs& inputs);
     void DrawArena(WorldPassInputs& inputs, bool behindBodies);
     void DrawFramingQuad(const WorldVertex (&quad)[4], const TextureWindow& middle);
-    void StartEffect(EffectId effect, int mesh);
+    void StartEffect(EffectId effect);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);
     bool GrowBuriedBuffer(BuriedBuffer& buried);
@@ -232,6 +231,7 @@ private:
     EffectId bombEffect = 0;
     EffectId runningEffect = 0;
     CubeBatches cubeBatches;
+    SphereCards sphereCards;
     bool deviceReady = false;
     Matrix4 identity = Matrix4::Identity();
 };

@@ -80,10 +80,9 @@ void Renderer::CreateShapeBuffers() {
 
 void Renderer::BindShape(int shape) { device.SetStreamSource(shapeBuffers[shape], sizeof(WorldVertex)); }
 
-// A mesh file that is missing or shorter than its count says leaves that mesh empty. The
-// card has the radius of the ordinary spheres' mesh, and is empty without it.
+// A mesh file that is missing or shorter than its count says leaves that mesh empty.
 void Renderer::LoadSphereMeshes() {
-    float cardRadius = 0.0f;
+    sphereRadius = 0.0f;
     for (int i = 0; i < 3; ++i) {
         SphereMesh& mesh = sphereMeshes[i];
         device.ReleaseVertexBuffer(mesh.buffer);
@@ -93,19 +92,10 @@ void Renderer::LoadSphereMeshes() {
             WriteLog(std::string(kSphereMeshFiles[i]) + " is missing or damaged: spheres at that detail are not drawn");
             continue;
         }
-        if (i == 1) cardRadius = MeshRadius(data);
+        if (i == 1) sphereRadius = MeshRadius(data);
         mesh.triangleCount = FillVertexBuffer(mesh.buffer, data.vertices.data(), data.vertices.size() * sizeof(float))
                                  ? data.triangleCount
                                  : 0;
-    }
-    SphereMesh& card = sphereMeshes[kSphereCard];
-    device.ReleaseVertexBuffer(card.buffer);
-    card = SphereMesh{};
-    if (cardRadius > 0.0f) {
-        const float r = cardRadius;
-        const WorldVertex corners[6] = {{-r, -r, 0, 0, 0, -1, 0, 1}, {-r, r, 0, 0, 0, -1, 0, 0}, {r, r, 0, 0, 0, -1, 1, 0},
-                                        {-r, -r, 0, 0, 0, -1, 0, 1}, {r, r, 0, 0, 0, -1, 1, 0}, {r, -r, 0, 0, 0, -1, 1, 1}};
-        card.triangleCount = FillVertexBuffer(card.buffer, corners, sizeof corners) ? 2 : 0;
     }
     boundMesh = -1;
 }

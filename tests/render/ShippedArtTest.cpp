@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ConfigFile.h"
 #include "frontend/CreditsFile.h"
@@ -201,7 +203,13 @@ TEST(ShippedArt, CreditLinesFitTheRollUncut) {
 }
 
 TEST(ShippedArt, EffectFilesHoldBothStagesAndTheParametersTheRendererSets) {
-    for (const char* path : {"fx/sphereVS.fx", "fx/bombVS.fx"}) {
+    // The sphere effect takes each sphere's place and colour from its card's vertices.
+    const struct {
+        const char* path;
+        std::vector<const char*> parameters;
+    } effects[] = {{"fx/sphereVS.fx", {"View", "Projection"}},
+                   {"fx/bombVS.fx", {"World", "View", "Projection", "MatColor", "DarkColor"}}};
+    for (const auto& [path, parameters] : effects) {
         std::ifstream file(path);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(text.empty()) << path;
@@ -211,8 +219,10 @@ TEST(ShippedArt, EffectFilesHoldBothStagesAndTheParametersTheRendererSets) {
         ASSERT_NE(vertex, std::string::npos) << path;
         ASSERT_NE(fragment, std::string::npos) << path;
         EXPECT_LT(vertex, fragment) << path;
-        for (const char* name : {"World", "View", "Projection", "MatColor", "DarkColor"}) {
-            EXPECT_NE(text.find(name, vertex), std::string::npos) << path << " never uses " << name;
+        for (const std::string name : parameters) {
+            const bool declared = text.find("uniform mat4 " + name + ";", vertex) != std::string::npos ||
+                                  text.find("uniform vec4 " + name + ";", vertex) != std::string::npos;
+            EXPECT_TRUE(declared) << path << " never declares " << name;
         }
         EXPECT_NE(text.find("void main()", fragment), std::string::npos) << path;
     }
