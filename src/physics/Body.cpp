@@ -28,7 +28,6 @@ SphereBody::SphereBody() : Body(Sphere) {}
 
 void BoxBody::UpdateRotation() {
     rotation = RotationMatrix(orientation);
-    inverseRotation = Transpose(rotation);
     for (int i = 0; i < 8; ++i) cornerOffsets[i] = TransformDirection(localCorners[i], rotation);
 }
 

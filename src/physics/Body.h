@@ -121,7 +121,6 @@ struct BoxBody : Body {
     Quaternion orientation;
     Quaternion prevOrientation;
     Matrix4 rotation;
-    Matrix4 inverseRotation;
     Quaternion spin;
     bool spinning = true;
     int paletteIndex = -1;
@@ -145,7 +144,7 @@ struct BoxBody : Body {
     }
     // Where the box is drawn and baked: rotate, then move to pos.
     Matrix4 WorldTransform() const;
-    // Recomputes rotation, inverseRotation and cornerOffsets from orientation.
+    // Recomputes rotation and cornerOffsets from orientation.
     void UpdateRotation();
 };
 

@@ -50,15 +50,16 @@ bool BoxInTile(const BoxBody& box, const Vec3& centre, const ArenaTile& tile) {
 // A corner of y (centred at yCentre) inside x (centred at xCentre), in x's box coordinates.
 bool AnyCornerInside(const BoxBody& y, const Vec3& yCentre, const BoxBody& x, const Vec3& xCentre) {
     const Vec3 offset = yCentre - xCentre;
-    const Matrix4& m = x.inverseRotation;
+    // The rows of the rotation are the box's axes: the inverse turn, without a copy of it.
+    const Matrix4& m = x.rotation;
     for (const Vec3& corner : y.cornerOffsets) {
         const Vec3 p = offset + corner;
         // One axis at a time, so most corners are rejected after a single row.
-        const float qx = p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0];
+        const float qx = p.x * m.m[0][0] + p.y * m.m[0][1] + p.z * m.m[0][2];
         if (qx < -1.0f || qx > 1.0f) continue;
-        const float qy = p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1];
+        const float qy = p.x * m.m[1][0] + p.y * m.m[1][1] + p.z * m.m[1][2];
         if (qy < -1.0f || qy > 1.0f) continue;
-        const float qz = p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2];
+        const float qz = p.x * m.m[2][0] + p.y * m.m[2][1] + p.z * m.m[2][2];
         if (qz >= -1.0f && qz <= 1.0f) return true;
     }
     return false;

@@ -1,5 +1,6 @@
 // Filling the batch of coloured cube faces from boxes and tiles, and drawing it.
 #include "render/CubeBatches.h"
+#include "render/ColouredTriangles.h"
 #include <array>
 #include "physics/Body.h"
 #include "render/SchemeBlend.h"
@@ -81,10 +82,4 @@ void CubeBatches::AddCube(const Matrix4& world, float halfSize, const Rgba& colo
     }
 }
 
-void CubeBatches::Draw(GraphicsDevice& device) const {
-    if (vertices.empty()) return;
-    device.SetVertexFormat(kColouredWorldVertexFormat);
-    device.DrawPrimitiveFromMemory(Primitive::TriangleList, static_cast<int>(vertices.size() / 3), vertices.data(),
-                                   sizeof(ColouredWorldVertex));
-    device.SetVertexFormat(kWorldVertexFormat);
-}
+void CubeBatches::Draw(GraphicsDevice& device) const { DrawColouredTriangles(device, vertices); }

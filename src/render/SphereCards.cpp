@@ -1,5 +1,6 @@
 // Filling the batch of sphere cards and drawing it.
 #include "render/SphereCards.h"
+#include "render/ColouredTriangles.h"
 #include "render/SchemeBlend.h"
 
 void SphereCards::Add(const Vec3& centre, float radius, const Rgba& colour) {
@@ -10,10 +11,4 @@ void SphereCards::Add(const Vec3& centre, float radius, const Rgba& colour) {
         vertices.push_back(ColouredWorldVertex{centre.x, centre.y, centre.z, 0, 0, -1, argb, x * radius, y * radius});
 }
 
-void SphereCards::Draw(GraphicsDevice& device) const {
-    if (vertices.empty()) return;
-    device.SetVertexFormat(kColouredWorldVertexFormat);
-    device.DrawPrimitiveFromMemory(Primitive::TriangleList, static_cast<int>(vertices.size() / 3), vertices.data(),
-                                   sizeof(ColouredWorldVertex));
-    device.SetVertexFormat(kWorldVertexFormat);
-}
+void SphereCards::Draw(GraphicsDevice& device) const { DrawColouredTriangles(device, vertices); }

@@ -90,6 +90,12 @@ protected:
         x = v.x + static_cast<int>((cx / cw + 1.0f) * 0.5f * static_cast<float>(v.width));
         yFromBottom = height - v.y - v.height + static_cast<int>((cy / cw + 1.0f) * 0.5f * static_cast<float>(v.height));
     }
+    // The pixel read back where a world point lands.
+    Rgb PixelAt(const Vec3& point) const {
+        int x, y;
+        ScreenOf(point, x, y);
+        return Pixel(x, y);
+    }
 
     static SdlWindow& SharedWindow() {
         static SdlWindow* shared = new SdlWindow;

@@ -109,9 +109,7 @@ TEST_F(GlTestWindow, LitBoxShowsItsSlotColourWithDifferentlyLitFaces) {
     Rgb faces[3];
     const Vec3 centres[3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}};
     for (int i = 0; i < 3; ++i) {
-        int x, y;
-        ScreenOf(centres[i], x, y);
-        faces[i] = Pixel(x, y);
+        faces[i] = PixelAt(centres[i]);
         EXPECT_GT(faces[i].r, faces[i].g + 20) << "face " << i << " keeps the slot's hue";
         EXPECT_GT(faces[i].g, faces[i].b - 10) << "face " << i;
     }
@@ -143,14 +141,11 @@ TEST_F(GlTestWindow, MaterialSetAgainAfterABoxIsTheOneDrawnWith) {
     drawRedCube(3);
     ReadFrame();
     for (float x : {-3.0f, 3.0f}) {
-        int sx, sy;
-        ScreenOf(Vec3(x, 1, 0), sx, sy);
-        const Rgb seen = Pixel(sx, sy);
+        const Rgb seen = PixelAt(Vec3(x, 1, 0));
         EXPECT_GT(seen.r, seen.b + 60) << "cube at x " << x;
     }
-    int sx, sy;
-    ScreenOf(Vec3(0, 1, 0), sx, sy);
-    EXPECT_GT(Pixel(sx, sy).b, Pixel(sx, sy).r + 60) << "the box between them";
+    const Rgb between = PixelAt(Vec3(0, 1, 0));
+    EXPECT_GT(between.b, between.r + 60) << "the box between them";
 }
 
 TEST_F(GlTestWindow, BuriedBufferDrawsItsBoxesInTheSlotColour) {
@@ -164,22 +159,17 @@ TEST_F(GlTestWindow, BuriedBufferDrawsItsBoxesInTheSlotColour) {
     renderer->DrawBuriedBoxes();
     ReadFrame();
     for (float x : {-3.0f, 3.0f}) {
-        int sx, sy;
-        ScreenOf(Vec3(x, 1, 0), sx, sy);
-        const Rgb seen = Pixel(sx, sy);
+        const Rgb seen = PixelAt(Vec3(x, 1, 0));
         EXPECT_GT(seen.b, seen.r + 60) << "box at x " << x;
     }
-    int sx, sy;
-    ScreenOf(Vec3(0, 0, 0), sx, sy);
-    EXPECT_EQ(Pixel(sx, sy).Sum(), 0) << "nothing between the two boxes";
+    EXPECT_EQ(PixelAt(Vec3(0, 0, 0)).Sum(), 0) << "nothing between the two boxes";
 
     renderer->ClearBuriedBoxes();
     BlackClear(*renderer);
     renderer->Begin3D();
     renderer->DrawBuriedBoxes();
     ReadFrame();
-    ScreenOf(Vec3(3, 1, 0), sx, sy);
-    EXPECT_EQ(Pixel(sx, sy).Sum(), 0) << "an emptied buffer draws nothing";
+    EXPECT_EQ(PixelAt(Vec3(3, 1, 0)).Sum(), 0) << "an emptied buffer draws nothing";
 }
 
 // The inked pixels of a string lie in the box its measure predicts: from the pen to the

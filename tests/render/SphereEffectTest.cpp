@@ -73,11 +73,7 @@ TEST_F(GlTestWindow, SphereEffectShowsTheTrueSphereCutByAWallThroughIt) {
     renderer->EndSpheres();
     ReadFrame();
 
-    auto seen = [&](float x, float y) {
-        int sx, sy;
-        ScreenOf(Vec3(x, y, -0.7f), sx, sy);
-        return Pixel(sx, sy);
-    };
+    auto seen = [&](float x, float y) { return PixelAt(Vec3(x, y, -0.7f)); };
     const Rgb top = seen(0, 0.9f);
     EXPECT_GT(top.r, 150) << "lit side of the cap";
     EXPECT_LT(top.g, 80);

@@ -19,13 +19,10 @@ TEST_F(GlTestWindow, WallBetweenCameraAndCentreIsNotDrawn) {
     DrawWorldFrame(world, 1);  // playing
 
     EXPECT_EQ(renderer->pass.wallMask, 0b1101) << "every wall but +x";
-    int x, y;
-    ScreenOf(Vec3(0, -29, 0), x, y);
-    const Rgb seen = Pixel(x, y);
+    const Rgb seen = PixelAt(Vec3(0, -29, 0));
     EXPECT_GT(seen.r, 2 * seen.g) << "the red marker box shows through where the +x wall would be";
     EXPECT_GT(seen.r, 2 * seen.b);
-    ScreenOf(Vec3(-30, -10, 0), x, y);
-    const Rgb farWall = Pixel(x, y);
+    const Rgb farWall = PixelAt(Vec3(-30, -10, 0));
     const Rgba backdrop = renderer->BackdropColor();
     EXPECT_GT(std::abs(farWall.b - static_cast<int>(backdrop.b * 255)) + std::abs(farWall.r - static_cast<int>(backdrop.r * 255)), 30)
         << "the far wall is drawn";
