@@ -77,9 +77,9 @@ unsigned CompileStage(GLenum stage, const std::string& source) {
 bool OpaqueColours(const void* vertices, int stride, int count) {
     const auto* bytes = static_cast<const unsigned char*>(vertices);
     for (int i = 0; i < count; ++i) {
+        const unsigned char* vertex = bytes + static_cast<size_t>(i) * static_cast<size_t>(stride);
         uint32_t colour = 0;
-        std::memcpy(&colour, bytes + static_cast<size_t>(i) * static_cast<size_t>(stride) + offsetof(ColouredWorldVertex, diffuse),
-                    sizeof colour);
+        std::memcpy(&colour, vertex + offsetof(ColouredWorldVertex, diffuse), sizeof colour);
         if ((colour >> 24) != 0xFFu) return false;
     }
     return true;
@@ -485,8 +485,9 @@ void GlGraphicsDevice::DrawArrays(Primitive kind, int first, int count) {
 // Blending an opaque colour over the target gives the colour itself, so draws that are
 // known to be opaque skip the blend (and its read of the target); the picture is the same.
 void GlGraphicsDevice::ApplyBlending(bool opaqueVertices) {
-    bool opaque = !effectRunning && (vertexFormat == kWorldVertexFormat ? !lighting || materialAlpha >= 1.0f
-                                                                       : vertexFormat == kColouredWorldVertexFormat && opaqueVertices);
+    const bool opaqueColour = vertexFormat == kWorldVertexFormat ? !lighting || materialAlpha >= 1.0f
+                                                                 : vertexFormat == kColouredWorldVertexFormat && opaqueVertices;
+    bool opaque = !effectRunning && opaqueColour;
     if (opaque && boundTexture) opaque = textures[boundTexture].opaque;
     const bool wanted = blendRequested && !opaque;
     if (wanted == blending) return;

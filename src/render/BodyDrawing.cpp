@@ -91,7 +91,8 @@ void Renderer::DrawSphere(const SphereBody& sphere) {
 // material colour for the fixed shading.
 void Renderer::DrawShadedMesh(const Matrix4& world, const Rgba& colour) {
     if (runningEffect && runningEffect == sphereEffect) {
-        if (sphereRadius > 0.0f) sphereCards.Add(Vec3(world.m[3][0], world.m[3][1], world.m[3][2]), sphereRadius, colour);
+        const Vec3 centre(world.m[3][0], world.m[3][1], world.m[3][2]);
+        if (sphereRadius > 0.0f) sphereCards.Add(centre, sphereRadius, colour);
         return;
     }
     device.SetTransform(TransformKind::World, world);

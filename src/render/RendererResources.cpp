@@ -75,7 +75,8 @@ void Renderer::CreateShapeBuffers() {
     const auto quad15 = MakeQuad(1.5f), quad1 = MakeQuad(1.0f);
     const std::pair<const WorldVertex*, size_t> shapes[kShapeCount] = {{quad15.data(), quad15.size()},
                                                                        {quad1.data(), quad1.size()}};
-    for (int i = 0; i < kShapeCount; ++i) FillVertexBuffer(shapeBuffers[i], shapes[i].first, shapes[i].second * sizeof(WorldVertex));
+    for (int i = 0; i < kShapeCount; ++i)
+        FillVertexBuffer(shapeBuffers[i], shapes[i].first, shapes[i].second * sizeof(WorldVertex));
 }
 
 void Renderer::BindShape(int shape) { device.SetStreamSource(shapeBuffers[shape], sizeof(WorldVertex)); }
