@@ -83,7 +83,6 @@ private:
     void ApplyBlending(bool opaqueVertices);
     void DrawArrays(Primitive kind, int first, int count);
     void BindArrays(BufferId buffer, const unsigned char* base, int stride);
-    void Draw(Primitive kind, int startVertex, int primitiveCount);
     void UploadEffectParameters(Effect& effect);
     void SetDefaultState();
 

@@ -1,8 +1,8 @@
 // Filling the batch of coloured cube faces from boxes and tiles, and drawing it.
 #include "render/CubeBatches.h"
-#include "render/ColouredTriangles.h"
 #include <array>
 #include "physics/Body.h"
+#include "render/ColouredTriangles.h"
 #include "render/SchemeBlend.h"
 #include "render/Shapes.h"
 
@@ -35,7 +35,6 @@ constexpr size_t kFaceVertices = 6;
 
 // Whether the face through `centre` with outward normal `normal` is turned towards the eye.
 bool FacesEye(const Vec3& centre, const Vec3& normal, const Vec3& eye) { return Dot(normal, eye - centre) > 0.0f; }
-
 }  // namespace
 
 void BoxCorners(const BoxBody& box, Vec3 (&corners)[8]) {

@@ -133,7 +133,6 @@ public:
     void BindShape(int shape);
     void BindSphereMesh(int mesh);
     void LoadSphereMeshes();
-    bool FillVertexBuffer(BufferId& buffer, const void* bytes, size_t size);
     void CreateBuriedBuffers();
     // Bakes one box at its world transform into the slot's static buffer; a full slot
     // keeps its boxes and takes no more.
@@ -205,6 +204,8 @@ private:
     void DrawBodies(WorldPassInputs& inputs);
     void DrawArena(WorldPassInputs& inputs, bool behindBodies);
     void DrawFramingQuad(const WorldVertex (&quad)[4], const TextureWindow& middle);
+    // A new vertex buffer holding the bytes; false when the device gave no memory to fill.
+    bool FillVertexBuffer(BufferId& buffer, const void* bytes, size_t size);
     void StartEffect(EffectId effect);
     void DrawShadedMesh(const Matrix4& world, const Rgba& colour);
     void DrawGoalMarkers(WorldPassInputs& inputs);

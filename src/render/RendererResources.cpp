@@ -101,7 +101,6 @@ void Renderer::LoadSphereMeshes() {
     boundMesh = -1;
 }
 
-// A new vertex buffer holding the bytes; false when the device gave no memory to fill.
 bool Renderer::FillVertexBuffer(BufferId& buffer, const void* bytes, size_t size) {
     buffer = device.CreateVertexBuffer(size, nullptr);
     void* memory = device.LockVertexBuffer(buffer, 0, size);
