@@ -3,7 +3,8 @@
 // buffers) and 50 spheres in the stage-one arena, and the world of a late stage-three run
 // saved by the bot (bench/late_stage3.world), seen from above the arena ("late") and from
 // where the camera chases the player in play ("late_play"). Prints "scene=<name> frame_ms=<median>
-// cpu_ms=<median>", the second the CPU time of all the process's threads per frame.
+// cpu_ms=<median> main_cpu_ms=<median>": the CPU time per frame of all the process's threads,
+// then of the game's own thread alone, which the rasteriser's threads wait for.
 // "--scene <name>" runs one scene; "--screenshot <file.png>" also writes a frame of the
 // last scene run as a picture.
 #include <time.h>
@@ -97,9 +98,9 @@ bool LoadLateWorld(World& world) {
 
 // CPU time of the whole process, the rasteriser's threads included: on a shared machine the
 // wall clock also counts the time other programs had the cores.
-double ProcessCpuMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
@@ -160,19 +161,24 @@ int main(int argc, char** argv) {
         else
             renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
-        std::vector<double> frames, cpu;
+        std::vector<double> frames, cpu, mainCpu;
         for (int i = 0; i < 210; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = ProcessCpuMilliseconds();
+            const double cpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
             game.Render();
             const auto end = std::chrono::steady_clock::now();
             if (i < 10) continue;
             frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            cpu.push_back(ProcessCpuMilliseconds() - cpuStart);
+            cpu.push_back(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+            mainCpu.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart);
         }
-        std::sort(frames.begin(), frames.end());
-        std::sort(cpu.begin(), cpu.end());
-        std::printf("scene=%s frame_ms=%.2f cpu_ms=%.2f\n", scene, frames[frames.size() / 2], cpu[cpu.size() / 2]);
+        auto median = [](std::vector<double>& values) {
+            std::sort(values.begin(), values.end());
+            return values[values.size() / 2];
+        };
+        std::printf("scene=%s frame_ms=%.2f cpu_ms=%.2f main_cpu_ms=%.2f\n", scene, median(frames), median(cpu),
+                    median(mainCpu));
         std::fflush(stdout);
 
         int buried = 0;

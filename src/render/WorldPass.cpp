@@ -130,7 +130,7 @@ void Renderer::DrawArena(WorldPassInputs& in, bool behindBodies) {
         if (behindBodies && pass.shellCulling) {
             Vec3 corners[8];
             CubeCorners(placed, kTileHalfSize, corners);
-            if (pass.coveredScreen.Hidden(corners)) continue;
+            if (pass.coveredScreen.Hidden(pass.coveredScreen.See(corners))) continue;
         }
         cubeBatches.AddCube(placed, kTileHalfSize, colour, viewEye, pass.sharedTileFaces.Of(tile));
     }
@@ -225,13 +225,14 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
         const BoxBody& box = world.boxPool[index];
         Vec3 corners[8];
         BoxCorners(box, corners);
-        if (pass.shellCulling && pass.coveredScreen.Hidden(corners)) {
+        const CoveredScreen::SeenBox seen = pass.coveredScreen.See(corners);
+        if (pass.shellCulling && pass.coveredScreen.Hidden(seen)) {
             ++pass.coveredBoxes;
             continue;
         }
         const Rgba colour = BoxColour(box);
         cubeBatches.AddBox(box, corners, colour, viewEye);
-        if (colour.a >= 1.0f) pass.coveredScreen.Cover(corners);
+        if (colour.a >= 1.0f) pass.coveredScreen.Cover(seen);
     }
     DrawCubeBatches();
 }

@@ -8,11 +8,14 @@
 namespace {
 constexpr float kNear = 1.0f, kFar = 500.0f;
 
-// The eight corners of an unturned cube of `halfSize` at `centre`.
-void Corners(const Vec3& centre, float halfSize, Vec3 (&corners)[8]) {
-    for (int c = 0; c < 8; ++c)
-        corners[c] = centre + Vec3((c & 1) ? halfSize : -halfSize, (c & 2) ? halfSize : -halfSize,
-                                   (c & 4) ? halfSize : -halfSize);
+// The eight corners of a cube of `halfSize` at `centre`, turned by `turn` radians about the
+// upright axis.
+void Corners(const Vec3& centre, float halfSize, Vec3 (&corners)[8], float turn = 0.0f) {
+    const float c = std::cos(turn), s = std::sin(turn);
+    for (int i = 0; i < 8; ++i) {
+        const float x = (i & 1) ? halfSize : -halfSize, z = (i & 4) ? halfSize : -halfSize;
+        corners[i] = centre + Vec3(c * x + s * z, (i & 2) ? halfSize : -halfSize, c * z - s * x);
+    }
 }
 
 // An eye at z = -30 looking along +z at a wall of touching boxes (half-size 1) filling
@@ -28,13 +31,13 @@ protected:
             for (int j = -5; j <= 5; j += 2) {
                 Vec3 corners[8];
                 Corners(Vec3(static_cast<float>(i), static_cast<float>(j), 0.0f), 1.0f, corners);
-                screen.Cover(corners);
+                screen.Cover(screen.See(corners));
             }
     }
-    bool BoxHidden(const Vec3& centre) const {
+    bool BoxHidden(const Vec3& centre, float turn = 0.0f) const {
         Vec3 corners[8];
-        Corners(centre, 1.0f, corners);
-        return screen.Hidden(corners);
+        Corners(centre, 1.0f, corners, turn);
+        return screen.Hidden(screen.See(corners));
     }
     CoveredScreen screen;
 };
@@ -46,9 +49,13 @@ TEST_F(CoveredScreenTest, OnlyWhatLiesWhollyBehindTheWallIsHidden) {
         const char* what;
         Vec3 centre;
         bool hidden;
+        float turn = 0.0f;
     } cases[] = {
         {"straight behind the wall", Vec3(0, 0, 6), true},
         {"behind it, near its edge", Vec3(3, -3, 6), true},
+        {"behind its face, though reaching into the wall", Vec3(0, 0, 1.5f), true},
+        {"behind its face, turned, a corner reaching into the wall", Vec3(2, 1, 2.0f), true, 0.785f},
+        {"turned, a corner reaching out in front of the wall", Vec3(2, 1, 0.0f), false, 0.785f},
         {"behind it but reaching past its edge", Vec3(7.5f, 0, 6), false},
         {"beside it", Vec3(12, 0, 6), false},
         {"in front of it", Vec3(0, 0, -6), false},
@@ -60,7 +67,7 @@ TEST_F(CoveredScreenTest, OnlyWhatLiesWhollyBehindTheWallIsHidden) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BoxHidden(c.centre), c.hidden);
+        EXPECT_EQ(BoxHidden(c.centre, c.turn), c.hidden);
     }
 }
 
@@ -68,20 +75,21 @@ TEST_F(CoveredScreenTest, NothingIsHiddenBeforeABoxIsRecordedOrByAGapOrABrokenBo
     EXPECT_FALSE(BoxHidden(Vec3(0, 0, 6)));
     Vec3 broken[8];
     Corners(Vec3(0, std::nanf(""), 0), 1.0f, broken);
-    screen.Cover(broken);
+    screen.Cover(screen.See(broken));
     EXPECT_FALSE(BoxHidden(Vec3(0, 0, 6)));
     // Two boxes with a gap between them hide nothing behind the gap.
     Vec3 corners[8];
     Corners(Vec3(-2.5f, 0, 0), 1.0f, corners);
-    screen.Cover(corners);
+    screen.Cover(screen.See(corners));
     Corners(Vec3(2.5f, 0, 0), 1.0f, corners);
-    screen.Cover(corners);
+    screen.Cover(screen.See(corners));
     EXPECT_FALSE(BoxHidden(Vec3(0, 0, 20)));
 }
 
 TEST_F(CoveredScreenTest, ABallIsHiddenOnlyWithItsWholeReach) {
     BuildWall();
     EXPECT_TRUE(screen.BallHidden(Vec3(0, 0, 8), 2.0f));
-    EXPECT_FALSE(screen.BallHidden(Vec3(0, 0, 3), 2.0f)) << "its near side reaches the wall's depth";
+    EXPECT_TRUE(screen.BallHidden(Vec3(0, 0, 2.5f), 2.0f)) << "it reaches into the wall, but not past its face";
+    EXPECT_FALSE(screen.BallHidden(Vec3(0, 0, 0.5f), 2.0f)) << "its near side reaches out in front of the wall's face";
     EXPECT_FALSE(screen.BallHidden(Vec3(7, 0, 8), 2.0f)) << "it reaches past the wall's edge";
 }
