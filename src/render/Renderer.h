@@ -10,6 +10,7 @@
 #include "render/Camera.h"
 #include "render/ColorScheme.h"
 #include "render/CubeBatches.h"
+#include "render/FacingQuads.h"
 #include "render/SphereCards.h"
 #include "render/SchemeBlend.h"
 #include "render/Fonts.h"
@@ -233,6 +234,7 @@ private:
     EffectId runningEffect = 0;
     CubeBatches cubeBatches;
     SphereCards sphereCards;
+    FacingQuads outlineRings;
     bool deviceReady = false;
     Matrix4 identity = Matrix4::Identity();
 };

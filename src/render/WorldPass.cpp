@@ -16,7 +16,9 @@ bool InUse(const Body& body) { return body.index != -1; }
 constexpr float kTileHalfSize = 3.0f;
 // A sphere's outline ring is a square of half-side 1.5 facing the eye: its corners lie this
 // far from the centre.
+constexpr float kOutlineHalfSide = 1.5f;
 constexpr float kOutlineReach = 2.13f;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 // The world corners of a cube of `halfSize` under `transform`.
 void CubeCorners(const Matrix4& transform, float halfSize, Vec3 (&corners)[8]) {
@@ -263,7 +265,6 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
     if (!pass.showSpheres || !pass.outlinesPending || !in.world) return;
     World& world = *in.world;
     ResetMaterial();
-    BindShape(Quad15);
     BindTexture(5);
     bool bombs = false;
     for (const SphereBody& sphere : world.spherePool) {
@@ -272,11 +273,13 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
             bombs = true;
             continue;
         }
-        if (SphereHidden(sphere, world.buryMargin)) continue;
-        device.SetTransform(TransformKind::World, TranslationMatrix(sphere.pos.x, sphere.pos.y, sphere.pos.z));
-        DrawBillboard();
+        if (!SphereHidden(sphere, world.buryMargin)) outlineRings.Add(sphere.pos, kOutlineHalfSide, camera.inverseRotation, kWhite);
     }
+    device.SetTransform(TransformKind::World, identity);
+    outlineRings.Draw(device);
+    outlineRings.Clear();
     if (bombs) {
+        BindShape(Quad15);
         for (const SphereBody& sphere : world.spherePool)
             if (InUse(sphere) && sphere.isBomb) DrawBombOutline(sphere);
         ResetMaterial();
