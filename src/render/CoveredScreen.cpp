@@ -102,7 +102,8 @@ void CoveredScreen::OnScreen(const Vec3& v, float& column, float& row) const {
 
 CoveredScreen::SeenBox CoveredScreen::See(const Vec3 (&corners)[8]) const {
     SeenBox box;
-    Vec3 v[8], centre(0, 0, 0);
+    Vec3(&v)[8] = box.viewCorners;
+    Vec3 centre(0, 0, 0);
     box.nearest = kInfinity;
     box.farthest = 0.0f;
     for (int i = 0; i < 8; ++i) {
@@ -116,9 +117,7 @@ CoveredScreen::SeenBox CoveredScreen::See(const Vec3 (&corners)[8]) const {
     }
     box.inView = true;
     centre = centre * 0.125f;
-    // Screen cell (column, row) looks along d = (column * dx + x0, row * dy + y0, 1).
-    const float dx = 2.0f / (scaleX * kColumns), x0 = -1.0f / scaleX;
-    const float dy = 2.0f / (scaleY * kRows), y0 = -1.0f / scaleY;
+    box.viewCentre = centre;
     FrontFaces& faces = box.faces;
     // The faces across bit `bit` of the corner index: the four corners with the bit clear
     // make one, the other four the face opposite, whose middle lies as far the other way.
@@ -134,13 +133,41 @@ CoveredScreen::SeenBox CoveredScreen::See(const Vec3 (&corners)[8]) const {
             // away for it, and one seen within a thousandth of edge-on covers well under a
             // tenth of a pixel, the front's other faces standing in for it there.
             if (k >= 0.0f || k * k <= 1e-6f * LengthSquared(n) * LengthSquared(faceMiddle)) continue;
-            faces.a[faces.count] = n.x * dx / k;
-            faces.b[faces.count] = n.y * dy / k;
-            faces.c[faces.count] = (n.x * x0 + n.y * y0 + n.z) / k;
-            ++faces.count;
+            AddFace(n, k, faces);
         }
     }
     return box;
+}
+
+// Screen cell (column, row) looks along d = (column * dx + x0, row * dy + y0, 1), so the
+// inverse depth (n . d) / k on the plane is linear in the cell's column and row.
+void CoveredScreen::AddFace(const Vec3& n, float k, FrontFaces& faces) const {
+    const float dx = 2.0f / (scaleX * kColumns), x0 = -1.0f / scaleX;
+    const float dy = 2.0f / (scaleY * kRows), y0 = -1.0f / scaleY;
+    faces.a[faces.count] = n.x * dx / k;
+    faces.b[faces.count] = n.y * dy / k;
+    faces.c[faces.count] = (n.x * x0 + n.y * y0 + n.z) / k;
+    ++faces.count;
+}
+
+bool CoveredScreen::FaceHidden(const SeenBox& box, const std::array<int, 4>& faceCorners) const {
+    if (!box.inView) return false;
+    Vec3 middle(0, 0, 0);
+    float left = kInfinity, right = -kInfinity, bottom = kInfinity, top = -kInfinity, nearest = kInfinity;
+    for (int i : faceCorners) {
+        middle = middle + box.viewCorners[i] * 0.25f;
+        left = std::min(left, box.column[i]), right = std::max(right, box.column[i]);
+        bottom = std::min(bottom, box.row[i]), top = std::max(top, box.row[i]);
+        nearest = std::min(nearest, box.viewCorners[i].z);
+    }
+    const Vec3 n = middle - box.viewCentre;
+    const float k = Dot(n, middle);
+    // Seen within a thousandth of edge-on, the face is left to whoever draws it.
+    if (k * k <= 1e-6f * LengthSquared(n) * LengthSquared(middle)) return false;
+    if (k > 0.0f) return true;
+    FrontFaces face;
+    AddFace(n, k, face);
+    return RectangleHidden(left, right, bottom, top, nearest, face);
 }
 
 bool CoveredScreen::Hidden(const SeenBox& box) const {

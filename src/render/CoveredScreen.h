@@ -9,6 +9,7 @@
 // The corners of a box are given in any order where each face's four corners share one bit
 // of their index, as in the game's corner tables.
 #pragma once
+#include <array>
 #include <vector>
 #include "common/Matrix4.h"
 #include "common/Vec3.h"
@@ -27,6 +28,7 @@ public:
     // A box as this frame's camera sees it.
     struct SeenBox {
         bool inView = false;  // every corner lies between the clip planes
+        Vec3 viewCorners[8], viewCentre;
         float column[8], row[8];
         float nearest, farthest;  // view depths of its nearest and farthest corners
         FrontFaces faces;
@@ -39,12 +41,18 @@ public:
     SeenBox See(const Vec3 (&corners)[8]) const;
     // Whether the box lies wholly behind what is covered.
     bool Hidden(const SeenBox& box) const;
+    // Whether the face of the box with these four corners (indices into its corners) can
+    // show nothing: turned away from the eye, or wholly behind what is covered.
+    bool FaceHidden(const SeenBox& box, const std::array<int, 4>& faceCorners) const;
     // Whether a ball of `radius` around the world point `centre` lies wholly behind it.
     bool BallHidden(const Vec3& centre, float radius) const;
     // Records an opaque box.
     void Cover(const SeenBox& box);
 
 private:
+    // Adds the plane of a face turned to the eye, with outward normal `n` and n . p = k < 0
+    // for its points p in view space.
+    void AddFace(const Vec3& n, float k, FrontFaces& faces) const;
     // The screen place in cells of a point in view space.
     void OnScreen(const Vec3& v, float& column, float& row) const;
     // Whether every cell the rectangle (in cells) touches is covered nearer than the body can

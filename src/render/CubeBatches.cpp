@@ -1,5 +1,6 @@
 // Filling the batch of coloured cube faces from boxes and tiles, and drawing it.
 #include "render/CubeBatches.h"
+#include <algorithm>
 #include <array>
 #include "physics/Body.h"
 #include "render/ColouredTriangles.h"
@@ -46,15 +47,34 @@ void CubeBatches::Clear() { vertices.clear(); }
 void CubeBatches::AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye) {
     Vec3 corners[8];
     BoxCorners(box, corners);
-    AddBox(box, corners, colour, eye);
+    AddBox(box, corners, colour, eye, 0);
 }
 
-void CubeBatches::AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye) {
+const std::array<std::array<int, 4>, 6>& CubeBatches::FaceCorners() {
+    static const std::array<std::array<int, 4>, 6> faces = [] {
+        const std::array<CubeVertexSource, 36> sources = CubeSources();
+        std::array<std::array<int, 4>, 6> corners{};
+        for (size_t face = 0; face < corners.size(); ++face) {
+            int count = 0;
+            for (size_t i = face * kFaceVertices; i < (face + 1) * kFaceVertices; ++i) {
+                const int c = sources[i].corner;
+                if (std::find(corners[face].begin(), corners[face].begin() + count, c) == corners[face].begin() + count)
+                    corners[face][count++] = c;
+            }
+        }
+        return corners;
+    }();
+    return faces;
+}
+
+void CubeBatches::AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye,
+                         uint8_t leftOut) {
     static const std::array<CubeVertexSource, 36> sources = CubeSources();
     static const std::array<WorldVertex, 36> cube = MakeCube(1.0f);
     const uint32_t argb = ArgbOf(colour);
     const Vec3 axes[3] = {box.Axis(0), box.Axis(1), box.Axis(2)};
     for (size_t face = 0; face < cube.size(); face += kFaceVertices) {
+        if (leftOut & (1 << (face / kFaceVertices))) continue;
         const Vec3 n = axes[sources[face].axis] * sources[face].sign;
         if (!FacesEye(box.pos + n, n, eye)) continue;
         for (size_t i = face; i < face + kFaceVertices; ++i) {

@@ -4,6 +4,7 @@
 // one call keeps the cubes in the order they came: nearest first, a hidden face then fails
 // the depth test before it is textured.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -24,8 +25,11 @@ public:
     // added: the device culls the others anyway, but a software one would first light,
     // clip and set up every one of them.
     void AddBox(const BoxBody& box, const Rgba& colour, const Vec3& eye);
-    // The same with the box's world corners (in BoxBody::localCorners order) already worked out.
-    void AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye);
+    // The same with the box's world corners (in BoxBody::localCorners order) already worked
+    // out, leaving out the faces in `leftOut` (a bit per face in MakeCube's order).
+    void AddBox(const BoxBody& box, const Vec3 (&corners)[8], const Rgba& colour, const Vec3& eye, uint8_t leftOut);
+    // The four corners (in BoxBody::localCorners order) of each face, in MakeCube's order.
+    static const std::array<std::array<int, 4>, 6>& FaceCorners();
     // A cube of the given half size under a world transform, its faces turned towards `eye`
     // but those in `leftOut` (a bit per face in MakeCube's order).
     void AddCube(const Matrix4& world, float halfSize, const Rgba& colour, const Vec3& eye, uint8_t leftOut);

@@ -233,7 +233,13 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
             continue;
         }
         const Rgba colour = BoxColour(box);
-        cubeBatches.AddBox(box, corners, colour, viewEye);
+        // Faces hidden by the nearer boxes are left out too: a box that shows a corner
+        // between its neighbours often hides one or two whole faces behind them.
+        uint8_t hiddenFaces = 0;
+        if (pass.shellCulling)
+            for (size_t face = 0; face < CubeBatches::FaceCorners().size(); ++face)
+                if (pass.coveredScreen.FaceHidden(seen, CubeBatches::FaceCorners()[face])) hiddenFaces |= 1 << face;
+        cubeBatches.AddBox(box, corners, colour, viewEye, hiddenFaces);
         if (colour.a >= 1.0f) pass.coveredScreen.Cover(seen);
     }
     DrawCubeBatches();

@@ -1,6 +1,7 @@
 // What the covered screen calls hidden: only a body wholly behind boxes already recorded,
 // never one that peeks past their edge, reaches in front of them or crosses the near plane.
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include "common/Matrix4.h"
 #include "render/CoveredScreen.h"
@@ -92,4 +93,27 @@ TEST_F(CoveredScreenTest, ABallIsHiddenOnlyWithItsWholeReach) {
     EXPECT_TRUE(screen.BallHidden(Vec3(0, 0, 2.5f), 2.0f)) << "it reaches into the wall, but not past its face";
     EXPECT_FALSE(screen.BallHidden(Vec3(0, 0, 0.5f), 2.0f)) << "its near side reaches out in front of the wall's face";
     EXPECT_FALSE(screen.BallHidden(Vec3(7, 0, 8), 2.0f)) << "it reaches past the wall's edge";
+}
+
+TEST_F(CoveredScreenTest, AFaceIsHiddenTurnedAwayOrWhollyBehindTheWall) {
+    BuildWall();
+    // A box behind the wall's right edge and reaching past it.
+    Vec3 corners[8];
+    Corners(Vec3(7, 0, 3), 1.0f, corners);
+    const CoveredScreen::SeenBox seen = screen.See(corners);
+    ASSERT_FALSE(screen.Hidden(seen));
+    const struct {
+        const char* what;
+        std::array<int, 4> corners;
+        bool hidden;
+    } faces[] = {
+        {"its front, reaching past the wall's edge", {0, 1, 2, 3}, false},
+        {"its side towards the middle, behind the wall", {0, 2, 4, 6}, true},
+        {"its back, turned away", {4, 5, 6, 7}, true},
+        {"its far side, turned away", {1, 3, 5, 7}, true},
+    };
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.what);
+        EXPECT_EQ(screen.FaceHidden(seen, face.corners), face.hidden);
+    }
 }
