@@ -35,25 +35,42 @@ int Hull(Point (&points)[8], Point (&hull)[16]) {
     return k - 1;
 }
 
-// Where the horizontal line at `y` crosses a convex outline: from `left` to `right`, or
-// left > right when it misses.
-void Span(const Point* hull, int count, float y, float& left, float& right) {
-    left = kInfinity;
-    right = -kInfinity;
-    for (int i = 0; i < count; ++i) {
-        const Point& a = hull[i];
-        const Point& b = hull[(i + 1) % count];
-        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
-        if (a.y == b.y) {
-            left = std::min({left, a.x, b.x});
-            right = std::max({right, a.x, b.x});
-            continue;
+// The edges of a convex outline with their slopes worked out once, for every row of cells
+// that crosses it.
+class Outline {
+public:
+    Outline(const Point* hull, int count) {
+        for (int i = 0; i < count; ++i) {
+            const Point& a = hull[i];
+            const Point& b = hull[(i + 1) % count];
+            // A level edge ends where its neighbours do, so they give its crossings.
+            if (a.y == b.y) continue;
+            const Point& low = a.y < b.y ? a : b;
+            const Point& high = a.y < b.y ? b : a;
+            edges[edgeCount++] = {low.y, high.y, low.x, (high.x - low.x) / (high.y - low.y)};
         }
-        const float x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
-        left = std::min(left, x);
-        right = std::max(right, x);
     }
-}
+    // Where the horizontal line at `y` crosses the outline: from `left` to `right`, or
+    // left > right when it misses.
+    void Span(float y, float& left, float& right) const {
+        left = kInfinity;
+        right = -kInfinity;
+        for (int i = 0; i < edgeCount; ++i) {
+            const Edge& e = edges[i];
+            if (y < e.low || y > e.high) continue;
+            const float x = e.x + (y - e.low) * e.slope;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+
+private:
+    struct Edge {
+        float low, high, x, slope;  // from height low to high, at x when low
+    };
+    Edge edges[16];
+    int edgeCount = 0;
+};
 
 // On a face's plane, with n its outward normal and k = n . p for its points p in view space,
 // the sight line through a screen point with direction d = (x / z, y / z, 1) meets the plane
@@ -227,11 +244,12 @@ void CoveredScreen::Cover(const SeenBox& box) {
     const int lastRow = std::min(kRows - 1, CellIndex(std::floor(top), kRows) - 1);
     const float nearestInverse = 1.0f / box.nearest, farthestInverse = 1.0f / box.farthest;
     float lowLeft = 0.0f, lowRight = 0.0f, highLeft = 0.0f, highRight = 0.0f;
-    if (firstRow <= lastRow) Span(hull, count, static_cast<float>(firstRow), highLeft, highRight);
+    const Outline outline(hull, count);
+    if (firstRow <= lastRow) outline.Span(static_cast<float>(firstRow), highLeft, highRight);
     for (int row = firstRow; row <= lastRow; ++row) {
         // A row's lower edge is the upper edge of the row below it.
         lowLeft = highLeft, lowRight = highRight;
-        Span(hull, count, static_cast<float>(row + 1), highLeft, highRight);
+        outline.Span(static_cast<float>(row + 1), highLeft, highRight);
         const int first = std::max(0, CellIndex(std::ceil(std::max(lowLeft, highLeft)), kColumns));
         const int last = std::min(kColumns - 1, CellIndex(std::floor(std::min(lowRight, highRight)), kColumns) - 1);
         for (int column = first; column <= last; ++column) {

@@ -223,8 +223,17 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
     }
     std::sort(order.begin(), order.end());
     pass.coveredBoxes = 0;
-    for (const auto& [distance, index] : order) {
-        const BoxBody& box = world.boxPool[index];
+    for (size_t i = 0; i < order.size(); ++i) {
+        // Nearest first visits the pool out of its order; the boxes a few places ahead are
+        // fetched while this one is worked on.
+        constexpr size_t kAhead = 4;
+        if (i + kAhead < order.size()) {
+            const BoxBody& next = world.boxPool[order[i + kAhead].second];
+            __builtin_prefetch(&next.pos);
+            __builtin_prefetch(&next.cornerOffsets[7]);
+            __builtin_prefetch(&next.rotation);
+        }
+        const BoxBody& box = world.boxPool[order[i].second];
         Vec3 corners[8];
         BoxCorners(box, corners);
         const CoveredScreen::SeenBox seen = pass.coveredScreen.See(corners);
