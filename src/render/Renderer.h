@@ -8,6 +8,7 @@
 #include <vector>
 #include "platform/GraphicsDevice.h"
 #include "render/Camera.h"
+#include "render/ChunkHandover.h"
 #include "render/ColorScheme.h"
 #include "render/CubeBatches.h"
 #include "render/FacingQuads.h"
@@ -212,6 +213,9 @@ private:
     void DrawGoalMarkers(WorldPassInputs& inputs);
     bool GrowBuriedBuffer(BuriedBuffer& buried);
     void DrawLooseBoxes(const World& world, const Character* left);
+    // The helper thread's part of DrawLooseBoxes: culls the boxes in pass.boxesByDistance
+    // into boxChunks, publishing each chunk through boxHandover.
+    void FillBoxChunks(const World& world);
     void DrawLooseSpheres(World& world, const Character* left);
     void DrawSeenThroughPile(const World& world, const Character& owner);
     // The cubes gathered in cubeBatches, one call per colour, then emptied.
@@ -233,6 +237,10 @@ private:
     EffectId bombEffect = 0;
     EffectId runningEffect = 0;
     CubeBatches cubeBatches;
+    // The loose boxes in chunks of this many drawn boxes, filled by a helper thread.
+    static constexpr size_t kBoxesPerChunk = 128;
+    std::vector<CubeBatches> boxChunks;
+    ChunkHandover boxHandover;
     SphereCards sphereCards;
     FacingQuads outlineRings;
     bool deviceReady = false;

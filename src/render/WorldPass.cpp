@@ -2,6 +2,7 @@
 // bodies (buried boxes in their static buffers, loose boxes, spheres, bombs), and the late
 // pass of outline rings, wicks and the goal markers on top of the walls.
 #include <algorithm>
+#include <thread>
 #include "physics/WayOut.h"
 #include "physics/World.h"
 #include "core/DebugOverlay.h"
@@ -207,14 +208,11 @@ void Renderer::DrawBodies(WorldPassInputs& in) {
     if (last) DrawSeenThroughPile(world, *last);
 }
 
+// Culling the loose boxes nearest first and the driver's work on the faces kept run side by
+// side: a helper thread fills chunks of boxes in order while this thread draws the buried
+// boxes, then each chunk as soon as it is filled. The helper alone touches the covered
+// screen until it is joined, this thread alone the device.
 void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
-    DrawBuriedBoxes();
-    SetAmbient(0xFFC8C8C8);
-    EnableMainLight(true);
-    BindTexture(0);
-    // Nearest first: the boxes are opaque, so the picture is the same, but hidden faces
-    // then fail the depth test before they are textured, which halves a software
-    // rasteriser's work on a big pile. The one batch of all colours keeps that order.
     std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
     order.clear();
     for (const BoxBody& box : world.boxPool) {
@@ -222,36 +220,69 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
         order.emplace_back(LengthSquared(box.pos - viewEye), box.index);
     }
     std::sort(order.begin(), order.end());
-    pass.coveredBoxes = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        // Nearest first visits the pool out of its order; the boxes a few places ahead are
-        // fetched while this one is worked on.
-        constexpr size_t kAhead = 4;
-        if (i + kAhead < order.size()) {
-            const BoxBody& next = world.boxPool[order[i + kAhead].second];
-            __builtin_prefetch(&next.pos);
-            __builtin_prefetch(&next.cornerOffsets[7]);
-            __builtin_prefetch(&next.rotation);
-        }
-        const BoxBody& box = world.boxPool[order[i].second];
-        Vec3 corners[8];
-        BoxCorners(box, corners);
-        const CoveredScreen::SeenBox seen = pass.coveredScreen.See(corners);
-        if (pass.shellCulling && pass.coveredScreen.Hidden(seen)) {
-            ++pass.coveredBoxes;
-            continue;
-        }
-        const Rgba colour = BoxColour(box);
-        // Faces hidden by the nearer boxes are left out too: a box that shows a corner
-        // between its neighbours often hides one or two whole faces behind them.
-        uint8_t hiddenFaces = 0;
-        if (pass.shellCulling)
-            for (size_t face = 0; face < CubeBatches::FaceCorners().size(); ++face)
-                if (pass.coveredScreen.FaceHidden(seen, CubeBatches::FaceCorners()[face])) hiddenFaces |= 1 << face;
-        cubeBatches.AddBox(box, corners, colour, viewEye, hiddenFaces);
-        if (colour.a >= 1.0f) pass.coveredScreen.Cover(seen);
+    const size_t mostChunks = (order.size() + kBoxesPerChunk - 1) / kBoxesPerChunk;
+    if (boxChunks.size() < mostChunks) boxChunks.resize(mostChunks);
+    boxHandover.Reset();
+    std::thread helper([this, &world] { FillBoxChunks(world); });
+    DrawBuriedBoxes();
+    SetAmbient(0xFFC8C8C8);
+    EnableMainLight(true);
+    BindTexture(0);
+    device.SetTransform(TransformKind::World, identity);
+    for (size_t chunk = 0; boxHandover.WaitFor(chunk); ++chunk) {
+        boxChunks[chunk].Draw(device);
+        boxChunks[chunk].Clear();
     }
-    DrawCubeBatches();
+    helper.join();
+    boxHandover.RethrowFailure();
+}
+
+// Nearest first: the boxes are opaque, so the picture is the same, but hidden faces then
+// fail the depth test before they are textured, which halves a software rasteriser's work
+// on a big pile. The chunks keep that order.
+void Renderer::FillBoxChunks(const World& world) {
+    try {
+        const std::vector<std::pair<float, int>>& order = pass.boxesByDistance;
+        pass.coveredBoxes = 0;
+        size_t chunk = 0, inChunk = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            // Nearest first visits the pool out of its order; the boxes a few places ahead
+            // are fetched while this one is worked on.
+            constexpr size_t kAhead = 4;
+            if (i + kAhead < order.size()) {
+                const BoxBody& next = world.boxPool[order[i + kAhead].second];
+                __builtin_prefetch(&next.pos);
+                __builtin_prefetch(&next.cornerOffsets[7]);
+                __builtin_prefetch(&next.rotation);
+            }
+            const BoxBody& box = world.boxPool[order[i].second];
+            Vec3 corners[8];
+            BoxCorners(box, corners);
+            const CoveredScreen::SeenBox seen = pass.coveredScreen.See(corners);
+            if (pass.shellCulling && pass.coveredScreen.Hidden(seen)) {
+                ++pass.coveredBoxes;
+                continue;
+            }
+            const Rgba colour = BoxColour(box);
+            // Faces hidden by the nearer boxes are left out too: a box that shows a corner
+            // between its neighbours often hides one or two whole faces behind them.
+            uint8_t hiddenFaces = 0;
+            if (pass.shellCulling)
+                for (size_t face = 0; face < CubeBatches::FaceCorners().size(); ++face)
+                    if (pass.coveredScreen.FaceHidden(seen, CubeBatches::FaceCorners()[face])) hiddenFaces |= 1 << face;
+            boxChunks[chunk].AddBox(box, corners, colour, viewEye, hiddenFaces);
+            if (colour.a >= 1.0f) pass.coveredScreen.Cover(seen);
+            if (++inChunk == kBoxesPerChunk) {
+                boxHandover.Publish();
+                ++chunk;
+                inChunk = 0;
+            }
+        }
+        if (inChunk > 0) boxHandover.Publish();
+        boxHandover.Finish();
+    } catch (...) {
+        boxHandover.Finish(std::current_exception());
+    }
 }
 
 void Renderer::DrawLooseSpheres(World& world, const Character* left) {
