@@ -218,7 +218,7 @@ private:
     void FillBoxChunks(const World& world);
     void DrawLooseSpheres(World& world, const Character* left);
     void DrawSeenThroughPile(const World& world, const Character& owner);
-    // The cubes gathered in cubeBatches, one call per colour, then emptied.
+    // The cubes gathered in cubeBatches, in one call, then emptied.
     void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.
     bool SphereHidden(const SphereBody& sphere, float buryMargin) const;
