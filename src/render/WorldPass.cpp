@@ -223,17 +223,24 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
     const size_t mostChunks = (order.size() + kBoxesPerChunk - 1) / kBoxesPerChunk;
     if (boxChunks.size() < mostChunks) boxChunks.resize(mostChunks);
     boxHandover.Reset();
-    std::thread helper([this, &world] { FillBoxChunks(world); });
-    DrawBuriedBoxes();
-    SetAmbient(0xFFC8C8C8);
-    EnableMainLight(true);
-    BindTexture(0);
-    device.SetTransform(TransformKind::World, identity);
-    for (size_t chunk = 0; boxHandover.WaitFor(chunk); ++chunk) {
-        boxChunks[chunk].Draw(device);
-        boxChunks[chunk].Clear();
+    {
+        std::thread helper([this, &world] { FillBoxChunks(world); });
+        // The helper never waits for this thread, so joining it always ends, even when a
+        // draw below throws.
+        struct JoinOnExit {
+            std::thread& thread;
+            ~JoinOnExit() { thread.join(); }
+        } joinOnExit{helper};
+        DrawBuriedBoxes();
+        SetAmbient(0xFFC8C8C8);
+        EnableMainLight(true);
+        BindTexture(0);
+        device.SetTransform(TransformKind::World, identity);
+        for (size_t chunk = 0; boxHandover.WaitFor(chunk); ++chunk) {
+            boxChunks[chunk].Draw(device);
+            boxChunks[chunk].Clear();
+        }
     }
-    helper.join();
     boxHandover.RethrowFailure();
 }
 
