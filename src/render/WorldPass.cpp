@@ -2,6 +2,7 @@
 // bodies (buried boxes in their static buffers, loose boxes, spheres, bombs), and the late
 // pass of outline rings, wicks and the goal markers on top of the walls.
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include "physics/WayOut.h"
 #include "physics/World.h"
@@ -224,12 +225,20 @@ void Renderer::DrawLooseBoxes(const World& world, const Character* left) {
     if (boxChunks.size() < mostChunks) boxChunks.resize(mostChunks);
     boxHandover.Reset();
     {
-        std::thread helper([this, &world] { FillBoxChunks(world); });
+        std::thread helper;
+        try {
+            helper = std::thread([this, &world] { FillBoxChunks(world); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the chunks are filled here, then drawn.
+            FillBoxChunks(world);
+        }
         // The helper never waits for this thread, so joining it always ends, even when a
         // draw below throws.
         struct JoinOnExit {
             std::thread& thread;
-            ~JoinOnExit() { thread.join(); }
+            ~JoinOnExit() {
+                if (thread.joinable()) thread.join();
+            }
         } joinOnExit{helper};
         DrawBuriedBoxes();
         SetAmbient(0xFFC8C8C8);
