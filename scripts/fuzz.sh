@@ -27,7 +27,7 @@ seeds_of() {
     credits) ls game/Data/credits.vxc ;;
     sphere_mesh) ls game/models/sphere*.vxm ;;
     high_scores) ls fuzz/seeds/*.hs ;;
-    picture) ls game/graphics/*.png ;;
+    picture) ls game/graphics/*.png fuzz/seeds/*.png ;;
     sound) ls game/Sound/Effects/*.wav ;;
   esac
 }

@@ -6,11 +6,11 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake make pkg-config
-  libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libgl-dev libgl1-mesa-dri libpng-dev
   libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox x11-utils wmctrl
   desktop-file-utils man-db dpkg-dev
   "$@"
 )

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
     SdlWindow window;
     SdlKeyboard keys;
-    SdlJoystick pad;
+    SdlJoystick pad(UserConfigFile("gamecontrollerdb.txt"));
     GamepadKeyboard keyboard(keys, pad, LoadGamepadBindings(ConfigFile("INPConfig")));
     GlGraphicsDevice graphics;
     SdlClock clock;

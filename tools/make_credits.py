@@ -39,7 +39,7 @@ Every effect and all five songs
 synthesised by our own tools
 
 - Built With -
-SDL 1.2, SDL_image and SDL_ttf
+SDL2, SDL2_image and SDL2_ttf
 OpenGL and Mesa
 OpenAL Soft and libsndfile
 Ogg Vorbis

@@ -14,13 +14,12 @@
 #include "rules/Stages.h"
 
 namespace {
-// There is no message box on this platform: the error goes to standard error and the log.
+// There is no message box on this platform: the error is one line on standard error and in
+// the log, naming the cause, so that it survives a terminal, a desktop launcher and a script.
 void ReportStartupFailure(const std::string& reason) {
-    const std::string text =
-        "Vorpex Box has encountered an error.  Please ensure that you are running on an X display "
-        "with OpenGL support.  (" + reason + ")";
-    std::fprintf(stderr, "Vorpex Box Error!\n%s\n", text.c_str());
-    WriteLog("Vorpex Box Error!");
+    const std::string text = "Vorpex Box Error! Vorpex Box has encountered an error. Cause: " + reason +
+                             ". Please ensure that you are running on an X or Wayland display with OpenGL support.";
+    std::fprintf(stderr, "vorpexbox: %s\n", text.c_str());
     WriteLog(text);
     CloseLog();
 }

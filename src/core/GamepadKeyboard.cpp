@@ -5,8 +5,36 @@
 #include "core/Log.h"
 
 namespace {
-int Binding(const ConfigFile& config, const char* key, int fallback) {
-    return config.GetString(key).empty() ? fallback : config.GetInt(key);
+// The layout's names, in the game-controller order of the pad's state.
+const char* const kButtonNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
+                                    "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "misc1"};
+const char* const kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+
+template <size_t N>
+int IndexOfName(const char* const (&names)[N], const std::string& name) {
+    for (size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool IsNumber(const std::string& text) {
+    size_t start = text[0] == '-' ? 1 : 0;
+    return text.size() > start && text.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+// One "pad_" entry: a number binds the raw joystick's control, a name (or "none") the game
+// controller's. An entry that is neither leaves both as they were.
+void Bind(const ConfigFile& config, const char* key, int (*indexOfName)(const std::string&), int& controller,
+          int& joystick) {
+    const std::string value = config.GetString(key);
+    if (value.empty()) return;
+    if (IsNumber(value)) {
+        joystick = config.GetInt(key);
+    } else if (value == "none") {
+        controller = -1;
+    } else if (const int index = indexOfName(value); index >= 0) {
+        controller = index;
+    }
 }
 
 int16_t Axis(const JoystickState& read, int axis) {
@@ -18,46 +46,51 @@ bool Button(const JoystickState& read, int button) {
 }
 }  // namespace
 
+int PadButtonOfName(const std::string& name) { return IndexOfName(kButtonNames, name); }
+int PadAxisOfName(const std::string& name) { return IndexOfName(kAxisNames, name); }
+
 GamepadBindings LoadGamepadBindings(const ConfigFile& config) {
     GamepadBindings b;
-    b.attack = Binding(config, "pad_attack", b.attack);
-    b.grab1 = Binding(config, "pad_grab1", b.grab1);
-    b.grab2 = Binding(config, "pad_grab2", b.grab2);
-    b.start = Binding(config, "pad_start", b.start);
-    b.back = Binding(config, "pad_back", b.back);
-    b.moveX = Binding(config, "pad_movex", b.moveX);
-    b.moveY = Binding(config, "pad_movey", b.moveY);
-    b.cameraX = Binding(config, "pad_camerax", b.cameraX);
-    b.cameraY = Binding(config, "pad_cameray", b.cameraY);
-    b.dpadX = Binding(config, "pad_dpadx", b.dpadX);
-    b.dpadY = Binding(config, "pad_dpady", b.dpadY);
-    b.deadZone = Binding(config, "pad_deadzone", b.deadZone);
+    PadControls &c = b.controller, &j = b.joystick;
+    Bind(config, "pad_attack", PadButtonOfName, c.attack, j.attack);
+    Bind(config, "pad_grab1", PadButtonOfName, c.grab1, j.grab1);
+    Bind(config, "pad_grab2", PadButtonOfName, c.grab2, j.grab2);
+    Bind(config, "pad_start", PadButtonOfName, c.start, j.start);
+    Bind(config, "pad_back", PadButtonOfName, c.back, j.back);
+    Bind(config, "pad_movex", PadAxisOfName, c.moveX, j.moveX);
+    Bind(config, "pad_movey", PadAxisOfName, c.moveY, j.moveY);
+    Bind(config, "pad_camerax", PadAxisOfName, c.cameraX, j.cameraX);
+    Bind(config, "pad_cameray", PadAxisOfName, c.cameraY, j.cameraY);
+    Bind(config, "pad_dpadx", PadAxisOfName, c.dpadX, j.dpadX);
+    Bind(config, "pad_dpady", PadAxisOfName, c.dpadY, j.dpadY);
+    if (!config.GetString("pad_deadzone").empty()) b.deadZone = config.GetInt("pad_deadzone");
     BindActionKeys(config, b.actionKeys);
     return b;
 }
 
 void GamepadKeyboard::AddPadKeys(const JoystickState& read, uint8_t state[256]) const {
     const int dead = bindings.deadZone;
+    const PadControls& b = read.controller ? bindings.controller : bindings.joystick;
     auto hold = [&](int action, bool on) {
         if (on && bindings.actionKeys[action] != 0) state[bindings.actionKeys[action]] = 0x80;
     };
-    const int moveX = Axis(read, bindings.moveX), moveY = Axis(read, bindings.moveY);
-    const int dpadX = Axis(read, bindings.dpadX), dpadY = Axis(read, bindings.dpadY);
+    const int moveX = Axis(read, b.moveX), moveY = Axis(read, b.moveY);
+    const int dpadX = Axis(read, b.dpadX), dpadY = Axis(read, b.dpadY);
     hold(ActionMoveLeft, moveX < -dead || dpadX < -dead || read.hatX < 0);
     hold(ActionMoveRight, moveX > dead || dpadX > dead || read.hatX > 0);
     hold(ActionMoveUp, moveY < -dead || dpadY < -dead || read.hatY < 0);
     hold(ActionMoveDown, moveY > dead || dpadY > dead || read.hatY > 0);
-    const int cameraX = Axis(read, bindings.cameraX), cameraY = Axis(read, bindings.cameraY);
+    const int cameraX = Axis(read, b.cameraX), cameraY = Axis(read, b.cameraY);
     hold(ActionCameraLeft, cameraX < -dead);
     hold(ActionCameraRight, cameraX > dead);
     hold(ActionCameraUp, cameraY < -dead);
     hold(ActionCameraDown, cameraY > dead);
-    hold(ActionAttack, Button(read, bindings.attack));
-    hold(ActionGrab1, Button(read, bindings.grab1));
-    hold(ActionGrab2, Button(read, bindings.grab2));
+    hold(ActionAttack, Button(read, b.attack));
+    hold(ActionGrab1, Button(read, b.grab1));
+    hold(ActionGrab2, Button(read, b.grab2));
     // Start opens and closes the pause menu; Back is the menu's quit key.
-    hold(ActionExit, Button(read, bindings.start));
-    if (Button(read, bindings.back)) state[Key::Q] = 0x80;
+    hold(ActionExit, Button(read, b.start));
+    if (Button(read, b.back)) state[Key::Q] = 0x80;
 }
 
 bool GamepadKeyboard::ReadState(uint8_t state[256]) {

@@ -9,18 +9,30 @@
 
 class ConfigFile;
 
-// Which pad control drives what, from the "pad_" entries of INPConfig; -1 for none.
+// Which pad control drives what, in one numbering; -1 for none.
+struct PadControls {
+    int attack, grab1, grab2;  // face buttons
+    int start, back;
+    int moveX, moveY;      // left stick
+    int cameraX, cameraY;  // right stick
+    int dpadX, dpadY;      // a raw pad's d-pad reported as two axes (it may also be a hat)
+};
+
+// The "pad_" entries of INPConfig. A name (a, b, x, y, start, leftx, ...) binds a game
+// controller's control; a number binds a raw joystick's, as older settings did.
 struct GamepadBindings {
-    int attack = 0, grab1 = 2, grab2 = 1;  // face buttons: A, X, B on the usual layout
-    int start = 7, back = 6;
-    int moveX = 0, moveY = 1;      // left stick
-    int cameraX = 3, cameraY = 4;  // right stick
-    int dpadX = 6, dpadY = 7;      // d-pad reported as two axes (it may also be a hat)
-    int deadZone = 12000;          // of 32767: a stick moved less counts as centred
+    PadControls controller = {PadButton::A, PadButton::X, PadButton::B, PadButton::Start, PadButton::Back,
+                              PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightX, PadAxis::RightY, -1, -1};
+    PadControls joystick = {0, 2, 1, 7, 6, 0, 1, 3, 4, 6, 7};  // the usual raw numbering
+    int deadZone = 12000;  // of 32767: a stick moved less counts as centred
     uint8_t actionKeys[ActionCount] = {};
 };
 
 GamepadBindings LoadGamepadBindings(const ConfigFile& inputConfig);
+
+// A game controller's button or axis by its name in the layout; -1 for an unknown name.
+int PadButtonOfName(const std::string& name);
+int PadAxisOfName(const std::string& name);
 
 class GamepadKeyboard : public Keyboard {
 public:

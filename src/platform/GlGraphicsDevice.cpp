@@ -1,10 +1,12 @@
 // OpenGL drawing device. The game's matrices are row-major for row vectors; their memory,
 // loaded as it is, is the same transform for OpenGL. Projections map depth to 0..1 and are
-// widened to OpenGL's -1..1 here, once. OpenGL never loses its context, but an iconified
-// window is reported as a lost device so the game pauses and reloads its resources on return.
+// widened to OpenGL's -1..1 here, once. OpenGL never loses its context, but a minimised
+// window, or one left for another, is reported as a lost device so the game pauses and
+// reloads its resources on return.
 #include "platform/GlGraphicsDevice.h"
+#include "platform/SdlWindow.h"
 #include <cstdint>
-#include <SDL/SDL.h>
+#include <SDL2/SDL.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <algorithm>
@@ -54,9 +56,18 @@ int VertexCount(Primitive kind, int primitiveCount) {
     }
 }
 
+// The drawable size of the window whose context is current; false when there is none. On a
+// high-density screen it is larger than the window's size in screen units.
+bool DrawableSize(int& width, int& height) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return false;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return width > 0 && height > 0;
+}
+
 int WindowHeight(int fallback) {
-    const SDL_Surface* screen = SDL_GetVideoSurface();
-    return screen ? screen->h : fallback;
+    int width = 0, height = 0;
+    return DrawableSize(width, height) ? height : fallback;
 }
 
 unsigned CompileStage(GLenum stage, const std::string& source) {
@@ -87,8 +98,7 @@ bool OpaqueColours(const void* vertices, int stride, int count) {
 }  // namespace
 
 bool GlGraphicsDevice::CreateInterface() {
-    const SDL_Surface* screen = SDL_GetVideoSurface();
-    hasContext = screen && (screen->flags & SDL_OPENGL) && glGetString(GL_VERSION) != nullptr;
+    hasContext = SDL_GL_GetCurrentContext() != nullptr && glGetString(GL_VERSION) != nullptr;
     return hasContext;
 }
 
@@ -132,7 +142,7 @@ void GlGraphicsDevice::SetDefaultState() {
 }
 
 DeviceState GlGraphicsDevice::TestCooperativeLevel() {
-    if (!(SDL_GetAppState() & SDL_APPACTIVE)) {
+    if (!SdlWindowIsActive()) {
         wasLost = true;
         return DeviceState::Lost;
     }
@@ -158,7 +168,20 @@ void GlGraphicsDevice::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlGraphicsDevice::Present() { SDL_GL_SwapBuffers(); }
+void GlGraphicsDevice::ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, WindowHeight(height) - y - height, width, height);
+    Clear(colorXrgb);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlGraphicsDevice::BackBufferSize(int& width, int& height) const {
+    if (!DrawableSize(width, height)) width = height = 0;
+}
+
+void GlGraphicsDevice::Present() {
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_SwapWindow(window);
+}
 
 void GlGraphicsDevice::SetViewport(int x, int y, int width, int height) {
     // OpenGL counts rows from the bottom of the window.
@@ -608,10 +631,7 @@ void GlGraphicsDevice::EndEffectPass(EffectId) {
 }
 
 bool GlGraphicsDevice::ReadFrame(int& width, int& height, std::vector<uint32_t>& pixels) {
-    const SDL_Surface* screen = SDL_GetVideoSurface();
-    if (!hasContext || !screen) return false;
-    width = screen->w;
-    height = screen->h;
+    if (!hasContext || !DrawableSize(width, height)) return false;
     std::vector<uint32_t> bottomUp(static_cast<size_t>(width) * height);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());

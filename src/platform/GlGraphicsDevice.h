@@ -17,11 +17,13 @@ public:
     bool SupportsEffects() const override;
 
     void Clear(uint32_t colorXrgb) override;
+    void ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) override;
     void ClearDepth() override;
     void BeginScene() override {}
     void EndScene() override {}
     void Present() override;
     void SetViewport(int x, int y, int width, int height) override;
+    void BackBufferSize(int& width, int& height) const override;
 
     void SetTransform(TransformKind kind, const Matrix4& matrix) override;
     Matrix4 GetTransform(TransformKind kind) const override;

@@ -105,12 +105,17 @@ public:
 
     // Colour is 0xAARRGGBB with the alpha ignored; depth is cleared to 1.
     virtual void Clear(uint32_t colorXrgb) = 0;
+    // The same within a rectangle counted from the top-left corner of the window.
+    virtual void ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) = 0;
     virtual void ClearDepth() = 0;
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;
     virtual void Present() = 0;
     // Pixel rectangle counted from the top-left corner of the window, depth 0..1.
     virtual void SetViewport(int x, int y, int width, int height) = 0;
+    // The size in pixels of the picture drawn: the window's, which the player may change at
+    // any time. 0 x 0 while there is none.
+    virtual void BackBufferSize(int& width, int& height) const = 0;
 
     virtual void SetTransform(TransformKind kind, const Matrix4& matrix) = 0;
     virtual Matrix4 GetTransform(TransformKind kind) const = 0;

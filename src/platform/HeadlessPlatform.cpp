@@ -69,6 +69,8 @@ bool RecordingGraphicsDevice::CreateInterface() {
 
 bool RecordingGraphicsDevice::CreateDevice(DeviceType type, uint32_t vertexProcessing, const PresentParameters& p) {
     deviceAttempts.emplace_back(type, vertexProcessing);
+    backBufferWidth = p.width;
+    backBufferHeight = p.height;
     Record(Format("CreateDevice %s %u %dx%d %s", type == DeviceType::Hardware ? "hardware" : "reference",
                   vertexProcessing, p.width, p.height, p.windowed ? "windowed" : "fullscreen"));
     if (failingDeviceAttempts > 0) {
@@ -86,6 +88,10 @@ bool RecordingGraphicsDevice::Reset(const PresentParameters&) {
 }
 
 void RecordingGraphicsDevice::Clear(uint32_t colorXrgb) { Record(Format("Clear %06X", colorXrgb & 0xffffff)); }
+
+void RecordingGraphicsDevice::ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) {
+    Record(Format("ClearArea %d %d %d %d %06X", x, y, width, height, colorXrgb & 0xffffff));
+}
 
 // Old frames are dropped a block at a time at the start of a frame.
 void RecordingGraphicsDevice::BeginScene() {

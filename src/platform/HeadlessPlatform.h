@@ -21,6 +21,19 @@ public:
     void HideCursor() override { cursorHidden = true; }
     bool IsActive() const override { return active; }
     bool IsFullScreen() const override { return fullScreen; }
+    bool SetFullScreen(bool on) override {
+        fullScreen = on;
+        return true;
+    }
+    bool SetWindowSize(int w, int h) override {
+        width = w;
+        height = h;
+        return true;
+    }
+    void DesktopSize(int& w, int& h) const override {
+        w = desktopWidth;
+        h = desktopHeight;
+    }
     // Queues an event that a later PollEvent hands out, oldest first.
     void Post(WindowEvent event) { pending.push_back(event); }
 
@@ -28,6 +41,8 @@ public:
     bool cursorHidden = false;
     bool active = true;
     bool fullScreen = false;
+    int width = 0, height = 0;
+    int desktopWidth = 1920, desktopHeight = 1080;
     std::vector<WindowEvent> pending;
 };
 
@@ -59,11 +74,17 @@ public:
     bool SupportsEffects() const override { return effectsSupported; }
 
     void Clear(uint32_t colorXrgb) override;
+    void ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) override;
     void ClearDepth() override { Record("ClearDepth"); }
     void BeginScene() override;
     void EndScene() override { Record("EndScene"); }
     void Present() override;
     void SetViewport(int x, int y, int width, int height) override;
+    // The size the device was made with, until a test sets another.
+    void BackBufferSize(int& width, int& height) const override {
+        width = backBufferWidth;
+        height = backBufferHeight;
+    }
 
     void SetTransform(TransformKind kind, const Matrix4& matrix) override;
     Matrix4 GetTransform(TransformKind kind) const override { return transforms[static_cast<int>(kind)]; }
@@ -122,6 +143,7 @@ public:
     std::map<EffectId, std::string> effects;
     std::vector<std::pair<DeviceType, uint32_t>> deviceAttempts;
     int presentCount = 0;
+    int backBufferWidth = 0, backBufferHeight = 0;
 
 private:
     void Record(const std::string& call);

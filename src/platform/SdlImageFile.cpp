@@ -1,10 +1,12 @@
-// SDL_image and SDL_ttf behind the plain-pixel interface: every surface is read pixel by
+// SDL2_image and SDL2_ttf behind the plain-pixel interface: every surface is read pixel by
 // pixel through its own format, so palettes, 24-bit files and glyphs all come out as RGBA.
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <SDL/SDL.h>
-#include <SDL/SDL_image.h>
-#include <SDL/SDL_ttf.h>
+#include <vector>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 
 #include "platform/ImageFile.h"
 
@@ -22,16 +24,19 @@ Uint32 PixelAt(const SDL_Surface* surface, int x, int y) {
     }
 }
 
-void CopySurface(SDL_Surface* surface, ImageData& image) {
+// Copies the rows firstRow .. firstRow + rows - 1 of the surface (all of them by default).
+void CopySurface(SDL_Surface* surface, ImageData& image, int firstRow = 0, int rows = -1) {
+    firstRow = std::clamp(firstRow, 0, surface->h);
+    rows = rows < 0 ? surface->h - firstRow : std::clamp(rows, 0, surface->h - firstRow);
     image.width = surface->w;
-    image.height = surface->h;
+    image.height = rows;
     image.bitsPerPixel = surface->format->BitsPerPixel;
-    image.rgba.resize(static_cast<size_t>(surface->w) * surface->h * 4);
+    image.rgba.resize(static_cast<size_t>(surface->w) * rows * 4);
     SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < surface->w; ++x) {
             Uint8* out = &image.rgba[(static_cast<size_t>(y) * surface->w + x) * 4];
-            SDL_GetRGBA(PixelAt(surface, x, y), surface->format, &out[0], &out[1], &out[2], &out[3]);
+            SDL_GetRGBA(PixelAt(surface, x, firstRow + y), surface->format, &out[0], &out[1], &out[2], &out[3]);
         }
     }
     SDL_UnlockSurface(surface);
@@ -41,28 +46,54 @@ uint32_t BigEndian32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-// Only PNG is read: the game ships nothing else, and each further decoder is one more place a
-// damaged file can reach. The size comes from the header before any decoding, because a few
-// hundred damaged bytes can declare a picture that takes the decoder minutes to fill.
-bool IsAcceptablePng(const std::string& path) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char header[24];
+// The largest picture file read: a 4096 x 4096 picture stored without compression, and then some.
+constexpr long kLargestFileBytes = 80L * 1024 * 1024;
+
+// The whole file, or false when it is missing, unreadable or larger than any picture we take.
+// Decoding from memory means no chunk can make the decoder wait for bytes the file lacks.
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    const size_t got = std::fread(header, 1, sizeof header, file);
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = ok && size >= 0 && size <= kLargestFileBytes && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
     std::fclose(file);
-    if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    return ok;
+}
+
+// Only PNG is read: the game ships nothing else, and each further decoder is one more place a
+// damaged file can reach. The size comes from the header before any decoding, because a few
+// hundred damaged bytes can declare a picture that takes the decoder minutes to fill; and
+// every chunk must fit in the file, since the decoder would go on reading one that claims
+// millions of bytes past its end.
+bool IsAcceptablePng(const std::vector<unsigned char>& bytes) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
         return false;
-    const uint32_t width = BigEndian32(header + 16), height = BigEndian32(header + 20);
-    return width >= 1 && height >= 1 && width <= kLargestImageSide && height <= kLargestImageSide;
+    const uint32_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
+    if (width < 1 || height < 1 || width > kLargestImageSide || height > kLargestImageSide) return false;
+    for (size_t at = 8; bytes.size() - at >= 12;) {  // length, type, data, check sum
+        const size_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;  // no end chunk: the file was cut short
 }
 
 }  // namespace
 
 bool LoadImageFile(const std::string& path, ImageData& image) {
     image = ImageData();
-    if (!IsAcceptablePng(path)) return false;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(path, bytes) || !IsAcceptablePng(bytes)) return false;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = memory ? IMG_LoadTyped_RW(memory, 1, "PNG") : nullptr;
     if (!surface) return false;
     CopySurface(surface, image);
     SDL_FreeSurface(surface);
@@ -76,13 +107,16 @@ bool RenderFontGlyphs(const std::string& path, int pointSize, int firstCode, int
     if (startedHere && TTF_Init() != 0) return false;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
     if (font) {
-        const SDL_Color white = {255, 255, 255, 0};
+        const SDL_Color white = {255, 255, 255, 255};
+        const int ascent = TTF_FontAscent(font);
         for (int code = firstCode; code <= lastCode; ++code) {
             GlyphImage glyph;
             int minX = 0, maxX = 0;
             TTF_GlyphMetrics(font, static_cast<Uint16>(code), &minX, &maxX, &glyph.minY, &glyph.maxY, &glyph.advance);
+            // The glyph comes on a line-high surface with the baseline at the font's ascent;
+            // only the rows of the glyph's own height are kept, so its bottom row is minY.
             if (SDL_Surface* surface = TTF_RenderGlyph_Blended(font, static_cast<Uint16>(code), white)) {
-                CopySurface(surface, glyph.image);
+                CopySurface(surface, glyph.image, ascent - glyph.maxY, glyph.maxY - glyph.minY);
                 SDL_FreeSurface(surface);
             }
             glyphs.push_back(glyph);

@@ -1,22 +1,34 @@
-// The real gamepad: SDL 1.2's joystick. SDL 1.2 has no hot-plug events, so the input device
-// folder is looked at every two seconds or so and the joystick subsystem is started anew
-// only when its set of devices changed: a cheap check that never stalls a frame.
+// The real gamepad: SDL2's game controllers, with SDL's own layout database, the
+// SDL_GAMECONTROLLERCONFIG variable and a player's extra database file. Pads come and go by
+// SDL's device events; the first pad plugged in leads, and a joystick SDL has no layout for is
+// used, by its raw numbers, only while no game controller is there.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 #include "platform/Joystick.h"
 
+struct _SDL_GameController;
 struct _SDL_Joystick;
 
 class SdlJoystick : public Joystick {
 public:
-    SdlJoystick();
+    // Reads the extra layouts of mappingFile (SDL's gamecontrollerdb.txt format) when it exists.
+    explicit SdlJoystick(const std::string& mappingFile);
     ~SdlJoystick() override;
     void Read(JoystickState& state) override;
 
 private:
-    void Reopen();
+    struct Pad {
+        int32_t id = -1;  // SDL's instance id, unique while the process runs
+        _SDL_GameController* controller = nullptr;
+        _SDL_Joystick* joystick = nullptr;  // the controller's own, or the raw device
+    };
+    // Closes the pads that went and opens the ones that came, keeping the order of arrival.
+    void FollowDevices();
+    const Pad* Leader() const;
 
-    _SDL_Joystick* pad = nullptr;
-    std::string devices;  // the device names last seen
-    int readsUntilCheck = 0;
+    std::vector<Pad> pads;
+    bool started = false;
+    int readsUntilRetry = 0;  // a device that would not open is tried again after this many reads
 };

@@ -1,60 +1,74 @@
-// Translates SDL 1.2 key symbols into the scan codes the game's key tables use. SDL keeps
-// its key state current whenever the window's event queue is pumped.
+// Translates SDL2 scancodes, which name a key by where it sits rather than what it prints,
+// into the scan codes the game's key tables use: the camera keys and every other binding stay
+// under the same fingers on any keyboard layout. SDL keeps its key state current whenever the
+// window's event queue is pumped.
 #include "platform/SdlKeyboard.h"
-#include <SDL/SDL.h>
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cstring>
 
 namespace {
 struct KeyMapping {
-    SDLKey sdlKey;
+    SDL_Scancode sdlKey;
     uint8_t scanCode;
 };
 
 constexpr KeyMapping kKeyMappings[] = {
-    {SDLK_ESCAPE, 1},     {SDLK_1, 2},          {SDLK_2, 3},          {SDLK_3, 4},
-    {SDLK_4, 5},          {SDLK_5, 6},          {SDLK_6, 7},          {SDLK_7, 8},
-    {SDLK_8, 9},          {SDLK_9, 10},         {SDLK_0, 11},         {SDLK_MINUS, 12},
-    {SDLK_EQUALS, 13},    {SDLK_BACKSPACE, 14}, {SDLK_TAB, 15},       {SDLK_q, 16},
-    {SDLK_w, 17},         {SDLK_e, 18},         {SDLK_r, 19},         {SDLK_t, 20},
-    {SDLK_y, 21},         {SDLK_u, 22},         {SDLK_i, 23},         {SDLK_o, 24},
-    {SDLK_p, 25},         {SDLK_LEFTBRACKET, 26}, {SDLK_RIGHTBRACKET, 27}, {SDLK_RETURN, 28},
-    {SDLK_LCTRL, 29},     {SDLK_a, 30},         {SDLK_s, 31},         {SDLK_d, 32},
-    {SDLK_f, 33},         {SDLK_g, 34},         {SDLK_h, 35},         {SDLK_j, 36},
-    {SDLK_k, 37},         {SDLK_l, 38},         {SDLK_SEMICOLON, 39}, {SDLK_QUOTE, 40},
-    {SDLK_BACKQUOTE, 41}, {SDLK_LSHIFT, 42},    {SDLK_BACKSLASH, 43}, {SDLK_z, 44},
-    {SDLK_x, 45},         {SDLK_c, 46},         {SDLK_v, 47},         {SDLK_b, 48},
-    {SDLK_n, 49},         {SDLK_m, 50},         {SDLK_COMMA, 51},     {SDLK_PERIOD, 52},
-    {SDLK_SLASH, 53},     {SDLK_RSHIFT, 54},    {SDLK_KP_MULTIPLY, 55}, {SDLK_LALT, 56},
-    {SDLK_SPACE, 57},     {SDLK_CAPSLOCK, 58},  {SDLK_F1, 59},        {SDLK_F2, 60},
-    {SDLK_F3, 61},        {SDLK_F4, 62},        {SDLK_F5, 63},        {SDLK_F6, 64},
-    {SDLK_F7, 65},        {SDLK_F8, 66},        {SDLK_F9, 67},        {SDLK_F10, 68},
-    {SDLK_NUMLOCK, 69},   {SDLK_SCROLLOCK, 70}, {SDLK_KP7, 71},       {SDLK_KP8, 72},
-    {SDLK_KP9, 73},       {SDLK_KP_MINUS, 74},  {SDLK_KP4, 75},       {SDLK_KP5, 76},
-    {SDLK_KP6, 77},       {SDLK_KP_PLUS, 78},   {SDLK_KP1, 79},       {SDLK_KP2, 80},
-    {SDLK_KP3, 81},       {SDLK_KP0, 82},       {SDLK_KP_PERIOD, 83}, {SDLK_F11, 87},
-    {SDLK_F12, 88},       {SDLK_KP_EQUALS, 141}, {SDLK_KP_ENTER, 156}, {SDLK_RCTRL, 157},
-    {SDLK_KP_DIVIDE, 181}, {SDLK_RALT, 184},    {SDLK_PAUSE, 197},    {SDLK_HOME, 199},
-    {SDLK_UP, 200},       {SDLK_PAGEUP, 201},   {SDLK_LEFT, 203},     {SDLK_RIGHT, 205},
-    {SDLK_END, 207},      {SDLK_DOWN, 208},     {SDLK_PAGEDOWN, 209}, {SDLK_INSERT, 210},
-    {SDLK_DELETE, 211},
+    {SDL_SCANCODE_ESCAPE, 1},     {SDL_SCANCODE_1, 2},          {SDL_SCANCODE_2, 3},
+    {SDL_SCANCODE_3, 4},          {SDL_SCANCODE_4, 5},          {SDL_SCANCODE_5, 6},
+    {SDL_SCANCODE_6, 7},          {SDL_SCANCODE_7, 8},          {SDL_SCANCODE_8, 9},
+    {SDL_SCANCODE_9, 10},         {SDL_SCANCODE_0, 11},         {SDL_SCANCODE_MINUS, 12},
+    {SDL_SCANCODE_EQUALS, 13},    {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_TAB, 15},
+    {SDL_SCANCODE_Q, 16},         {SDL_SCANCODE_W, 17},         {SDL_SCANCODE_E, 18},
+    {SDL_SCANCODE_R, 19},         {SDL_SCANCODE_T, 20},         {SDL_SCANCODE_Y, 21},
+    {SDL_SCANCODE_U, 22},         {SDL_SCANCODE_I, 23},         {SDL_SCANCODE_O, 24},
+    {SDL_SCANCODE_P, 25},         {SDL_SCANCODE_LEFTBRACKET, 26}, {SDL_SCANCODE_RIGHTBRACKET, 27},
+    {SDL_SCANCODE_RETURN, 28},    {SDL_SCANCODE_LCTRL, 29},     {SDL_SCANCODE_A, 30},
+    {SDL_SCANCODE_S, 31},         {SDL_SCANCODE_D, 32},         {SDL_SCANCODE_F, 33},
+    {SDL_SCANCODE_G, 34},         {SDL_SCANCODE_H, 35},         {SDL_SCANCODE_J, 36},
+    {SDL_SCANCODE_K, 37},         {SDL_SCANCODE_L, 38},         {SDL_SCANCODE_SEMICOLON, 39},
+    {SDL_SCANCODE_APOSTROPHE, 40}, {SDL_SCANCODE_GRAVE, 41},    {SDL_SCANCODE_LSHIFT, 42},
+    {SDL_SCANCODE_BACKSLASH, 43}, {SDL_SCANCODE_Z, 44},         {SDL_SCANCODE_X, 45},
+    {SDL_SCANCODE_C, 46},         {SDL_SCANCODE_V, 47},         {SDL_SCANCODE_B, 48},
+    {SDL_SCANCODE_N, 49},         {SDL_SCANCODE_M, 50},         {SDL_SCANCODE_COMMA, 51},
+    {SDL_SCANCODE_PERIOD, 52},    {SDL_SCANCODE_SLASH, 53},     {SDL_SCANCODE_RSHIFT, 54},
+    {SDL_SCANCODE_KP_MULTIPLY, 55}, {SDL_SCANCODE_LALT, 56},    {SDL_SCANCODE_SPACE, 57},
+    {SDL_SCANCODE_CAPSLOCK, 58},  {SDL_SCANCODE_F1, 59},        {SDL_SCANCODE_F2, 60},
+    {SDL_SCANCODE_F3, 61},        {SDL_SCANCODE_F4, 62},        {SDL_SCANCODE_F5, 63},
+    {SDL_SCANCODE_F6, 64},        {SDL_SCANCODE_F7, 65},        {SDL_SCANCODE_F8, 66},
+    {SDL_SCANCODE_F9, 67},        {SDL_SCANCODE_F10, 68},       {SDL_SCANCODE_NUMLOCKCLEAR, 69},
+    {SDL_SCANCODE_SCROLLLOCK, 70}, {SDL_SCANCODE_KP_7, 71},     {SDL_SCANCODE_KP_8, 72},
+    {SDL_SCANCODE_KP_9, 73},      {SDL_SCANCODE_KP_MINUS, 74},  {SDL_SCANCODE_KP_4, 75},
+    {SDL_SCANCODE_KP_5, 76},      {SDL_SCANCODE_KP_6, 77},      {SDL_SCANCODE_KP_PLUS, 78},
+    {SDL_SCANCODE_KP_1, 79},      {SDL_SCANCODE_KP_2, 80},      {SDL_SCANCODE_KP_3, 81},
+    {SDL_SCANCODE_KP_0, 82},      {SDL_SCANCODE_KP_PERIOD, 83}, {SDL_SCANCODE_NONUSBACKSLASH, 86},
+    {SDL_SCANCODE_F11, 87},       {SDL_SCANCODE_F12, 88},       {SDL_SCANCODE_KP_EQUALS, 141},
+    {SDL_SCANCODE_KP_COMMA, 179}, {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_RCTRL, 157},
+    {SDL_SCANCODE_KP_DIVIDE, 181}, {SDL_SCANCODE_RALT, 184},    {SDL_SCANCODE_PAUSE, 197},
+    {SDL_SCANCODE_HOME, 199},     {SDL_SCANCODE_UP, 200},       {SDL_SCANCODE_PAGEUP, 201},
+    {SDL_SCANCODE_LEFT, 203},     {SDL_SCANCODE_RIGHT, 205},    {SDL_SCANCODE_END, 207},
+    {SDL_SCANCODE_DOWN, 208},     {SDL_SCANCODE_PAGEDOWN, 209}, {SDL_SCANCODE_INSERT, 210},
+    {SDL_SCANCODE_DELETE, 211},
 };
-}  // namespace
 
-namespace {
 // Key-down events per key since the last read, and what the last read reported. SDL updates
 // its key state while it pumps events, so a press and release within one frame would
 // otherwise leave no trace, and two taps within one frame would read as one.
-int pressesSinceRead[SDLK_LAST];
-bool reportedDown[SDLK_LAST];
+int pressesSinceRead[SDL_NUM_SCANCODES];
+bool reportedDown[SDL_NUM_SCANCODES];
 
 // Enter pressed with Alt switches the screen mode and is no key for the game.
-bool IsScreenModeKey(SDLKey key, SDLMod modifiers) { return key == SDLK_RETURN && (modifiers & KMOD_ALT); }
+bool IsScreenModeKey(SDL_Scancode key, Uint16 modifiers) {
+    return key == SDL_SCANCODE_RETURN && (modifiers & KMOD_ALT);
+}
 
-int LatchKeyDowns(const SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.keysym.sym < SDLK_LAST &&
-        !IsScreenModeKey(event->key.keysym.sym, event->key.keysym.mod))
-        pressesSinceRead[event->key.keysym.sym] = std::min(pressesSinceRead[event->key.keysym.sym] + 1, 4);
+int SDLCALL LatchKeyDowns(void*, SDL_Event* event) {
+    // A held key's repeats are not presses.
+    if (event->type == SDL_KEYDOWN && !event->key.repeat && event->key.keysym.scancode < SDL_NUM_SCANCODES &&
+        !IsScreenModeKey(event->key.keysym.scancode, event->key.keysym.mod)) {
+        int& presses = pressesSinceRead[event->key.keysym.scancode];
+        presses = std::min(presses + 1, 4);
+    }
     return 1;  // every event stays in the queue
 }
 }  // namespace
@@ -64,19 +78,23 @@ SdlKeyboard::SdlKeyboard() {
     std::memset(reportedDown, 0, sizeof reportedDown);
 }
 
-SdlKeyboard::~SdlKeyboard() { SDL_SetEventFilter(nullptr); }
+SdlKeyboard::~SdlKeyboard() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetEventFilter(nullptr, nullptr);
+}
 
 bool SdlKeyboard::ReadState(uint8_t state[256]) {
-    // Starting the video clears the event filter, so it is put in place at every read.
-    if (SDL_GetEventFilter() != LatchKeyDowns) SDL_SetEventFilter(LatchKeyDowns);
+    // Stopping and starting the video clears the event filter, so it is put in place at every read.
+    SDL_EventFilter filter = nullptr;
+    void* data = nullptr;
+    if (!SDL_GetEventFilter(&filter, &data) || filter != LatchKeyDowns) SDL_SetEventFilter(LatchKeyDowns, nullptr);
     SDL_PumpEvents();
     int count = 0;
-    const Uint8* keys = SDL_GetKeyState(&count);
+    const Uint8* keys = SDL_GetKeyboardState(&count);
     if (!keys) return false;
     std::memset(state, 0, 256);
-    const SDLMod modifiers = SDL_GetModState();
+    const Uint16 modifiers = static_cast<Uint16>(SDL_GetModState());
     for (const KeyMapping& mapping : kKeyMappings) {
-        const SDLKey key = mapping.sdlKey;
+        const SDL_Scancode key = mapping.sdlKey;
         int& presses = pressesSinceRead[key];
         bool down = false;
         if (presses > 0 && reportedDown[key]) {

@@ -1,6 +1,6 @@
-// The real keyboard: SDL's key state translated into scan-code numbering. A key pressed
-// and released between two reads still shows as down in the next read, so a quick tap
-// is never lost to the 33 ms frame.
+// The real keyboard: SDL2's key state, by key position, translated into scan-code numbering.
+// A key pressed and released between two reads still shows as down in the next read, so a
+// quick tap is never lost to the 33 ms frame.
 #pragma once
 #include "platform/Keyboard.h"
 

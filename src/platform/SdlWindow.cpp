@@ -1,34 +1,89 @@
-// SDL 1.2 window with an OpenGL context. One event is taken per call so that a burst of
-// events is worked off over several frames, as the main loop expects.
+// SDL2 window with an OpenGL context. One event is taken per call so that a burst of
+// events is worked off over several frames, as the main loop expects; the pointer's events
+// are switched off, since the game has no use for them and they would crowd the queue.
 #include "platform/SdlWindow.h"
 #include <malloc.h>
 #include <cstdlib>
-#include <SDL/SDL.h>
-#include <SDL/SDL_image.h>
+#include <SDL2/SDL.h>
+#include "platform/ImageFile.h"
+
+namespace {
+// The window counts as active while it is neither minimised nor left for another window.
+// Focus only counts once the window has had it: without a window manager X never hands it
+// over, and such a window must still play.
+struct ActiveState {
+    bool minimised = false;
+    bool everFocused = false;
+    bool focusLeft = false;
+    bool Active() const { return !minimised && !focusLeft; }
+} activeState;
+
+const char* EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    ImageData icon;
+    if (!LoadImageFile(path, icon)) return;
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                                  icon.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+void IgnorePointer() {
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
+                        SDL_FINGERUP, SDL_FINGERMOTION, SDL_TEXTINPUT, SDL_TEXTEDITING})
+        SDL_EventState(type, SDL_IGNORE);
+}
+}  // namespace
+
+bool SdlWindowIsActive() { return activeState.Active(); }
 
 SdlWindow::SdlWindow() { SDL_Init(0); }
 
-SdlWindow::~SdlWindow() { SDL_Quit(); }
+SdlWindow::~SdlWindow() {
+    Destroy();
+    SDL_Quit();
+}
 
-bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string& title,
-                       const std::string& iconPath) {
+// Never lets SDL fall back on a driver the player did not ask for: without a display named
+// the one line saying so is worth more than a console taken over or a text-mode screen.
+bool SdlWindow::StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const char* driver = EnvironmentValue("SDL_VIDEODRIVER");
+    const char* x11 = EnvironmentValue("DISPLAY");
+    const char* wayland = EnvironmentValue("WAYLAND_DISPLAY");
+    if (!driver && !x11 && !wayland) {
+        lastError = "no display named (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return false;
+    }
     // A busy display server now and then refuses a connection it would take a moment later.
-    // Without a display named at all there is nothing to wait for.
-    const char* display = std::getenv("DISPLAY");
-    const int attempts = display && *display ? 5 : 1;
     for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
-        if (attempt >= attempts) {
-            lastError = SDL_GetError();
+        if (attempt >= 5) {
+            const std::string name = driver ? std::string("driver ") + driver
+                                            : std::string("display ") + (x11 ? x11 : wayland);
+            lastError = "the " + name + " refused the connection: " + SDL_GetError();
             return false;
         }
         SDL_Delay(200 * attempt);
     }
-    SDL_WM_SetCaption(title.c_str(), title.c_str());
-    // The icon must be set before the video mode to take effect.
-    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
-        SDL_WM_SetIcon(icon, nullptr);
-        SDL_FreeSurface(icon);
-    }
+    return true;
+}
+
+void SdlWindow::Destroy() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+}
+
+bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string& title,
+                       const std::string& iconPath) {
+    Destroy();
+    if (!StartVideo()) return false;
     // A software OpenGL presents each frame through a window-sized buffer it allocates and
     // frees again; with the heap trimmed after every free those pages are faulted in anew
     // each frame, a fifth of the frame time. Keeping freed memory mapped avoids that.
@@ -36,32 +91,56 @@ bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
-    Uint32 flags = SDL_OPENGL | (fullScreen ? SDL_FULLSCREEN : SDL_NOFRAME);
-    if (!SDL_SetVideoMode(width, height, 0, flags)) {
-        lastError = SDL_GetError();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) {
+        lastError = std::string("no OpenGL window: ") + SDL_GetError();
         return false;
     }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        lastError = std::string("no OpenGL: ") + SDL_GetError();
+        Destroy();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    SetIcon(window, iconPath);
+    IgnorePointer();
+    activeState = ActiveState{};
     return true;
 }
 
 WindowEvent SdlWindow::PollEvent() {
     SDL_Event event;
     if (!SDL_PollEvent(&event)) return WindowEvent::None;
+    const bool wasActive = activeState.Active();
     switch (event.type) {
     case SDL_QUIT:
         return WindowEvent::Quit;
     case SDL_KEYDOWN:
-        // Alt+Enter switches between window and full screen. SDL 1.2 on X11 does this in
-        // place, so the OpenGL context, its textures and the game all carry on; the picture
-        // keeps its size and the 2-D space its 1024x768 units.
-        if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
-            SDL_WM_ToggleFullScreen(SDL_GetVideoSurface()))
+        // Alt+Enter switches between window and full screen; the context, its textures and
+        // the game all carry on, and the picture takes up the new size.
+        if (event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
+            !event.key.repeat && SetFullScreen(!IsFullScreen()))
             return WindowEvent::ScreenModeChanged;
         return WindowEvent::Other;
-    case SDL_ACTIVEEVENT:
-        if (event.active.state & SDL_APPACTIVE)
-            return event.active.gain ? WindowEvent::Activated : WindowEvent::Deactivated;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: activeState.minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: activeState.minimised = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            activeState.everFocused = true;
+            activeState.focusLeft = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: activeState.focusLeft = activeState.everFocused; break;
+        default: break;
+        }
+        if (wasActive != activeState.Active())
+            return activeState.Active() ? WindowEvent::Activated : WindowEvent::Deactivated;
         return WindowEvent::Other;
     default:
         return WindowEvent::Other;
@@ -70,9 +149,25 @@ WindowEvent SdlWindow::PollEvent() {
 
 void SdlWindow::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
 
-bool SdlWindow::IsFullScreen() const {
-    const SDL_Surface* screen = SDL_GetVideoSurface();
-    return screen && (screen->flags & SDL_FULLSCREEN);
+bool SdlWindow::IsFullScreen() const { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN); }
+
+bool SdlWindow::IsActive() const { return activeState.Active(); }
+
+bool SdlWindow::SetFullScreen(bool on) {
+    return window && SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
-bool SdlWindow::IsActive() const { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }
+bool SdlWindow::SetWindowSize(int width, int height) {
+    if (!window || width <= 0 || height <= 0) return false;
+    SDL_SetWindowSize(window, width, height);
+    return true;
+}
+
+void SdlWindow::DesktopSize(int& width, int& height) const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0)
+        bounds = SDL_Rect{0, 0, 0, 0};
+    width = bounds.w;
+    height = bounds.h;
+}

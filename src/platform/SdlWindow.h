@@ -1,12 +1,16 @@
-// The real window: SDL 1.2 with an OpenGL context, no frame, cursor hidden on request.
+// The real window: an ordinary decorated, resizable SDL2 window with an OpenGL context,
+// centred on the desktop, full screen at the desktop's own resolution on request.
 #pragma once
 #include "platform/Window.h"
+
+struct SDL_Window;
 
 class SdlWindow : public Window {
 public:
     // Starts SDL with no subsystems; the video subsystem starts when the window is created.
     SdlWindow();
     ~SdlWindow() override;
+    // A second Create replaces the window and its drawing context with fresh ones.
     bool Create(int width, int height, bool fullScreen, const std::string& title,
                 const std::string& iconPath) override;
     std::string LastError() const override { return lastError; }
@@ -14,7 +18,19 @@ public:
     void HideCursor() override;
     bool IsActive() const override;
     bool IsFullScreen() const override;
+    bool SetFullScreen(bool on) override;
+    bool SetWindowSize(int width, int height) override;
+    void DesktopSize(int& width, int& height) const override;
 
 private:
+    bool StartVideo();
+    void Destroy();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
     std::string lastError;
 };
+
+// Whether the game's window is shown and not left for another one: the graphics device
+// reports itself lost while it is not. True while no window is open.
+bool SdlWindowIsActive();

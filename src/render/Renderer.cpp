@@ -3,6 +3,7 @@
 #include "render/Renderer.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <sys/stat.h>
 #include "core/ConfigFile.h"
@@ -47,8 +48,7 @@ Renderer::Renderer(GraphicsDevice& graphicsDevice) : camera(ConfigFile("CAMConfi
     for (int i = 0; i < 4; ++i) LoadScheme(schemes[i], config.GetString("ColorScheme" + std::to_string(i + 1)));
     for (ColorSlot& slot : colorSlots)
         for (int i = 0; i < 4; ++i) slot.schemeColors[i] = PickColor(schemes[i]);
-    menuRect = ViewportRect{0, 0, screenWidth, screenHeight * 2 / 3};
-    SetViewportBlend(1.0f);
+    FitScreen(screenWidth, screenHeight);
 }
 
 Renderer::~Renderer() { Release(); }
@@ -157,13 +157,25 @@ void Renderer::Release() {
     deviceReady = false;
 }
 
+void Renderer::FitScreen(int width, int height) {
+    screenWidth = width;
+    screenHeight = height;
+    const bool wide = int64_t{width} * 3 > int64_t{height} * 4;
+    const int layoutWidth = wide ? height * 4 / 3 : width, layoutHeight = wide ? height : width * 3 / 4;
+    layoutRect = ViewportRect{(width - layoutWidth) / 2, (height - layoutHeight) / 2, layoutWidth, layoutHeight};
+    menuRect = ViewportRect{layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height * 2 / 3};
+    SetViewportBlend(viewportBlend);
+}
+
 void Renderer::SetViewportBlend(float t) {
+    viewportBlend = t;
     const float u = 1.0f - t;
     viewport.x = static_cast<int>(t * menuRect.x);
     viewport.y = static_cast<int>(t * menuRect.y);
     viewport.width = static_cast<int>(u * screenWidth + t * menuRect.width);
     viewport.height = static_cast<int>(u * screenHeight + t * menuRect.height);
-    aspect = t * (static_cast<float>(menuRect.width) / static_cast<float>(menuRect.height)) + u * 1.3333334f;
+    aspect = t * (static_cast<float>(menuRect.width) / static_cast<float>(menuRect.height)) +
+             u * (screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight) : 4.0f / 3.0f);
     projection = PerspectiveFovLH(kFieldOfView, aspect, camera.nearClip, camera.farClip);
 }
 
@@ -208,7 +220,19 @@ void Renderer::BeginFrame(bool idle) {
                  static_cast<uint32_t>(static_cast<int>(c.g * 255.0f) & 0xff) << 8 |
                  static_cast<uint32_t>(static_cast<int>(c.b * 255.0f) & 0xff);
     }
-    device.Clear(0xFF000000u | colour);
+    int width = 0, height = 0;
+    device.BackBufferSize(width, height);
+    if (width > 0 && height > 0 && (width != screenWidth || height != screenHeight)) FitScreen(width, height);
+    // The backdrop shows wherever the layout or the 3-D view is; the rest is black margin.
+    const int left = std::min(layoutRect.x, viewport.x), top = std::min(layoutRect.y, viewport.y);
+    const int right = std::max(layoutRect.x + layoutRect.width, viewport.x + viewport.width);
+    const int bottom = std::max(layoutRect.y + layoutRect.height, viewport.y + viewport.height);
+    if (left <= 0 && top <= 0 && right >= screenWidth && bottom >= screenHeight) {
+        device.Clear(0xFF000000u | colour);
+    } else {
+        device.Clear(0xFF000000u);
+        device.ClearArea(left, top, right - left, bottom - top, 0xFF000000u | colour);
+    }
     device.BeginScene();
 }
 
@@ -229,7 +253,7 @@ void Renderer::Begin2D() {
     device.SetTransform(TransformKind::View, identity);
     device.SetTransform(TransformKind::World, identity);
     device.SetVertexFormat(kScreenVertexFormat);
-    device.SetViewport(0, 0, screenWidth, screenHeight);
+    device.SetViewport(layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height);
 }
 
 void Renderer::EndFrame(bool screenshot) {

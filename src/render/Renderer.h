@@ -84,8 +84,9 @@ public:
     void Release();
     bool HasDevice() const { return deviceReady; }
 
-    // Frame passes. BeginFrame clears to the backdrop of the scheme blend (the fixed clear
-    // colour while the game is idle).
+    // Frame passes. BeginFrame first takes up the picture's size when the window changed it,
+    // then clears to the backdrop of the scheme blend (the fixed clear colour while the game
+    // is idle); margins beside the 2-D layout that no 3-D view covers are black.
     void BeginFrame(bool idle);
     void Begin3D();
     void Begin2D();
@@ -96,6 +97,9 @@ public:
     bool SaveFrame(const std::string& path);
     // Moves the 3-D view between the full screen (0) and the menus' upper part (1).
     void SetViewportBlend(float t);
+    // Fits the views to a picture of width x height pixels: the 3-D view fills it, the 2-D
+    // layout keeps its 4:3 shape in the largest area that fits, centred.
+    void FitScreen(int width, int height);
     // Once per update, before the camera: every slot's colour follows the scheme blend.
     void UpdateSlotColors();
     Rgba BackdropColor() const;
@@ -179,6 +183,9 @@ public:
     // Views.
     ViewportRect viewport;
     ViewportRect menuRect;
+    // Where the 2-D layout's 1024 x 768 units land on the screen.
+    ViewportRect layoutRect;
+    float viewportBlend = 1.0f;
     float aspect = 4.0f / 3.0f;
     Matrix4 projection = Matrix4::Identity();
     Camera camera;

@@ -1,6 +1,7 @@
 // The gamepad as keys: sticks, d-pad (axes or hat) and buttons hold the keys of their
 // actions on top of the keyboard's, within the dead zone nothing happens, bindings come
-// from INPConfig, and a pad that is pulled out or plugged in only changes what is held.
+// from INPConfig (by the controller layout's names, or a raw joystick's numbers as older
+// settings had them), and a pad that is pulled out or plugged in only changes what is held.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -83,18 +84,67 @@ TEST(GamepadKeyboard, KeyboardKeysStayAndAFailedKeyboardReadStillFails) {
     EXPECT_FALSE(rig.keyboard.ReadState(state));
 }
 
-TEST(GamepadKeyboard, BindingsComeFromInputConfig) {
+TEST(GamepadKeyboard, AGameControllerIsReadByItsLayoutWhateverThePad) {
+    struct Case {
+        const char* what;
+        std::function<void(JoystickState&)> set;
+        std::vector<int> held;
+    } cases[] = {
+        {"A attacks", [](JoystickState& s) { s.buttons[PadButton::A] = true; }, {KeyOf(ActionAttack)}},
+        {"X and B grab", [](JoystickState& s) { s.buttons[PadButton::X] = s.buttons[PadButton::B] = true; },
+         {KeyOf(ActionGrab1), KeyOf(ActionGrab2)}},
+        {"Start pauses", [](JoystickState& s) { s.buttons[PadButton::Start] = true; }, {Key::Escape}},
+        {"Back quits from the pause menu", [](JoystickState& s) { s.buttons[PadButton::Back] = true; }, {Key::Q}},
+        // In raw numbers button 7 was Start; in the layout it is the left stick's click.
+        {"left stick click is no action", [](JoystickState& s) { s.buttons[PadButton::LeftStick] = true; }, {}},
+        {"left stick", [](JoystickState& s) { s.axes[PadAxis::LeftX] = -30000; }, {KeyOf(ActionMoveLeft)}},
+        {"right stick", [](JoystickState& s) { s.axes[PadAxis::RightX] = 30000; s.axes[PadAxis::RightY] = -30000; },
+         {KeyOf(ActionCameraUp), KeyOf(ActionCameraRight)}},
+        {"a trigger pulled is no camera swing", [](JoystickState& s) { s.axes[PadAxis::RightTrigger] = 32767; }, {}},
+        {"d-pad", [](JoystickState& s) { s.hatY = 1; }, {KeyOf(ActionMoveDown)}},
+    };
+    GamepadBindings shipped = LoadGamepadBindings(ConfigFile("INPConfig"));  // the shipped pad bindings
+    std::copy(std::begin(kDefaults.actionKeys), std::end(kDefaults.actionKeys), shipped.actionKeys);
+    for (const Case& c : cases) {
+        PadRig rig(shipped);
+        rig.pad.state.controller = true;
+        c.set(rig.pad.state);
+        std::vector<int> expected = c.held;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(rig.Held(), expected) << c.what;
+    }
+}
+
+TEST(GamepadKeyboard, NamesBindTheControllerAndOldNumbersStillBindARawPad) {
     ScopedWorkingDirectory dir;
     dir.Write("Data/INPConfig.dat",
-              "attack = z\nmoveleft = a\npad_attack = 5\npad_grab1 = -1\npad_movex = 2\npad_deadzone = 1000\n");
+              "attack = z\nmoveleft = a\npad_attack = rightshoulder\npad_grab1 = none\npad_movex = rightx\n"
+              "pad_camerax = 5\npad_grab2 = 9\npad_back = nonsense\npad_deadzone = 1000\n");
     const GamepadBindings bindings = LoadGamepadBindings(ConfigFile("INPConfig"));
-    EXPECT_EQ(bindings.grab2, 1);  // not in the file: the default
-    PadRig rig(bindings);
-    rig.pad.state.buttons[5] = true;
-    rig.pad.state.buttons[2] = true;  // the default grab button, unbound here
-    rig.pad.state.axes[2] = -2000;
-    rig.pad.state.axes[0] = -30000;  // the default move axis, moved elsewhere here
-    EXPECT_EQ(rig.Held(), (std::vector<int>{ScanCodeOfKeyName("a"), ScanCodeOfKeyName("z")}));
+    const GamepadBindings defaults;
+    EXPECT_EQ(bindings.controller.attack, PadButton::RightShoulder);
+    EXPECT_EQ(bindings.controller.grab1, -1);
+    EXPECT_EQ(bindings.controller.grab2, defaults.controller.grab2);  // a number binds the raw pad only
+    EXPECT_EQ(bindings.joystick.grab2, 9);
+    EXPECT_EQ(bindings.controller.back, defaults.controller.back);  // an unknown name changes nothing
+    EXPECT_EQ(bindings.joystick.back, defaults.joystick.back);
+    EXPECT_EQ(bindings.joystick.cameraX, 5);
+    EXPECT_EQ(bindings.deadZone, 1000);
+
+    PadRig controller(bindings);
+    controller.pad.state.controller = true;
+    controller.pad.state.buttons[PadButton::RightShoulder] = true;
+    controller.pad.state.buttons[PadButton::X] = true;  // the default grab button, unbound here
+    controller.pad.state.axes[PadAxis::RightX] = -2000;
+    controller.pad.state.axes[PadAxis::LeftX] = -30000;  // the default move axis, moved elsewhere here
+    EXPECT_EQ(controller.Held(), (std::vector<int>{ScanCodeOfKeyName("a"), ScanCodeOfKeyName("z")}));
+
+    PadRig raw(bindings);
+    raw.pad.state.buttons[9] = true;
+    raw.pad.state.axes[5] = 30000;
+    std::vector<int> expected{KeyOf(ActionGrab2), KeyOf(ActionCameraRight)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(raw.Held(), expected);
 }
 
 TEST(GamepadKeyboard, PluggingAndPullingThePadOnlyChangesWhatIsHeld) {
@@ -110,4 +160,10 @@ TEST(GamepadKeyboard, PluggingAndPullingThePadOnlyChangesWhatIsHeld) {
     rig.pad.state = JoystickState{};  // pulled out with the button down: nothing stays held
     EXPECT_TRUE(rig.Held().empty());
     EXPECT_EQ(rig.keyboard.PadName(), "");
+    // Another pad, a game controller this time, arrives mid-play and is read by its layout.
+    rig.pad.state.connected = rig.pad.state.controller = true;
+    rig.pad.state.name = "Other Pad";
+    rig.pad.state.buttons[PadButton::Start] = true;
+    EXPECT_EQ(rig.Held(), (std::vector<int>{Key::Escape}));
+    EXPECT_EQ(rig.keyboard.PadName(), "Other Pad");
 }

@@ -55,3 +55,22 @@ TEST(ImageFile, DamagedOrForeignFilesAreRefused) {
         EXPECT_TRUE(image.rgba.empty()) << c.what;
     }
 }
+
+// A chunk claiming far more bytes than the file holds once kept the decoder reading nothing
+// for a long while; such a file is refused before decoding, and the same picture intact loads.
+TEST(ImageFile, AChunkLongerThanTheFileIsRefused) {
+    ScopedWorkingDirectory dir;
+    std::vector<uint32_t> pixels(128 * 128);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | static_cast<uint32_t>(i * 2654435761u);
+    ASSERT_TRUE(SavePngFile("intact.png", 128, 128, pixels));
+    ImageData image;
+    ASSERT_TRUE(LoadImageFile("intact.png", image));
+    std::string bytes = dir.Read("intact.png");
+    const size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    bytes.replace(data - 4, 4, std::string("\x08\0\0\0", 4));  // 134,217,728 bytes of pixels, it says
+    ASSERT_GT(bytes.size(), 594u);
+    dir.Write("damaged.png", bytes.substr(0, 594));
+    EXPECT_FALSE(LoadImageFile("damaged.png", image));
+    EXPECT_TRUE(image.rgba.empty());
+}

@@ -183,6 +183,9 @@ TEST(ShippedArt, FontRendersEveryPrintableCharacterAtTheThreeSizes) {
             EXPECT_GT(TextureSide(glyph.image.width, glyph.image.height), 0);
             EXPECT_GT(glyph.advance, 0);
             EXPECT_GT(glyph.maxY, glyph.minY);
+            // Text is placed by the glyph's bottom row standing at minY: a picture taller than
+            // the glyph would drop every descender below the line.
+            EXPECT_EQ(glyph.image.height, glyph.maxY - glyph.minY);
             EXPECT_TRUE(AnyVisiblePixel(glyph.image));
         }
     }

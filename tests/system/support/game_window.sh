@@ -1,6 +1,6 @@
 # Sourced by the whole-program tests: the built game started from a scratch copy of game/,
-# and its main window found the way a player sees it. SDL also names its small icon window
-# after the game, so only the 1024x768 one counts.
+# and its main window found the way a player sees it: the window named after the game at the
+# size the settings ask for.
 
 # start_game_from_scratch_copy: copies game/ into a temporary folder with a player home of its
 # own (the game writes its log and screenshots there), starts the game in it and sets `pid`
