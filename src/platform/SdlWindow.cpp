@@ -9,8 +9,8 @@
 
 namespace {
 // The window counts as active while it is neither minimised nor left for another window.
-// Focus only counts once the window has had it: without a window manager X never hands it
-// over, and such a window must still play.
+// Focus only counts once the window has had it: without a window manager X may never hand
+// it over, and such a window must still play.
 struct ActiveState {
     bool minimised = false;
     bool everFocused = false;
@@ -60,6 +60,8 @@ bool SdlWindow::StartVideo() {
         lastError = "no display named (DISPLAY and WAYLAND_DISPLAY are not set)";
         return false;
     }
+    // Left to itself SDL would go on to a driver that draws nowhere when the display refuses.
+    if (!driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     // A busy display server now and then refuses a connection it would take a moment later.
     for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
         if (attempt >= 5) {
@@ -129,9 +131,10 @@ WindowEvent SdlWindow::PollEvent() {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: activeState.minimised = true; break;
+        // A window brought back counts as active even where nothing hands it the focus again.
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: activeState.minimised = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED: activeState.minimised = activeState.focusLeft = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             activeState.everFocused = true;
             activeState.focusLeft = false;

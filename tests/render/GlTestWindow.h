@@ -43,9 +43,7 @@ protected:
         width = w;
         height = h;
         renderer = std::make_unique<Renderer>(device);
-        renderer->screenWidth = w;
-        renderer->screenHeight = h;
-        renderer->menuRect = ViewportRect{0, 0, w, h * 2 / 3};
+        renderer->FitScreen(w, h);
         ASSERT_TRUE(renderer->Initialise());
         renderer->SetViewportBlend(0.0f);
         // A presented frame lets the drawing context take up the window's new size.

@@ -30,9 +30,7 @@ protected:
         game = std::make_unique<Game>(Platform{&window, &keyboard, &shown, &clock, &sound});
         game->frontEnd.useUI = false;  // the frames are of play: no logos or menus
         // The game sized for the window, as the settings would size both.
-        game->renderer.screenWidth = w;
-        game->renderer.screenHeight = h;
-        game->renderer.menuRect = ViewportRect{0, 0, w, h * 2 / 3};
+        game->renderer.FitScreen(w, h);
         game->Init();
     }
     void TearDown() override {

@@ -33,7 +33,8 @@ void BlackClear(Renderer& renderer) {
 }
 }  // namespace
 
-// Whatever the window size, the 2-D space is 1024 x 768 with y going up.
+// Whatever the window size, the 2-D space is 1024 x 768 with y going up, in the largest 4:3
+// area of the window, centred, with black margins beside it.
 class TwoDimensionalSpace : public GlTestWindow, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(TwoDimensionalSpace, RectangleAtYZeroLiesAlongTheBottomEdge) {
@@ -43,15 +44,29 @@ TEST_P(TwoDimensionalSpace, RectangleAtYZeroLiesAlongTheBottomEdge) {
     renderer->Begin2D();
     renderer->ResetMaterial();
     renderer->DrawRect2D(0, 0, 1024, 192, 0xFFFF0000, 0.5f);  // the bottom quarter
+    renderer->DrawRect2D(0, 0, 1024, 768, 0x20FFFFFF, 0.5f);   // a veil over all of the layout
     ReadFrame();
-    EXPECT_GT(Pixel(w / 2, 1).r, 200);
-    EXPECT_GT(Pixel(w - 2, h / 4 - 3).r, 200);
-    EXPECT_EQ(Pixel(w / 2, h / 4 + 3).r, 0);
-    EXPECT_EQ(Pixel(w / 2, h - 2).r, 0);
+    const int layoutWidth = std::min(w, h * 4 / 3), layoutHeight = layoutWidth * 3 / 4;
+    const int left = (w - layoutWidth) / 2, bottom = (h - layoutHeight) / 2;  // rows counted from the bottom
+    EXPECT_GT(Pixel(w / 2, bottom + 1).r, 200);
+    EXPECT_GT(Pixel(left + layoutWidth - 2, bottom + layoutHeight / 4 - 3).r, 200);
+    const Rgb veil = Pixel(w / 2, bottom + layoutHeight / 4 + 3);
+    EXPECT_GT(veil.Sum(), 0);
+    EXPECT_EQ(veil.r, veil.g) << "above the rectangle only the veil";
+    EXPECT_GT(Pixel(w / 2, bottom + layoutHeight - 2).Sum(), 0) << "the veil reaches the layout's top";
+    if (left > 0) {
+        EXPECT_EQ(Pixel(left - 2, h / 2).Sum(), 0) << "left margin";
+        EXPECT_EQ(Pixel(w - 1, h / 2).Sum(), 0) << "right margin";
+    }
+    if (bottom > 0) {
+        EXPECT_EQ(Pixel(w / 2, 0).Sum(), 0) << "bottom margin";
+        EXPECT_EQ(Pixel(w / 2, h - 1).Sum(), 0) << "top margin";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, TwoDimensionalSpace,
-                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(640, 400)));
+                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(640, 400),
+                                           std::make_pair(400, 400)));
 
 TEST_F(GlTestWindow, PictureSitsBottomLeftInItsPowerOfTwoTextureTheRightWayUp) {
     ASSERT_NO_FATAL_FAILURE(Open(1024, 768));

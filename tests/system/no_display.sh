@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Started where there is no display (a text console, ssh without X): the game ends within
-# 5 s with status 1 and one line on standard error naming the cause, writes it to its log,
-# and leaves the terminal as it was (no switch to a full-screen text mode).
+# Started where there is no display (a text console, ssh without X) or where the display
+# named takes no connection: the game ends within 5 s with status 1 and one line on standard
+# error naming the cause, writes it to its log, and leaves the terminal as it was (no switch
+# to a full-screen text mode).
 set -u
 game_dir=$(mktemp -d)
 trap 'rm -rf "$game_dir"' EXIT
@@ -27,3 +28,11 @@ if grep -q -P '\e\[\?(1049|47|1047)h|\e\[2J|\ec' typescript; then
 fi
 grep -q 'no display named' typescript || { echo "no message on the terminal"; cat typescript; exit 1; }
 echo "no display: status 1 in $((SECONDS - start)) s: $(cat err.txt)"
+
+# A display named that takes no connection: no falling back on a driver that draws nowhere.
+start=$SECONDS
+DISPLAY=:4747 timeout 10 "$game" </dev/null >out.txt 2>err.txt
+status=$?
+[ "$status" -eq 1 ] && [ $((SECONDS - start)) -le 5 ] || { echo "display :4747: status $status after $((SECONDS - start)) s"; exit 1; }
+grep -q '^vorpexbox: .*display :4747 refused' err.txt || { echo "cause not named:"; cat err.txt; exit 1; }
+echo "display refused: $(cat err.txt)"
