@@ -65,7 +65,7 @@ TEST(Hud, BannerRisesFifteenUnitsAFrameThenFadesOverItsLastThirtyFrames) {
 }
 
 TEST(Hud, IntroTextsOfTheStagesThatHaveThem) {
-    EXPECT_EQ(IntroLines(1).size(), 5u);
+    EXPECT_EQ(IntroLines(1).size(), 7u);
     EXPECT_EQ(IntroLines(1)[IntroReferenceLine(1)], "Press the Spacebar to Attack");
     EXPECT_EQ(IntroLines(13)[IntroReferenceLine(13)], "you defeat in 30 seconds?");
     EXPECT_EQ(IntroLines(15)[IntroReferenceLine(15)], "Vorpex Box Endurance Test");

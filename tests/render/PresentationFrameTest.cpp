@@ -236,6 +236,12 @@ TEST_P(ScreenLayout, NothingOnTheStatusBarsOverlaps) {
                             << box.name << " " << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1;
                         for (const HudBox& other : boxes) {
                             if (&box >= &other) continue;
+                            // The chain number's window is part of the banner's picture.
+                            if (box.name == "banner" && other.name == "chain") {
+                                EXPECT_TRUE(other.x0 >= box.x0 && other.x1 <= box.x1 && other.y0 >= box.y0 &&
+                                            other.y1 <= box.y1);
+                                continue;
+                            }
                             ASSERT_FALSE(Overlap(box, other)) << box.name << " and " << other.name << ": stage "
                                                               << stage << " score " << score << " health " << health;
                         }

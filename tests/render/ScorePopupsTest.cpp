@@ -75,7 +75,7 @@ TEST_F(ScorePopupsTest, WallMarkOpensHoldsAndClosesOverFifteenDraws) {
                           wall);
         for (int draw = 0; draw < 15; ++draw) {
             device.Forget();
-            marks.DrawWallMarks(renderer);
+            marks.DrawWallMarks(renderer, 30.0f);
             ASSERT_EQ(device.drawnFromMemory.size(), 1u);
             const auto* v = reinterpret_cast<const WorldVertex*>(device.drawnFromMemory[0].data());
             float low = 1e9f, high = -1e9f;
@@ -84,9 +84,33 @@ TEST_F(ScorePopupsTest, WallMarkOpensHoldsAndClosesOverFifteenDraws) {
             EXPECT_NEAR(high - low, expected[draw], 1e-4f) << "draw " << draw;
         }
         device.Forget();
-        marks.DrawWallMarks(renderer);
+        marks.DrawWallMarks(renderer, 30.0f);
         EXPECT_TRUE(device.drawnFromMemory.empty());
         EXPECT_TRUE(marks.wallMarks.empty());
+    }
+}
+
+// A doorway cut where the pile has raised the entry near a low wall's top stops at the top;
+// one whose entry is above the top leaves nothing in the sky.
+TEST_F(ScorePopupsTest, WallMarkEndsAtTheWallTop) {
+    struct Case {
+        float entry, wallTop, low, high;
+        bool drawn;
+    };
+    for (const Case& c : {Case{-3, -6, -12, -6, true}, Case{-9, -6, -18, -6, true}, Case{3, -6, 0, 0, false}}) {
+        marks.wallMarks.clear();
+        marks.AddWallMark(Vec3(30, c.entry, 0), 2);
+        for (int draw = 0; draw < 5; ++draw) {
+            device.Forget();
+            marks.DrawWallMarks(renderer, c.wallTop);
+        }
+        ASSERT_EQ(device.drawnFromMemory.size(), c.drawn ? 1u : 0u) << c.entry;
+        if (!c.drawn) continue;
+        const auto* v = reinterpret_cast<const WorldVertex*>(device.drawnFromMemory[0].data());
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 4; ++i) low = std::min(low, v[i].y), high = std::max(high, v[i].y);
+        EXPECT_FLOAT_EQ(low, c.low) << c.entry;
+        EXPECT_FLOAT_EQ(high, c.high) << c.entry;
     }
 }
 }  // namespace
