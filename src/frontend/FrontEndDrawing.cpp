@@ -13,6 +13,13 @@ namespace {
 constexpr float kWidth = 1024.0f;
 constexpr float kHeight = 768.0f;
 
+// The prompts of the screens that wait for a key, on the black of the band at the bottom:
+// big enough to read in a small window and light enough to stand out.
+constexpr const char* kContinuePrompt = "Press Spacebar";
+constexpr const char* kExitPrompt = "Press Spacebar to Exit";
+constexpr float kPromptScale = 0.45f, kPromptBaseline = 12.0f;
+constexpr int kPromptGrey = 200;
+
 int Alpha255(float alpha) { return static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f); }
 
 uint32_t Black(float alpha) { return static_cast<uint32_t>(Alpha255(alpha)) << 24; }
@@ -157,6 +164,10 @@ void FrontEnd::DrawPanel(Renderer& renderer) {
     const float upperY = band - 110.0f;
     Shadowed(renderer, upperText, upperTextSize, upperY, alpha);
     Shadowed(renderer, lowerText, lowerTextSize, upperY - statOffset - 25.0f, alpha);
+    // Between stages the screen waits for a key: it says so.
+    if (state == Interstitial && step == 2)
+        Centred(renderer, kContinuePrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
+                kPromptGrey);
     if (step == 0) Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(fadeB));
 }
 

@@ -67,6 +67,8 @@ void Swing(float& value, bool& rising, float low, float high, float step) {
 
 const int kBannerTextures[6] = {20, 21, 22, 23, 26, 27};
 constexpr int kChainBanner = 1;
+// Where a prompt's pulse starts on a screen that has just begun to wait: at full strength.
+constexpr int kPromptShown = 30;
 // The chain picture's window for the number, measured from the picture's bottom edge and
 // centred 25 units left of the picture's centre (as the picture is drawn).
 constexpr float kWindowBottom = 14.0f, kWindowTop = 110.0f, kWindowHalfWidth = 124.0f, kWindowShift = 25.0f;
@@ -649,7 +651,7 @@ void Hud::DrawStageTally(const HudView& view) {
     // The time and chain steps wait for a key once their count is done: they say so.
     const bool waiting = (view.tally.step == 3 && n > 30) || (view.tally.step == 5 && n > 25);
     if (waiting)
-        DrawPrompt(renderer, promptPulse++);
+        DrawPrompt(renderer, kPromptShown + promptPulse++);
     else
         promptPulse = 0;
 }
@@ -679,7 +681,7 @@ void Hud::DrawBonusTally(const HudView& view) {
     if (!counts.empty()) Shadowed(renderer, counts, 0.6f, Centred(renderer, counts, 0.6f), y - 42.0f, 2, 2, alpha, kYellow);
     // Counted in, the bonus waits for a key to be paid.
     if (n == 30)
-        DrawPrompt(renderer, promptPulse++);
+        DrawPrompt(renderer, kPromptShown + promptPulse++);
     else
         promptPulse = 0;
 }

@@ -66,6 +66,23 @@ TEST_F(ScorePopupsTest, PopupsDrawFarthestFirst) {
     EXPECT_EQ(popups.scorePopups[0].value, 250);
 }
 
+// A pop-up is moved toward the middle of the screen, away from the bars it would cover: down
+// from the top ones (through the pips and on past their label), up from the bottom ones.
+TEST(PopupKeepOut, ShiftClearsEveryBarTowardTheMiddle) {
+    const std::vector<HudBox> bars = {{"hint strip", 0, 748, 1024, 768}, {"pips", 430, 690, 600, 740},
+                                      {"health label", 470, 660, 560, 686}, {"score", 80, 5, 300, 50}};
+    struct Case {
+        float x0, y0, x1, y1, shift;
+    };
+    const Case cases[] = {
+        {100, 300, 200, 340, 0},            // clear of everything
+        {700, 720, 800, 760, 748 - 4 - 760},  // under the strip only
+        {480, 700, 520, 730, 660 - 4 - 730},  // off the pips, then off their label
+        {150, 30, 250, 80, 50 + 4 - 30},    // up off the score
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(ClearingShift(c.x0, c.y0, c.x1, c.y1, bars), c.shift) << c.x0 << "," << c.y0;
+}
+
 // Heights of the mark's top above its bottom edge (9 below the entry point) per draw.
 TEST_F(ScorePopupsTest, WallMarkOpensHoldsAndClosesOverFifteenDraws) {
     const float expected[15] = {12, 15, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 15, 12, 9};
