@@ -67,6 +67,8 @@ void Swing(float& value, bool& rising, float low, float high, float step) {
 
 const int kBannerTextures[6] = {20, 21, 22, 23, 26, 27};
 constexpr int kChainBanner = 1;
+// The intro panel's captions: as small as a player can still read in a small window.
+constexpr float kCaptionScale = 0.45f;
 // Where a prompt's pulse starts on a screen that has just begun to wait: at full strength.
 constexpr int kPromptShown = 30;
 // The chain picture's window for the number, measured from the picture's bottom edge and
@@ -540,9 +542,17 @@ void Hud::DrawPanel(Renderer& renderer, float x, float y, float width, float hei
     renderer.DrawRect2D(x - border, y + height, x + width + border, y + height + border, frame, 0.5f);
     renderer.DrawRect2D(x - border, y, x, y + height, frame, 0.5f);
     renderer.DrawRect2D(x + width, y, x + width + border, y + height, frame, 0.5f);
-    renderer.DrawText(0, "Vorpex Box", 0.3f, x + 5.0f, y + height + border, alpha, 0, 0, 0);
-    renderer.DrawText(0, "Press Spacebar", 0.3f, x + width - Width(renderer, "Press Spacebar", 0.3f) - 5.0f, y, alpha,
-                      0, 0, 0);
+    // The captions stand inside the frame, in the rows PanelCaptionRoom keeps free, clear
+    // of it by their hanging letters.
+    const float room = PanelCaptionRoom(renderer);
+    renderer.DrawText(0, "Vorpex Box", kCaptionScale, x + 8.0f, y + height - room + 8.0f, alpha, 0, 0, 0);
+    renderer.DrawText(0, "Press Spacebar", kCaptionScale,
+                      x + width - Width(renderer, "Press Spacebar", kCaptionScale) - 8.0f,
+                      y + room - Height(renderer, "Press Spacebar", kCaptionScale) - 4.0f, alpha, 0, 0, 0);
+}
+
+float PanelCaptionRoom(const Renderer& renderer) {
+    return Height(renderer, "Press Spacebar", kCaptionScale) * 1.3f + 12.0f;
 }
 
 void Hud::DrawStageIntro(const HudView& view) {
@@ -557,7 +567,8 @@ void Hud::DrawStageIntro(const HudView& view) {
     float w = 0.0f;
     for (const std::string& line : lines) w = std::max(w, Width(renderer, line, 0.5f));
     const float width = w + 40.0f;
-    const float height = view.run.stage == 1 ? 9 * h + 180 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80;
+    const float room = PanelCaptionRoom(renderer);
+    const float height = (view.run.stage == 1 ? 9 * h + 180 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
     const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
     DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
     const bool titled = view.run.stage >= 7;
@@ -565,7 +576,7 @@ void Hud::DrawStageIntro(const HudView& view) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const float lineHeight = Height(renderer, lines[i], 0.5f);
         if (i == 0)
-            baseline = view.run.stage == 13 ? y : y + lineHeight + 20.0f;
+            baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + 20.0f;
         else if (titled && i + 1 == lines.size())
             baseline += 2.0f * lineHeight + 20.0f;
         else if (view.run.stage == 1 && i == 2)  // a gap between the goal and the controls

@@ -104,6 +104,8 @@ std::vector<HudBox> ShownStatusBarBoxes(const Renderer& renderer, const StageRun
 // Whether a sphere seen on screen reaches into a box.
 bool HeadBehind(const HudBox& box, const ScreenSpot& spot);
 
+// The height of the row a panel keeps free inside its frame for each caption.
+float PanelCaptionRoom(const Renderer& renderer);
 BannerLayout PlaceBanner(const Renderer& renderer, const StageRun& run, int kind);
 // The chain number's scale, kept small enough to stay inside its window.
 float ChainNumberScale(const Renderer& renderer, const BannerLayout& layout, const std::string& text, float scale);

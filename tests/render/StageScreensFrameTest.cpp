@@ -2,6 +2,8 @@
 // for a key say so, the frenzy tally names what its bonus counts, a doorway in a low wall
 // stops at the wall top, and the chain bonus's number stays inside its box while the box
 // is up.
+#include <cmath>
+#include <functional>
 #include "PresentationFrames.h"
 #include "render/Hud.h"
 #include "rules/Stages.h"
@@ -144,7 +146,100 @@ TEST_F(StageScreens, ChainNumberStaysInsideItsWindowWhileTheWindowIsUp) {
                         (in ? inside : outside) += 1;
                     }
                 EXPECT_EQ(outside, 0) << "window " << x0 << "," << y0 << " to " << x1 << "," << y1;
-                if (frames < 80 && frames >= 30) EXPECT_GT(inside, 100);
+                if (frames < 80 && frames >= 30) {
+                    EXPECT_GT(inside, 100);
+                }
             }
 }
+}  // namespace
+
+namespace {
+// Relative luminance of a colour on the screen, and the contrast of two.
+double Luminance(Rgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(Rgb a, Rgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The texts a player must read on the screens that wait, in a small window and the usual
+// one: how tall their letters stand in pixels, and how they stand out from their band.
+class WaitingTexts : public StageScreens, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override { OpenGame(GetParam().first, GetParam().second); }
+};
+
+TEST_P(WaitingTexts, PromptsAreTallEnoughAndStandOutFromTheirBand) {
+    FrontEnd& front = game->frontEnd;
+    StartPlaying();
+    game->Update();
+    auto prompt = [](Rgb c) { return c.Sum() > 300; };
+    auto blue = [](Rgb c) { return c.b > 180 && c.b > c.r + 60; };
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool (*text)(Rgb);
+        float x0, y0, x1, y1;  // where the text stands, in the 1024 x 768 space
+    };
+    const Case cases[] = {
+        {"credits_prompt", [&] { front.state = Credits, front.step = 2, front.fadeA = 1, front.fadeB = 0; }, prompt,
+         600, 0, 1024, 40},
+        {"high_scores_prompt", [&] { front.state = HighScores, front.step = 2, front.fadeA = front.fadeB = 1; }, prompt,
+         250, 0, 774, 40},
+        {"name_entry", [&] { front.nameEntry = true, front.editTarget = 0; }, blue, 250, 30, 774, 62},
+        {"interstitial_prompt",
+         [&] {
+             front.nameEntry = false;
+             game->run.mode = StageRun::StageOver;
+             front.barProgress = 1.0f;
+             front.EnterState(game->FrontEndView(), Interstitial);
+             for (int i = 0; i < 400 && front.step != 2; ++i) game->Update();
+         },
+         prompt, 250, 0, 774, 40},
+    };
+    const float sx = static_cast<float>(width) / 1024.0f, sy = static_cast<float>(height) / 768.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        Show((std::string(c.name) + "_" + std::to_string(height)).c_str());
+        const int x0 = static_cast<int>(c.x0 * sx), x1 = static_cast<int>(c.x1 * sx);
+        const int y0 = static_cast<int>(c.y0 * sy), y1 = static_cast<int>(c.y1 * sy);
+        int top = -1, bottom = height;
+        Rgb brightest;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb p = At(x, y);
+                if (!c.text(p)) continue;
+                top = std::max(top, y), bottom = std::min(bottom, y);
+                if (Luminance(p) > Luminance(brightest)) brightest = p;
+            }
+        ASSERT_GE(top, 0) << "no text found";
+        EXPECT_GE(top - bottom + 1, 12) << "pixels from the lowest to the highest ink";
+        // The band: the black along the left or right end of the bottom edge.
+        const Rgb band = At(c.x0 > 300 ? 3 : width - 3, 2);
+        EXPECT_GE(Contrast(brightest, band), 4.5) << brightest.r << "," << brightest.g << "," << brightest.b;
+    }
+}
+
+// The credits roll fades each line out above the band its prompt stands on.
+TEST_P(WaitingTexts, CreditsStopShortOfThePrompt) {
+    FrontEnd& front = game->frontEnd;
+    ASSERT_FALSE(front.creditLines.empty());
+    front.state = Credits, front.step = 2, front.fadeA = 1, front.fadeB = 0;
+    const float sy = static_cast<float>(height) / 768.0f;
+    int bright = 0;
+    for (int scroll = 0; scroll < 120; scroll += 3) {
+        front.creditScroll = scroll;
+        game->Render();
+        bright += CountPixels(0, 0, width * 55 / 100, static_cast<int>(44 * sy), [](Rgb c) { return c.Sum() > 150; });
+    }
+    EXPECT_EQ(bright, 0) << "no credit line shows in the band left of the prompt";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, WaitingTexts, ::testing::Values(std::make_pair(640, 480), std::make_pair(1024, 768)));
 }  // namespace
