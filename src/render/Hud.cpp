@@ -689,7 +689,7 @@ void Hud::DrawBonusTally(const HudView& view) {
              3, alpha, kRed);
     // What the figure counts, where that is not plain from the stage's goal.
     const std::string counts = BonusTallyCounts(view.run);
-    if (!counts.empty()) Shadowed(renderer, counts, 0.6f, Centred(renderer, counts, 0.6f), y - 42.0f, 2, 2, alpha, kYellow);
+    if (!counts.empty()) Shadowed(renderer, counts, 0.5f, Centred(renderer, counts, 0.5f), y - 34.0f, 2, 2, alpha, kYellow);
     // Counted in, the bonus waits for a key to be paid.
     if (n == 30)
         DrawPrompt(renderer, kPromptShown + promptPulse++);

@@ -60,6 +60,31 @@ TEST_F(StageScreens, EveryScreenThatWaitsForAKeySaysSo) {
     EXPECT_GT(CountPixels(380, 6, 644, 36, LightGrey), 300) << "the prompt along the bottom of the band";
 }
 
+// With the camera turned so that the player's head stands right under the health pips, the
+// pips fade within a few frames and let the head show through; the clock, clear of it, does not.
+TEST_F(StageScreens, PipsFadeOverThePlayersHead) {
+    StartPlaying();
+    game->Update();
+    const std::vector<BodySlot>& spheres = game->cast.player.model.spheres;
+    ASSERT_FALSE(spheres.empty());
+    const Vec3 head = game->world.spherePool[spheres[0].bodyIndex].pos;
+    Camera& camera = game->renderer.camera;
+    camera.SetLookAt(head + Vec3(-40, 0, 0), Vec3(0, 1, 0), head + Vec3(0, -13.2f, 0));
+    const ScreenSpot spot = game->PlayerHeadOnScreen();
+    ASSERT_TRUE(spot.onScreen);
+    ASSERT_NEAR(spot.y, HealthPip(0, 7, 1.0f).centreY, 25.0f);
+    auto pipGreen = [](Rgb c) { return c.g > 150 && c.g > c.r + 80 && c.g > c.b + 80; };
+    const int x0 = static_cast<int>(400 * width / 1024), x1 = static_cast<int>(624 * width / 1024);
+    const int y0 = static_cast<int>(700 * height / 768), y1 = static_cast<int>(760 * height / 768);
+    game->Render();
+    const int before = CountPixels(x0, y0, x1, y1, pipGreen);
+    for (int i = 0; i < 8; ++i) game->Render();
+    Show("status_bars_fade_over_head");
+    EXPECT_LT(CountPixels(x0, y0, x1, y1, pipGreen), before / 3);
+    EXPECT_NEAR(game->hud.Strength("pips"), 1.0f / 3.0f, 1e-4f);
+    EXPECT_EQ(game->hud.Strength("clock"), 1.0f);
+}
+
 // A frenzy won without a long chain: the bonus is the longest chain times 2000, and the
 // tally says so under the figure rather than leaving a bare "0".
 TEST_F(StageScreens, FrenzyTallyNamesWhatItsBonusCounts) {
@@ -127,7 +152,7 @@ TEST_F(StageScreens, ChainNumberStaysInsideItsWindowWhileTheWindowIsUp) {
                 game->Render();
                 const std::vector<uint32_t> plain = shown.frame;
                 stats.bonusQueue.push_back(BonusEvent{ChainBonus, value, frames});
-                Show("chain_banner");
+                Show(frames == 50 && score > 0 && value == 150 ? "chain_banner_long_score" : "chain_banner");
                 // The window: where its colour shows in the lower part of the screen.
                 int x0 = width, y0 = height, x1 = -1, y1 = -1, area = 0;
                 for (int y = 0; y < height / 3; ++y)
