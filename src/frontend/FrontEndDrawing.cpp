@@ -19,6 +19,8 @@ constexpr const char* kContinuePrompt = "Press Spacebar";
 constexpr const char* kExitPrompt = "Press Spacebar to Exit";
 constexpr float kPromptScale = 0.45f, kPromptBaseline = 12.0f;
 constexpr int kPromptGrey = 200;
+// The smallest scale at which a menu entry stands 12 pixels tall in a 640 x 480 window.
+constexpr float kReadableSideScale = 0.44f;
 // The solid black band along the bottom of the credits and the high-score table that their
 // prompts stand on, and its height while a name is typed (both lines of the name entry).
 constexpr float kFooterTop = 44.0f, kNameEntryFooterTop = 98.0f;
@@ -132,7 +134,8 @@ std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& re
     const int count = static_cast<int>(items.size());
     std::vector<CarouselPlace> places(static_cast<size_t>(count));
     if (count == 0) return places;
-    const float small = 0.45f * lowerTextSize, margin = 12.0f;
+    // The side entries stay readable in a small window unless the menu is too long to fit.
+    const float small = std::max(0.45f * lowerTextSize, kReadableSideScale), margin = 12.0f;
     const int rightCount = count / 2, leftCount = count - 1 - rightCount;
     auto entry = [&](int step) { return ((centre + step) % count + count) % count; };
     float scale = small, gap = 70.0f;

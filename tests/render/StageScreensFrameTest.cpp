@@ -192,8 +192,9 @@ double Contrast(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The texts a player must read on the screens that wait, in a small window and the usual
-// one: how tall their letters stand in pixels, and how they stand out from their band.
+// The texts a player must read on the screens that wait and on the title, in a small window
+// and the usual one: how tall their letters stand in pixels, and how the prompts stand out
+// from their band.
 class WaitingTexts : public StageScreens, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override { OpenGame(GetParam().first, GetParam().second); }
@@ -205,18 +206,27 @@ TEST_P(WaitingTexts, PromptsAreTallEnoughAndStandOutFromTheirBand) {
     game->Update();
     auto prompt = [](Rgb c) { return c.Sum() > 300; };
     auto blue = [](Rgb c) { return c.b > 180 && c.b > c.r + 60; };
+    auto dimmed = [](Rgb c) { return c.Sum() > 150; };
     struct Case {
         const char* name;
         std::function<void()> show;
         bool (*text)(Rgb);
         float x0, y0, x1, y1;  // where the text stands, in the 1024 x 768 space
+        double contrast;       // at least, against the band
     };
     const Case cases[] = {
+        {"title_side_entry",
+         [&] {
+             front.EnterState(game->FrontEndView(), MainMenu);
+             for (int i = 0; i < 400 && front.step != 2; ++i) game->Update();
+             front.moving = false;
+         },
+         dimmed, 600, 30, 1024, 110, 1.0},
         {"credits_prompt", [&] { front.state = Credits, front.step = 2, front.fadeA = 1, front.fadeB = 0; }, prompt,
-         600, 0, 1024, 40},
+         600, 0, 1024, 40, 4.5},
         {"high_scores_prompt", [&] { front.state = HighScores, front.step = 2, front.fadeA = front.fadeB = 1; }, prompt,
-         250, 0, 774, 40},
-        {"name_entry", [&] { front.nameEntry = true, front.editTarget = 0; }, blue, 250, 30, 774, 62},
+         250, 0, 774, 40, 4.5},
+        {"name_entry", [&] { front.nameEntry = true, front.editTarget = 0; }, blue, 250, 30, 774, 62, 4.5},
         {"interstitial_prompt",
          [&] {
              front.nameEntry = false;
@@ -225,7 +235,7 @@ TEST_P(WaitingTexts, PromptsAreTallEnoughAndStandOutFromTheirBand) {
              front.EnterState(game->FrontEndView(), Interstitial);
              for (int i = 0; i < 400 && front.step != 2; ++i) game->Update();
          },
-         prompt, 250, 0, 774, 40},
+         prompt, 250, 0, 774, 40, 4.5},
     };
     const float sx = static_cast<float>(width) / 1024.0f, sy = static_cast<float>(height) / 768.0f;
     for (const Case& c : cases) {
@@ -247,7 +257,7 @@ TEST_P(WaitingTexts, PromptsAreTallEnoughAndStandOutFromTheirBand) {
         EXPECT_GE(top - bottom + 1, 12) << "pixels from the lowest to the highest ink";
         // The band: the black along the left or right end of the bottom edge.
         const Rgb band = At(c.x0 > 300 ? 3 : width - 3, 2);
-        EXPECT_GE(Contrast(brightest, band), 4.5) << brightest.r << "," << brightest.g << "," << brightest.b;
+        EXPECT_GE(Contrast(brightest, band), c.contrast) << brightest.r << "," << brightest.g << "," << brightest.b;
     }
 }
 
