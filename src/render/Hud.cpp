@@ -11,7 +11,6 @@ constexpr float W = 1024.0f, H = 768.0f;
 constexpr int kFullHealth = 7;
 // The play hint strip along the top edge, and the pips' half size at their largest throb:
 // the pips hang just below the strip and the "Health" label just below them.
-constexpr float kHintStripHeight = 20.0f;
 constexpr float kPipLargestHalf = 23.0f * 1.3f;
 constexpr float kPipCentreY = H - kHintStripHeight - 4.0f - kPipLargestHalf;
 

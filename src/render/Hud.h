@@ -14,6 +14,11 @@
 
 class Renderer;
 
+// The hint strips along the top edge: high enough for their text to read in a small window.
+// The status bars hang below them.
+constexpr float kHintStripHeight = 30.0f;
+constexpr float kHintTextScale = 0.45f;
+
 // What the status bars and stage screens read each frame, and where their clicks go.
 struct HudView {
     Renderer& renderer;

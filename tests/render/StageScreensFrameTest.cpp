@@ -69,7 +69,7 @@ TEST_F(StageScreens, PipsFadeOverThePlayersHead) {
     ASSERT_FALSE(spheres.empty());
     const Vec3 head = game->world.spherePool[spheres[0].bodyIndex].pos;
     Camera& camera = game->renderer.camera;
-    camera.SetLookAt(head + Vec3(-40, 0, 0), Vec3(0, 1, 0), head + Vec3(0, -13.2f, 0));
+    camera.SetLookAt(head + Vec3(-40, 0, 0), Vec3(0, 1, 0), head + Vec3(0, -12.9f, 0));
     const ScreenSpot spot = game->PlayerHeadOnScreen();
     ASSERT_TRUE(spot.onScreen);
     ASSERT_NEAR(spot.y, HealthPip(0, 7, 1.0f).centreY, 25.0f);
@@ -259,6 +259,22 @@ TEST_P(WaitingTexts, PromptsAreTallEnoughAndStandOutFromTheirBand) {
         const Rgb band = At(c.x0 > 300 ? 3 : width - 3, 2);
         EXPECT_GE(Contrast(brightest, band), c.contrast) << brightest.r << "," << brightest.g << "," << brightest.b;
     }
+}
+
+// The tutorial hints during play run along the top on their strip, tall enough to read.
+TEST_P(WaitingTexts, HintStripTextIsTallEnough) {
+    StartPlaying();
+    game->run.hintsOn = true;  // the first hint, how to walk
+    for (int i = 0; i < 12; ++i) {
+        game->Update();
+        game->Render();
+    }
+    int top = -1, bottom = height;
+    for (int y = height - static_cast<int>(kHintStripHeight * height / 768.0f); y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (At(x, y).Sum() > 600) top = std::max(top, y), bottom = std::min(bottom, y);
+    ASSERT_GE(top, 0);
+    EXPECT_GE(top - bottom + 1, 12);
 }
 
 // The credits roll fades each line out above the band its prompt stands on.
