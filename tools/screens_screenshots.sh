@@ -8,7 +8,7 @@ source "$(dirname "$0")/screenshot_session.sh"
 start_game
 
 sleep 11                              # both logos
-tap Down; tap Up; sleep 2; shot       # the title, "Play" explained on the hint strip
+sleep 2; shot                          # the title, "Play" explained on the hint strip from the start
 tap v; tap 3                          # the cheat entry, then stage 10: Quick Vorpex 15
 sleep 5; tap space; sleep 3; shot     # play, the counter faded in
 tap Escape; sleep 3; shot             # the pause screen

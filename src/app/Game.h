@@ -74,6 +74,8 @@ public:
     // The front end's and the status bars' views of the game, built for each call.
     FrontEndContext FrontEndView();
     HudView HudState();
+    // The player's head as the camera sees it on the screen.
+    ScreenSpot PlayerHeadOnScreen() const;
 
 private:
     void ShowWorld() override { worldActive = true; }

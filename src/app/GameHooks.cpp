@@ -171,11 +171,15 @@ void Game::DrawLateWorldPass() {
     renderer.DrawLateWorld(pass);
 }
 // The wall-entry doorways, the running effects and the score pop-ups come with the effects.
-void Game::DrawDoorways() { wallMarks.DrawWallMarks(renderer); }
+void Game::DrawDoorways() { wallMarks.DrawWallMarks(renderer, 30.0f - 6.0f * static_cast<float>(world.missingWallRows)); }
 void Game::DrawEffects() { effects.DrawEffects(renderer); }
-// Pop-ups stand still while the game is paused or the pause key is held.
+// Pop-ups stand still while the game is paused or the pause key is held, and keep out of
+// the status bars while those are up.
 void Game::DrawScorePopups() {
-    scorePopups.DrawScorePopups(renderer, run.mode == StageRun::Paused || input.ActionDown(ActionPause));
+    const bool frozen = run.mode == StageRun::Paused || input.ActionDown(ActionPause);
+    scorePopups.DrawScorePopups(renderer, frozen,
+                                frontEnd.state == InGame ? ShownStatusBarBoxes(renderer, run, frontEnd.playHint.current != -1)
+                                                         : std::vector<HudBox>{});
 }
 // The player's facing line from above its head, and the world's three axes.
 void Game::DrawDebugMarkers() {
@@ -216,7 +220,14 @@ void Game::DrawFlash() {
 }
 void Game::DrawHud() { hud.DrawStatusBars(HudState()); }
 HudView Game::HudState() {
-    return HudView{renderer, run, tally, intro.counter, [this](int id) { sound.PlayEffect(id); }};
+    return HudView{renderer, run, tally, intro.counter, [this](int id) { sound.PlayEffect(id); }, PlayerHeadOnScreen()};
+}
+ScreenSpot Game::PlayerHeadOnScreen() const {
+    const std::vector<BodySlot>& spheres = cast.player.model.spheres;
+    if (spheres.empty() || spheres[0].bodyIndex < 0) return {};
+    const SphereBody& head = world.spherePool[spheres[0].bodyIndex];
+    return SphereOnScreen(head.pos, head.radius, renderer.camera.view, renderer.projection, renderer.camera.nearClip,
+                          renderer.LayoutShareOfScreen());
 }
 void Game::Begin2D() { renderer.Begin2D(); }
 void Game::DrawModeOverlay() {
@@ -255,7 +266,8 @@ void Game::DrawFrontEndForeground() { frontEnd.Draw(renderer, 1); }
 void Game::ShowPlayHint(int hint) { frontEnd.playHint.Show(hint); }
 void Game::HidePlayHint() { frontEnd.playHint.Hide(); }
 void Game::LoadCredits() { frontEnd.creditLines = ::LoadCredits(); }
-void Game::DrawPlayHint() { frontEnd.playHint.Draw(renderer); }
+// The strip along the top makes way for the player's head like the status bars.
+void Game::DrawPlayHint() { frontEnd.playHint.Draw(renderer, hud.Strength("hint strip")); }
 float Game::FrontEndViewportBlend() const { return frontEnd.ViewportBlend(); }
 // The logo screen's picture is made again after the graphics device was reset.
 void Game::ReloadFrontEndImages() { frontEnd.ReloadLogo(renderer); }

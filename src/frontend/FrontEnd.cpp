@@ -194,6 +194,9 @@ void FrontEnd::PrepareTitle(const FrontEndContext& game) {
     SyncContinue(game.run);
     game.sound.ChangeSong("TitleSong");
     DecorateTitle(game);
+    // The strip explains the chosen entry from the first look at the title on.
+    menuHint.Reset();
+    ShowHintForSelection(game);
 }
 
 void FrontEnd::UpdateMainMenu(const FrontEndContext& game) {

@@ -13,6 +13,20 @@ namespace {
 constexpr float kWidth = 1024.0f;
 constexpr float kHeight = 768.0f;
 
+// The prompts of the screens that wait for a key, on the black of the band at the bottom:
+// big enough to read in a small window and light enough to stand out.
+constexpr const char* kContinuePrompt = "Press Spacebar";
+constexpr const char* kExitPrompt = "Press Spacebar to Exit";
+constexpr float kPromptScale = 0.45f, kPromptBaseline = 12.0f;
+constexpr int kPromptGrey = 200;
+// The smallest scale at which a menu entry stands 12 pixels tall in a 640 x 480 window.
+constexpr float kReadableSideScale = 0.44f;
+// The solid black band along the bottom of the credits and the high-score table that their
+// prompts stand on, and its height while a name is typed (both lines of the name entry).
+constexpr float kFooterTop = 44.0f, kNameEntryFooterTop = 98.0f;
+// The name entry's request, a blue light enough to read on the band.
+constexpr int kNameEntryRgb[3] = {110, 150, 255};
+
 int Alpha255(float alpha) { return static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f); }
 
 uint32_t Black(float alpha) { return static_cast<uint32_t>(Alpha255(alpha)) << 24; }
@@ -120,7 +134,8 @@ std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& re
     const int count = static_cast<int>(items.size());
     std::vector<CarouselPlace> places(static_cast<size_t>(count));
     if (count == 0) return places;
-    const float small = 0.45f * lowerTextSize, margin = 12.0f;
+    // The side entries stay readable in a small window unless the menu is too long to fit.
+    const float small = std::max(0.45f * lowerTextSize, kReadableSideScale), margin = 12.0f;
     const int rightCount = count / 2, leftCount = count - 1 - rightCount;
     auto entry = [&](int step) { return ((centre + step) % count + count) % count; };
     float scale = small, gap = 70.0f;
@@ -157,6 +172,10 @@ void FrontEnd::DrawPanel(Renderer& renderer) {
     const float upperY = band - 110.0f;
     Shadowed(renderer, upperText, upperTextSize, upperY, alpha);
     Shadowed(renderer, lowerText, lowerTextSize, upperY - statOffset - 25.0f, alpha);
+    // Between stages the screen waits for a key: it says so.
+    if (state == Interstitial && step == 2)
+        Centred(renderer, kContinuePrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
+                kPromptGrey);
     if (step == 0) Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(fadeB));
 }
 
@@ -179,19 +198,21 @@ void FrontEnd::DrawCredits(Renderer& renderer) {
     if (step != 2 && step != 4) return;
     const int fade = step == 4 ? static_cast<int>(255.0f * fadeB) : 0;
     const float top = kHeight - 25.0f;
+    // The lines fade out before they reach the band, their hanging letters included.
+    const float bottom = kFooterTop + 10.0f;
     for (size_t i = 0; i < creditLines.size(); ++i) {
         const float y = 1.75f * static_cast<float>(creditScroll) - 40.0f * static_cast<float>(i);
         float alpha = 255.0f;
         if (y > top - 75.0f)
             alpha = (top - y) / 75.0f * 255.0f;
-        else if (y < 75.0f)
-            alpha = y / 75.0f * 255.0f;
+        else if (y < bottom + 75.0f)
+            alpha = (y - bottom) / 75.0f * 255.0f;
         const int shown = static_cast<int>(alpha) - fade;
         if (shown > 0) renderer.DrawText(0, creditLines[i], 0.6f, 0.0f, y, shown, 255, 255, 255);
     }
-    const std::string exitText = "Press Spacebar to Exit";
-    renderer.DrawText(0, exitText, 0.4f, kWidth - 10.0f - TextWidth(renderer, exitText, 0.4f), 10.0f, 255 - fade, 75,
-                      75, 75);
+    Rect(renderer, 0.0f, 0.0f, kWidth, kFooterTop, Black(1.0f - static_cast<float>(fade) / 255.0f));
+    renderer.DrawText(0, kExitPrompt, kPromptScale, kWidth - 10.0f - TextWidth(renderer, kExitPrompt, kPromptScale),
+                      kPromptBaseline, 255 - fade, kPromptGrey, kPromptGrey, kPromptGrey);
 }
 
 void FrontEnd::DrawHighScores(Renderer& renderer) {
@@ -202,12 +223,15 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
     const int alpha = Alpha255(shown);
     if (alpha <= 0) return;
     Shadowed(renderer, "High Scores", 1.0f, kHeight - 60.0f, alpha);
+    Rect(renderer, 0.0f, 0.0f, kWidth, nameEntry ? kNameEntryFooterTop : kFooterTop, Black(shown));
     if (nameEntry) {
         const float pulse = 0.75f + 0.25f * std::sin(blinkCounter * 6.2831853f);
         Centred(renderer, "New High Score", 0.5f, kWidth * 0.5f, 70.0f, Alpha255(shown * pulse), 255, 50, 50);
-        Centred(renderer, "Enter your name", 0.5f, kWidth * 0.5f, 40.0f, alpha, 50, 100, 255);
+        Centred(renderer, "Enter your name", 0.5f, kWidth * 0.5f, 40.0f, alpha, kNameEntryRgb[0], kNameEntryRgb[1],
+                kNameEntryRgb[2]);
     } else {
-        Centred(renderer, "Press Spacebar to Exit", 0.4f, kWidth * 0.5f, 10.0f, alpha, 75, 75, 75);
+        Centred(renderer, kExitPrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
+                kPromptGrey);
     }
     const bool blinkOn = blinkCounter - std::floor(blinkCounter) < 0.5f;
     for (int i = 0; i < kHighScoreEntries; ++i) {

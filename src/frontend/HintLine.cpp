@@ -1,6 +1,7 @@
 // The hint strip's texts, its fades between texts and its endless scroll.
 #include "frontend/HintLine.h"
 #include <algorithm>
+#include "render/Hud.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -85,20 +86,21 @@ bool HintLine::Animate() {
     return current != -1;
 }
 
-void HintLine::Draw(Renderer& renderer) {
+void HintLine::Draw(Renderer& renderer, float strength) {
     if (!Animate()) return;
     const std::string& text = HintText(current);
-    const float y = kScreenHeight - 20.0f * alpha;
+    const float y = kScreenHeight - kHintStripHeight * alpha;
     // The band is plain black: whatever glyph page the last text left bound must not shape it.
     renderer.ResetMaterial();
-    renderer.DrawRect2D(0.0f, y, kScreenWidth, kScreenHeight, 0xFF000000u, 1.0f);
+    const int alphaByte = static_cast<int>(255.0f * std::clamp(strength, 0.0f, 1.0f));
+    renderer.DrawRect2D(0.0f, y, kScreenWidth, kScreenHeight, static_cast<uint32_t>(alphaByte) << 24, 1.0f);
     float width = 0.0f, height = 0.0f;
-    renderer.MeasureText(0, text, 0.25f, width, height);
+    renderer.MeasureText(0, text, kHintTextScale, width, height);
     const int w = static_cast<int>(width);
     // Without a font there is nothing to scroll.
     if (w <= 0) return;
     scroll = (scroll - 1) % w;
     while (scroll > 0) scroll -= w;
     for (float x = static_cast<float>(scroll); x < kScreenWidth; x += width)
-        renderer.DrawText(0, text, 0.25f, x, y + 5.0f, 255, 255, 255, 255);
+        renderer.DrawText(0, text, kHintTextScale, x, y + 8.0f, alphaByte, 255, 255, 255);
 }

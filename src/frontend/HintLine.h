@@ -18,8 +18,8 @@ public:
     void Reset();
     // One step of the slide; false when nothing is to be drawn in this call.
     bool Animate();
-    // Animates one step and draws the strip in 2-D mode.
-    void Draw(Renderer& renderer);
+    // Animates one step and draws the strip in 2-D mode, at a share of its strength.
+    void Draw(Renderer& renderer, float strength = 1.0f);
 
     int current = -1;
     int next = -1;

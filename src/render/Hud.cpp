@@ -11,7 +11,6 @@ constexpr float W = 1024.0f, H = 768.0f;
 constexpr int kFullHealth = 7;
 // The play hint strip along the top edge, and the pips' half size at their largest throb:
 // the pips hang just below the strip and the "Health" label just below them.
-constexpr float kHintStripHeight = 20.0f;
 constexpr float kPipLargestHalf = 23.0f * 1.3f;
 constexpr float kPipCentreY = H - kHintStripHeight - 4.0f - kPipLargestHalf;
 
@@ -66,6 +65,17 @@ void Swing(float& value, bool& rising, float low, float high, float step) {
 }
 
 const int kBannerTextures[6] = {20, 21, 22, 23, 26, 27};
+constexpr int kChainBanner = 1;
+// The intro panel's captions: as small as a player can still read in a small window.
+constexpr float kCaptionScale = 0.45f;
+// Where a prompt's pulse starts on a screen that has just begun to wait: at full strength.
+constexpr int kPromptShown = 30;
+// The chain picture's window for the number, measured from the picture's bottom edge and
+// centred 25 units left of the picture's centre (as the picture is drawn).
+constexpr float kWindowBottom = 14.0f, kWindowTop = 110.0f, kWindowHalfWidth = 124.0f, kWindowShift = 25.0f;
+// Status-bar elements fade to this while the player's head is behind them, quickly going
+// and more slowly coming back, so that a head passing an edge does not make them flicker.
+constexpr float kBehindStrength = 1.0f / 3.0f, kFadeOutStep = 0.15f, kFadeInStep = 0.05f;
 
 // Bonus labels by stage group, flags 1, 2 and 4 top to bottom.
 const int kLabelTextures[3][3] = {{42, 37, 41}, {43, 38, 40}, {45, 39, 44}};
@@ -115,6 +125,12 @@ float MultiplierX(const Renderer& renderer, const std::string& pending, float sc
     return x + Width(renderer, pending, scale) + 3.0f * scale + 2.0f;
 }
 
+// The run's mode stands at the left on the row of the "Health" label, below the widest row
+// of pips: the bottom middle is the bonus banners'.
+float ChallengeBaseline(const Renderer& renderer) { return HealthLabelBaseline(renderer); }
+
+bool ShowsCounter(int stage) { return stage >= 10 && stage <= 14; }
+
 // The counter's label baseline: its number hangs below it, and both stay clear of the
 // pending points at their largest.
 float CounterBaseline(const Renderer& renderer, int stage) {
@@ -122,15 +138,10 @@ float CounterBaseline(const Renderer& renderer, int stage) {
     const float pendingTop = PendingBaseline(renderer, 100000) + Height(renderer, "+0123456789", 1.0f);
     return std::max(usual, pendingTop + Height(renderer, "0123456789", 2.0f) + 20.0f);
 }
-}  // namespace
 
-bool Overlap(const HudBox& a, const HudBox& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
-std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run) {
+// The score with its label and the pending points with the multiplier above it, as if shown.
+std::vector<HudBox> ScoreColumnBoxes(const Renderer& renderer, const StageRun& run) {
     std::vector<HudBox> boxes;
-    boxes.push_back(HudBox{"hint strip", 0.0f, H - kHintStripHeight, W, H});
     boxes.push_back(TextBox(renderer, "score label", "Score", 0.5f, 10, 10, 2, 2));
     const std::string score = std::to_string(run.stats.displayedScore);
     boxes.push_back(TextBox(renderer, "score", score, 1.0f, ScoreDigitsX(renderer), 10, 3, 3));
@@ -141,9 +152,63 @@ std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run
     boxes.push_back(TextBox(renderer, "pending", pending, s, ScoreDigitsX(renderer), pendingY, 3 * s, 3 * s));
     boxes.push_back(TextBox(renderer, "multiplier", "x" + std::to_string(run.stats.multiplier), s,
                             MultiplierX(renderer, pending, s, ScoreDigitsX(renderer)), pendingY, 3 * s, 3 * s));
+    return boxes;
+}
+
+// The clock icon's left edge: the clock's text and icon stand right of it.
+float ClockLeft(const Renderer& renderer, const StageRun& run) {
+    const std::string clock = ClockText(StageTimeValue(run.stage), run.stageFrames);
+    return W - (static_cast<float>(renderer.textures[kClockTexture].imageWidth) + Width(renderer, clock, 0.8f) + 20.0f);
+}
+}  // namespace
+
+BannerLayout PlaceBanner(const Renderer& renderer, const StageRun& run, int kind) {
+    BannerLayout layout;
+    const TextureSlot& image = renderer.textures[kBannerTextures[std::clamp(kind, 0, 5)]];
+    const float imageWidth = static_cast<float>(image.imageWidth);
+    float roomLeft = 0.0f;
+    for (const HudBox& box : ScoreColumnBoxes(renderer, run)) roomLeft = std::max(roomLeft, box.x1 + 8.0f);
+    const float roomRight = ClockLeft(renderer, run) - 8.0f;
+    layout.scale = imageWidth > 0.0f ? std::clamp((roomRight - roomLeft) / imageWidth, 0.25f, 1.0f) : 1.0f;
+    layout.width = imageWidth * layout.scale;
+    layout.height = static_cast<float>(image.imageHeight) * layout.scale;
+    layout.left = std::min(std::max((W - layout.width) / 2.0f, roomLeft), roomRight - layout.width);
+    layout.bottom = H * 0.025f;
+    layout.numberX = layout.left + (imageWidth / 2.0f - kWindowShift) * layout.scale;
+    layout.windowBottom = layout.bottom + kWindowBottom * layout.scale;
+    layout.windowTop = layout.bottom + kWindowTop * layout.scale;
+    layout.windowHalfWidth = kWindowHalfWidth * layout.scale;
+    return layout;
+}
+
+float ChainNumberScale(const Renderer& renderer, const BannerLayout& layout, const std::string& text, float scale) {
+    float w = 0, h = 0;
+    renderer.MeasureText(0, text, 1.0f, w, h);
+    // Room for the shadow and a margin inside the window's rounded corners.
+    const float roomHigh = (layout.windowTop - layout.windowBottom) * 0.85f - 3.0f;
+    const float roomWide = layout.windowHalfWidth * 2.0f * 0.85f - 3.0f;
+    if (h > 0.0f) scale = std::min(scale, roomHigh / h);
+    if (w > 0.0f) scale = std::min(scale, roomWide / w);
+    return scale;
+}
+
+bool Overlap(const HudBox& a, const HudBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+bool HeadBehind(const HudBox& box, const ScreenSpot& spot) {
+    if (!spot.onScreen) return false;
+    const float nearestX = std::clamp(spot.x, box.x0, box.x1), nearestY = std::clamp(spot.y, box.y0, box.y1);
+    const float dx = spot.x - nearestX, dy = spot.y - nearestY;
+    return dx * dx + dy * dy <= spot.radius * spot.radius;
+}
+
+std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run) {
+    std::vector<HudBox> boxes;
+    boxes.push_back(HudBox{"hint strip", 0.0f, H - kHintStripHeight, W, H});
+    for (const HudBox& box : ScoreColumnBoxes(renderer, run)) boxes.push_back(box);
     if (run.challengeRun)
-        boxes.push_back(TextBox(renderer, "challenge", "Challenge Mode", 0.4f, Centred(renderer, "Challenge Mode", 0.4f),
-                                10, 2, 2));
+        boxes.push_back(TextBox(renderer, "challenge", "Challenge Mode", 0.5f, 10, ChallengeBaseline(renderer), 2, 2));
     const int n = run.stats.health.value;
     if (n > 0) {
         const PipLayout first = HealthPip(0, n, 1.3f), last = HealthPip(n - 1, n, 1.3f);
@@ -155,11 +220,19 @@ std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run
     const std::string clock = ClockText(StageTimeValue(run.stage), run.stageFrames);
     const float w = Width(renderer, clock, 0.8f);
     const TextureSlot& icon = renderer.textures[kClockTexture];
-    const float left = W - (static_cast<float>(icon.imageWidth) + w + 20.0f);
+    const float left = ClockLeft(renderer, run);
     boxes.push_back(HudBox{"clock icon", left, 5.0f, left + static_cast<float>(icon.imageWidth),
                            static_cast<float>(icon.imageHeight) + 7.0f});
     boxes.push_back(TextBox(renderer, "clock", clock, 0.8f, W - w - 15.0f, 15, 2, 2));
-    if (run.stage >= 10 && run.stage <= 14) {
+    if (!ShowsCounter(run.stage)) {
+        // The chain banner is the largest; its number stays inside the window it leaves.
+        const BannerLayout banner = PlaceBanner(renderer, run, kChainBanner);
+        boxes.push_back(HudBox{"banner", banner.left, banner.bottom, banner.left + banner.width,
+                               banner.bottom + banner.height});
+        boxes.push_back(HudBox{"chain", banner.numberX - banner.windowHalfWidth, banner.windowBottom,
+                               banner.numberX + banner.windowHalfWidth, banner.windowTop});
+    }
+    if (ShowsCounter(run.stage)) {
         const char* label = run.stage == 13 ? "Enemies Defeated:" : "Enemies Left:";
         const std::string number = std::to_string(run.stage == 13 ? run.knockdowns : run.enemiesLeft);
         const float baseline = CounterBaseline(renderer, run.stage);
@@ -167,6 +240,18 @@ std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run
         boxes.push_back(TextBox(renderer, "counter", number, 2.0f, Centred(renderer, number, 2.0f),
                                 baseline - (Height(renderer, number, 2.0f) + 10.0f), 3, 3));
     }
+    return boxes;
+}
+
+std::vector<HudBox> ShownStatusBarBoxes(const Renderer& renderer, const StageRun& run, bool hintShown) {
+    std::vector<HudBox> boxes = StatusBarBoxes(renderer, run);
+    const PlayerStats& stats = run.stats;
+    const bool chainShown = !stats.bonusQueue.empty() && stats.bonusQueue.front().kind == ChainBonus;
+    auto hidden = [&](const HudBox& box) {
+        return (box.name == "hint strip" && !hintShown) || ((box.name == "pending" || box.name == "multiplier") && stats.pot == 0) ||
+               (box.name == "banner" && stats.bonusQueue.empty()) || (box.name == "chain" && !chainShown);
+    };
+    boxes.erase(std::remove_if(boxes.begin(), boxes.end(), hidden), boxes.end());
     return boxes;
 }
 
@@ -211,8 +296,14 @@ std::vector<std::string> IntroLines(int stage) {
     const std::string stayAlive = "Goal: Stay Alive For Higher Scores!";
     switch (stage) {
     case 1:
-        return {"Goal: Get Out of the Box!", "Press Control or Alt to Grab", "Press the Spacebar to Attack",
-                "[Double-Tap to Dash]", "Use Arrow Keys to Move"};
+        // Under the goal, how it is reached.
+        return {"Pile Up Boxes, Walk Into the Wall Under an Arrow",
+                "Goal: Get Out of the Box!",
+                "Press A, D, W or S to Swing the Camera",
+                "Press Control or Alt to Grab",
+                "Press the Spacebar to Attack",
+                "[Double-Tap to Dash]",
+                "Use Arrow Keys to Move"};
     case 7: return {stayAlive, "Ka-Boom-Ba-Crash!"};
     case 8: return {stayAlive, "Ka-Boom-Ba-Fodder-Crash!"};
     case 9: return {stayAlive, "Ka-Boom-Ba-Danger-Crash!"};
@@ -227,7 +318,7 @@ std::vector<std::string> IntroLines(int stage) {
 }
 
 int IntroReferenceLine(int stage) {
-    if (stage == 1) return 2;
+    if (stage == 1) return 4;
     if (stage == 13) return 1;
     if (stage == 15) return 1;
     return 0;
@@ -242,6 +333,12 @@ int LabelFlag(int chips) {
 
 std::string BonusTallyText(const StageRun& run) {
     return std::to_string(BonusStagePayout(run.stage, run.resultLevel, run.longestChain));
+}
+
+std::string BonusTallyCounts(const StageRun& run) {
+    if (run.stage != 13) return "";
+    const int chain = run.resultLevel > 0 ? run.longestChain : 0;
+    return "Longest chain " + std::to_string(chain) + " x " + std::to_string(kFrenzyPointsPerChain);
 }
 
 // State that advances as it is drawn.
@@ -267,17 +364,36 @@ void Hud::StepCounterAlpha() {
 
 void Hud::StepLabelPulse() { Swing(labelPulse, labelPulseRising, 0.0f, 1.2f, 0.05f); }
 
+float Hud::Strength(const std::string& element) const {
+    const auto found = strengths.find(element);
+    return found == strengths.end() ? 1.0f : found->second;
+}
+
+void Hud::StepStrengths(const std::vector<HudBox>& boxes, const ScreenSpot& head) {
+    for (const HudBox& box : boxes) {
+        float& strength = strengths.emplace(box.name, 1.0f).first->second;
+        if (HeadBehind(box, head))
+            strength = std::max(strength - kFadeOutStep, kBehindStrength);
+        else
+            strength = std::min(strength + kFadeInStep, 1.0f);
+    }
+}
+
+int Hud::Faded(const char* element, int alpha) const {
+    return static_cast<int>(static_cast<float>(alpha) * Strength(element));
+}
+
 // Status bars.
 
 void Hud::DrawStatusBars(const HudView& view) {
     Renderer& renderer = view.renderer;
     renderer.Begin2D();
     renderer.ResetMaterial();
+    StepStrengths(StatusBarBoxes(renderer, view.run), view.head);
     DrawPendingPoints(view);
     DrawScore(view);
     if (view.run.challengeRun) {
-        const float x = Centred(renderer, "Challenge Mode", 0.4f);
-        Shadowed(renderer, "Challenge Mode", 0.4f, x, 10, 2, 2, 255, kRed);
+        Shadowed(renderer, "Challenge Mode", 0.5f, 10, ChallengeBaseline(renderer), 2, 2, Faded("challenge", 255), kRed);
     }
     // The enemy counters fade in as play starts and out once the stage is over.
     const bool inPlay = view.run.mode == StageRun::Playing || view.run.mode == StageRun::Paused;
@@ -300,17 +416,17 @@ void Hud::DrawPendingPoints(const HudView& view) {
     const std::string pending = "+" + std::to_string(stats.pot);
     const float s = PendingScale(stats.pot);
     const float x = ScoreDigitsX(renderer), y = PendingBaseline(renderer, stats.pot);
-    Shadowed(renderer, pending, s, x, y, 3 * s, 3 * s, 255, kGreen);
+    Shadowed(renderer, pending, s, x, y, 3 * s, 3 * s, Faded("pending", 255), kGreen);
     if (stats.potTimer > 15)
         Shadowed(renderer, "x" + std::to_string(stats.multiplier), s, MultiplierX(renderer, pending, s, x), y, 3 * s,
-                 3 * s, 255, kRed);
+                 3 * s, Faded("multiplier", 255), kRed);
 }
 
 void Hud::DrawScore(const HudView& view) {
     Renderer& renderer = view.renderer;
-    Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, 255, kRed);
-    Shadowed(renderer, std::to_string(view.run.stats.displayedScore), 1.0f, ScoreDigitsX(renderer), 10, 3, 3, 255,
-             kRed);
+    Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, Faded("score label", 255), kRed);
+    Shadowed(renderer, std::to_string(view.run.stats.displayedScore), 1.0f, ScoreDigitsX(renderer), 10, 3, 3,
+             Faded("score", 255), kRed);
 }
 
 void Hud::DrawEnemyCounter(const HudView& view, const char* label, int number, float baseline) {
@@ -318,9 +434,9 @@ void Hud::DrawEnemyCounter(const HudView& view, const char* label, int number, f
     StepCounterAlpha();
     const int alpha = static_cast<int>(counterAlpha * 255.0f);
     const std::string value = std::to_string(number);
-    Shadowed(renderer, label, 0.8f, Centred(renderer, label, 0.8f), baseline, 3, 3, alpha, kRed);
+    Shadowed(renderer, label, 0.8f, Centred(renderer, label, 0.8f), baseline, 3, 3, Faded("counter label", alpha), kRed);
     const float numberBaseline = baseline - (Height(renderer, value, 2.0f) + 10.0f);
-    Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), numberBaseline, 3, 3, alpha, kRed);
+    Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), numberBaseline, 3, 3, Faded("counter", alpha), kRed);
 }
 
 void Hud::DrawBonusBanner(const HudView& view) {
@@ -329,32 +445,46 @@ void Hud::DrawBonusBanner(const HudView& view) {
     if (event.kind < 0 || event.kind > 5) return;
     Renderer& renderer = view.renderer;
     const TextureSlot& image = renderer.textures[kBannerTextures[event.kind]];
+    const BannerLayout layout = PlaceBanner(renderer, view.run, event.kind);
     const BannerPlacement placement = BannerAt(event.framesLeft);
+    int alpha = placement.alpha;
+    // The chain's box goes as its number flies out of it to the pending points.
+    if (event.kind == ChainBonus && event.framesLeft < 30)
+        alpha = static_cast<int>(255.0f * std::max(static_cast<float>(event.framesLeft - 10) * 0.05f, 0.0f));
     renderer.ResetMaterial();
-    renderer.DrawSprite(image, (W - static_cast<float>(image.imageWidth)) / 2.0f, placement.bottom, 1.0f,
-                        Argb(placement.alpha, 255, 255, 255));
-    if (event.kind == ChainBonus) DrawChainValue(view, event.value, event.framesLeft);
+    renderer.DrawSprite(image, layout.left, placement.bottom, layout.scale, Argb(Faded("banner", alpha), 255, 255, 255));
+    if (event.kind == ChainBonus) DrawChainValue(view, layout, event.value, event.framesLeft);
 }
 
-// The chain's value counts up with clicks, shows in green, then flies to the pending points
-// as "+" value "000".
-void Hud::DrawChainValue(const HudView& view, int value, int framesLeft) {
+// The chain's value counts up with clicks inside the banner's window, shows in green, then
+// flies to the pending points as "+" value "000".
+void Hud::DrawChainValue(const HudView& view, const BannerLayout& layout, int value, int framesLeft) {
     Renderer& renderer = view.renderer;
     const int f = framesLeft;
-    const float X = W / 2.0f - 25.0f, Y = H * 0.045f;
+    const int alpha = Faded("chain", 255);
+    const float X = layout.numberX;
+    // At every size the number stands centred in the window, its shadow included.
+    auto baseline = [&](const std::string& text, float scale) {
+        return (layout.windowBottom + layout.windowTop) / 2.0f - Height(renderer, text, scale) / 2.0f + 1.5f;
+    };
+    auto inWindow = [&](const std::string& text, float wanted, Colour colour) {
+        const float scale = ChainNumberScale(renderer, layout, text, wanted);
+        Shadowed(renderer, text, scale, X - Width(renderer, text, scale) / 2.0f, baseline(text, scale), 3, 3, alpha,
+                 colour);
+    };
     if (f >= 80) return;
     if (f >= 61) {
         const float k = static_cast<float>(80 - f) * 0.05f;
         const int shown = static_cast<int>(static_cast<float>(value) * k);
-        const std::string text = std::to_string(shown);
-        Shadowed(renderer, text, 1.0f + k, X - Width(renderer, text, 1.0f + k) / 2.0f, Y, 3, 3, 255, kRed);
+        inWindow(std::to_string(shown), 1.0f + k, kRed);
         if (shown != static_cast<int>(static_cast<float>(value) * static_cast<float>(81 - f) * 0.05f))
             view.playSound(20);
         return;
     }
     const std::string text = std::to_string(value);
+    const float Y = baseline(text, ChainNumberScale(renderer, layout, text, 2.0f));
     if (f >= 30) {
-        Shadowed(renderer, text, 2.0f, X - Width(renderer, text, 2.0f) / 2.0f, Y, 3, 3, 255, kGreen);
+        inWindow(text, 2.0f, kGreen);
         if (f == 60) view.playSound(21);
         return;
     }
@@ -365,9 +495,9 @@ void Hud::DrawChainValue(const HudView& view, int value, int framesLeft) {
     const float x = p * (X - valueWidth / 2.0f) + q * (plusWidth + scoreWidth + ScoreDigitsX(renderer));
     const float y = p * Y + q * 10.0f;
     const int fade = static_cast<int>(q * 255.0f);
-    Shadowed(renderer, text, d, x, y, 3, 3, 255, kGreen);
-    Shadowed(renderer, "000", d, x + valueWidth, y, 3, 3, fade, kGreen);
-    Shadowed(renderer, "+", d, x - plusWidth, y, 3, 3, fade, kGreen);
+    Shadowed(renderer, text, d, x, y, 3, 3, alpha, kGreen);
+    Shadowed(renderer, "000", d, x + valueWidth, y, 3, 3, fade * alpha / 255, kGreen);
+    Shadowed(renderer, "+", d, x - plusWidth, y, 3, 3, fade * alpha / 255, kGreen);
 }
 
 void Hud::DrawHealth(const HudView& view) {
@@ -378,12 +508,13 @@ void Hud::DrawHealth(const HudView& view) {
     for (int i = 0; i < n; ++i) {
         const PipLayout pip = HealthPip(i, n, healthPulse);
         TexturedRect(renderer, kHealthTexture, pip.centreX - pip.halfSize, pip.centreY - pip.halfSize,
-                     pip.centreX + pip.halfSize, pip.centreY + pip.halfSize, Argb(255, pip.red, pip.green, pip.blue));
+                     pip.centreX + pip.halfSize, pip.centreY + pip.halfSize,
+                     Argb(Faded("pips", 255), pip.red, pip.green, pip.blue));
     }
     if (n <= 0) return;
     renderer.ResetMaterial();
-    Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), HealthLabelBaseline(renderer), 2, -2, 255,
-             kRed);
+    Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), HealthLabelBaseline(renderer), 2, -2,
+             Faded("health label", 255), kRed);
 }
 
 void Hud::DrawClock(const HudView& view) {
@@ -393,9 +524,9 @@ void Hud::DrawClock(const HudView& view) {
     const TextureSlot& icon = renderer.textures[kClockTexture];
     const float left = W - (static_cast<float>(icon.imageWidth) + w + 20.0f);
     TexturedRect(renderer, kClockTexture, left, 5, left + static_cast<float>(icon.width),
-                 static_cast<float>(icon.height) + 7.0f, 0xFFFFFFFF);
+                 static_cast<float>(icon.height) + 7.0f, Argb(Faded("clock icon", 255), 255, 255, 255));
     renderer.ResetMaterial();
-    Shadowed(renderer, text, 0.8f, W - w - 15.0f, 15, 2, 2, 255, kRed);
+    Shadowed(renderer, text, 0.8f, W - w - 15.0f, 15, 2, 2, Faded("clock", 255), kRed);
 }
 
 // Stage screens.
@@ -410,9 +541,17 @@ void Hud::DrawPanel(Renderer& renderer, float x, float y, float width, float hei
     renderer.DrawRect2D(x - border, y + height, x + width + border, y + height + border, frame, 0.5f);
     renderer.DrawRect2D(x - border, y, x, y + height, frame, 0.5f);
     renderer.DrawRect2D(x + width, y, x + width + border, y + height, frame, 0.5f);
-    renderer.DrawText(0, "Vorpex Box", 0.3f, x + 5.0f, y + height + border, alpha, 0, 0, 0);
-    renderer.DrawText(0, "Press Spacebar", 0.3f, x + width - Width(renderer, "Press Spacebar", 0.3f) - 5.0f, y, alpha,
-                      0, 0, 0);
+    // The captions stand inside the frame, in the rows PanelCaptionRoom keeps free, clear
+    // of it by their hanging letters.
+    const float room = PanelCaptionRoom(renderer);
+    renderer.DrawText(0, "Vorpex Box", kCaptionScale, x + 8.0f, y + height - room + 8.0f, alpha, 0, 0, 0);
+    renderer.DrawText(0, "Press Spacebar", kCaptionScale,
+                      x + width - Width(renderer, "Press Spacebar", kCaptionScale) - 8.0f,
+                      y + room - Height(renderer, "Press Spacebar", kCaptionScale) - 4.0f, alpha, 0, 0, 0);
+}
+
+float PanelCaptionRoom(const Renderer& renderer) {
+    return Height(renderer, "Press Spacebar", kCaptionScale) * 1.3f + 12.0f;
 }
 
 void Hud::DrawStageIntro(const HudView& view) {
@@ -422,9 +561,13 @@ void Hud::DrawStageIntro(const HudView& view) {
     const float r = static_cast<float>(view.introCounter) / 15.0f;
     const int textAlpha = static_cast<int>(r * 255.0f);
     const std::string& reference = lines[IntroReferenceLine(view.run.stage)];
-    const float h = Height(renderer, reference, 0.5f), w = Width(renderer, reference, 0.5f);
+    const float h = Height(renderer, reference, 0.5f);
+    // The panel takes the widest line, so that its frame never runs through a text.
+    float w = 0.0f;
+    for (const std::string& line : lines) w = std::max(w, Width(renderer, line, 0.5f));
     const float width = w + 40.0f;
-    const float height = view.run.stage == 1 ? 7 * h + 140 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80;
+    const float room = PanelCaptionRoom(renderer);
+    const float height = (view.run.stage == 1 ? 9 * h + 180 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
     const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
     DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
     const bool titled = view.run.stage >= 7;
@@ -432,11 +575,11 @@ void Hud::DrawStageIntro(const HudView& view) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const float lineHeight = Height(renderer, lines[i], 0.5f);
         if (i == 0)
-            baseline = view.run.stage == 13 ? y : y + lineHeight + 20.0f;
+            baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + 20.0f;
         else if (titled && i + 1 == lines.size())
             baseline += 2.0f * lineHeight + 20.0f;
-        else if (view.run.stage == 1 && i == 1)
-            baseline += 2.0f * Height(renderer, lines[0], 0.5f) + 20.0f;
+        else if (view.run.stage == 1 && i == 2)  // a gap between the goal and the controls
+            baseline += 2.0f * Height(renderer, lines[1], 0.5f) + 20.0f;
         else
             baseline += lineHeight + 20.0f;
         renderer.DrawText(0, lines[i], 0.5f, Centred(renderer, lines[i], 0.5f), baseline, textAlpha, 0, 0, 0);
@@ -512,15 +655,24 @@ void Hud::DrawStageTally(const HudView& view) {
         Shadowed(renderer, value, 2.0f, x0 + imageWidth + 12.0f, H * 0.1f + 25.0f, 3, 3, alphaByte, kGreen);
         break;
     }
-    case 6: {
-        const int k = n < 30 ? n : 60 - n;
-        const int alphaByte = static_cast<int>(255.0f * std::min(1.0f, 0.3f + static_cast<float>(k) / 30.0f));
-        Shadowed(renderer, "Press Spacebar", 0.8f, Centred(renderer, "Press Spacebar", 0.8f), H * 0.2f, 2, 2,
-                 alphaByte, kYellow);
-        break;
-    }
+    case 6: DrawPrompt(renderer, n); break;
     default: break;
     }
+    // The time and chain steps wait for a key once their count is done: they say so.
+    const bool waiting = (view.tally.step == 3 && n > 30) || (view.tally.step == 5 && n > 25);
+    if (waiting)
+        DrawPrompt(renderer, kPromptShown + promptPulse++);
+    else
+        promptPulse = 0;
+}
+
+// "Press Spacebar", pulsing with a count that runs 0..59 and round again.
+void Hud::DrawPrompt(Renderer& renderer, int pulse) {
+    const int n = pulse % 60;
+    const int k = n < 30 ? n : 60 - n;
+    const int alphaByte = static_cast<int>(255.0f * std::min(1.0f, 0.3f + static_cast<float>(k) / 30.0f));
+    Shadowed(renderer, "Press Spacebar", 0.8f, Centred(renderer, "Press Spacebar", 0.8f), H * 0.2f, 2, 2, alphaByte,
+             kYellow);
 }
 
 void Hud::DrawBonusTally(const HudView& view) {
@@ -534,4 +686,12 @@ void Hud::DrawBonusTally(const HudView& view) {
     Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), y, 3, 3, alpha, kGreen);
     Shadowed(renderer, "Bonus:", 1.5f, Centred(renderer, "Bonus:", 1.5f), y + Height(renderer, value, 2.0f) + 25.0f, 3,
              3, alpha, kRed);
+    // What the figure counts, where that is not plain from the stage's goal.
+    const std::string counts = BonusTallyCounts(view.run);
+    if (!counts.empty()) Shadowed(renderer, counts, 0.5f, Centred(renderer, counts, 0.5f), y - 34.0f, 2, 2, alpha, kYellow);
+    // Counted in, the bonus waits for a key to be paid.
+    if (n == 30)
+        DrawPrompt(renderer, kPromptShown + promptPulse++);
+    else
+        promptPulse = 0;
 }

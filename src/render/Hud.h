@@ -5,12 +5,19 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+#include "render/ScreenSpot.h"
 #include "rules/StageRun.h"
 #include "rules/Tally.h"
 
 class Renderer;
+
+// The hint strips along the top edge: high enough for their text to read in a small window.
+// The status bars hang below them.
+constexpr float kHintStripHeight = 30.0f;
+constexpr float kHintTextScale = 0.45f;
 
 // What the status bars and stage screens read each frame, and where their clicks go.
 struct HudView {
@@ -20,6 +27,8 @@ struct HudView {
     // The stage intro panel's fade, 0..15.
     int introCounter = 0;
     std::function<void(int)> playSound;
+    // The player's head as seen on screen; the elements it is behind fade.
+    ScreenSpot head;
 };
 
 struct PipLayout {
@@ -31,6 +40,15 @@ struct PipLayout {
 struct BannerPlacement {
     float bottom = 0.0f;
     int alpha = 0;
+};
+
+// Where a bonus banner stands once in place: centred, unless the score and the pending
+// points reach under it, then moved right of them and shrunk if the clock leaves too little
+// room. The chain banner's number is centred in the window the picture leaves for it.
+struct BannerLayout {
+    float left = 0.0f, bottom = 0.0f, scale = 1.0f, width = 0.0f, height = 0.0f;
+    float numberX = 0.0f;  // centre of the chain number
+    float windowBottom = 0.0f, windowTop = 0.0f, windowHalfWidth = 0.0f;
 };
 
 class Hud {
@@ -55,28 +73,47 @@ public:
     bool healthPulseRising = true;
     float labelPulse = 0.0f;
     bool labelPulseRising = true;
+    // Frames a prompt has been pulsing on a screen that waits without the tally's own count.
+    int promptPulse = 0;
+
+    // How strongly a status-bar element (by its name in StatusBarBoxes) is drawn: a third
+    // while the player's head is behind it on screen, full otherwise.
+    float Strength(const std::string& element) const;
+    // One frame of every element's fade toward what the head's place asks for.
+    void StepStrengths(const std::vector<HudBox>& boxes, const ScreenSpot& head);
 
 private:
     void DrawPendingPoints(const HudView& view);
     void DrawScore(const HudView& view);
     void DrawEnemyCounter(const HudView& view, const char* label, int number, float baseline);
     void DrawBonusBanner(const HudView& view);
-    void DrawChainValue(const HudView& view, int value, int framesLeft);
+    void DrawChainValue(const HudView& view, const BannerLayout& layout, int value, int framesLeft);
     void DrawHealth(const HudView& view);
     void DrawClock(const HudView& view);
     void DrawLabel(Renderer& renderer, int stage, int flag, float x, float stretch, int alpha);
+    void DrawPrompt(Renderer& renderer, int pulse);
+    int Faded(const char* element, int alpha) const;
+
+    std::map<std::string, float> strengths;
 };
 
-// A rectangle of the 2-D space one element of the status bars covers, shadow included.
-struct HudBox {
-    std::string name;
-    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
-};
 // Every element the status bars show for the run as it stands (the pips at their largest
-// throb, the counters and pending points as if shown), with the in-game hint strip along
-// the top edge: nothing here may overlap anything else.
+// throb, the counters, the pending points and the chain banner with its number's window as
+// if shown), with the in-game hint strip along the top edge: nothing here may overlap
+// anything else.
 std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run);
 bool Overlap(const HudBox& a, const HudBox& b);
+// Only those of them on screen now: the pending points while there are any, the banner while
+// one is queued, the hint strip while it shows.
+std::vector<HudBox> ShownStatusBarBoxes(const Renderer& renderer, const StageRun& run, bool hintShown);
+// Whether a sphere seen on screen reaches into a box.
+bool HeadBehind(const HudBox& box, const ScreenSpot& spot);
+
+// The height of the row a panel keeps free inside its frame for each caption.
+float PanelCaptionRoom(const Renderer& renderer);
+BannerLayout PlaceBanner(const Renderer& renderer, const StageRun& run, int kind);
+// The chain number's scale, kept small enough to stay inside its window.
+float ChainNumberScale(const Renderer& renderer, const BannerLayout& layout, const std::string& text, float scale);
 
 // "m:ss" of the time left on a stage clock: 0:00 once it has run out.
 std::string ClockText(int timeLimit, int frames);
@@ -92,3 +129,6 @@ int IntroReferenceLine(int stage);
 int LabelFlag(int chips);
 // The bonus a finished bonus stage shows: what it pays.
 std::string BonusTallyText(const StageRun& run);
+// The line under it that says what the figure counts ("Longest chain 12 x 2000"); empty
+// where the stage's goal says it already.
+std::string BonusTallyCounts(const StageRun& run);

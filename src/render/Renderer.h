@@ -12,10 +12,11 @@
 #include "render/ColorScheme.h"
 #include "render/CubeBatches.h"
 #include "render/FacingQuads.h"
-#include "render/SphereCards.h"
-#include "render/SchemeBlend.h"
 #include "render/Fonts.h"
 #include "render/GlyphCanvas.h"
+#include "render/SchemeBlend.h"
+#include "render/ScreenSpot.h"
+#include "render/SphereCards.h"
 #include "render/TextureSlot.h"
 #include "render/TextureTable.h"
 #include "render/WorldPass.h"
@@ -100,6 +101,11 @@ public:
     // Fits the views to a picture of width x height pixels: the 3-D view fills it, the 2-D
     // layout keeps its 4:3 shape in the largest area that fits, centred.
     void FitScreen(int width, int height);
+    // The share of the screen the 2-D layout takes, for placing what the 3-D view shows in it.
+    LayoutShare LayoutShareOfScreen() const {
+        return {screenWidth > 0 ? static_cast<float>(layoutRect.width) / static_cast<float>(screenWidth) : 1.0f,
+                screenHeight > 0 ? static_cast<float>(layoutRect.height) / static_cast<float>(screenHeight) : 1.0f};
+    }
     // Once per update, before the camera: every slot's colour follows the scheme blend.
     void UpdateSlotColors();
     Rgba BackdropColor() const;

@@ -1,7 +1,9 @@
 // Score pop-ups with their multiplier badges, and the wall-entry marks.
 #include "render/ScorePopups.h"
 #include <algorithm>
+#include "render/Hud.h"
 #include "render/Renderer.h"
+#include "render/ScreenSpot.h"
 
 namespace {
 constexpr int kBadgeTexture = 7;
@@ -12,14 +14,70 @@ const Glyph& GlyphOf(const Renderer& renderer, int font, char c) {
     return renderer.fonts.fonts[font].glyphs[static_cast<unsigned char>(c) & 127];
 }
 
-// The digits, a black shadow just to the viewer's right of each, left to right.
-void DrawPopupText(Renderer& renderer, const ScorePopup& popup, float opacity) {
-    const Camera& camera = renderer.camera;
-    const Vec3 left = Normalize(camera.side);
+// Where the digits start: left of the anchor by half their width, risen with age.
+Vec3 TextStart(const Renderer& renderer, const ScorePopup& popup) {
     const float halfWidth = static_cast<float>(GlyphOf(renderer, 0, '0').advance) * 0.02f *
                             static_cast<float>(popup.text.size()) * 0.5f;
+    return popup.position + Normalize(renderer.camera.side) * halfWidth +
+           Vec3(0.0f, static_cast<float>(popup.age + 25) * 0.075f, 0.0f);
+}
+
+float TextLength(const Renderer& renderer, const ScorePopup& popup, float scale) {
+    float length = 0.0f;
+    for (char c : popup.text) length += static_cast<float>(GlyphOf(renderer, 0, c).advance) * 0.03f * scale;
+    return length;
+}
+
+float BadgeScale(int age) {
+    const float bump = age < 5 ? static_cast<float>(age) : age < 10 ? static_cast<float>(10 - age) : 0.0f;
+    return 1.6f + 0.25f * bump;
+}
+
+// The billboards' up: the screen's up, in the world.
+Vec3 ScreenUp(const Camera& camera) {
+    const Matrix4& r = camera.inverseRotation;
+    return Normalize(Vec3(r.m[1][0], r.m[1][1], r.m[1][2]));
+}
+
+// What moves a pop-up, its badge included, clear of the keep-out rectangles: a step along
+// the screen's up at the pop-up's depth. Zero when it is clear or not in front of the eye.
+Vec3 KeepOutLift(const Renderer& renderer, const ScorePopup& popup, const std::vector<HudBox>& keepOut) {
+    if (keepOut.empty()) return Vec3();
+    const Camera& camera = renderer.camera;
+    const Vec3 left = Normalize(camera.side), up = ScreenUp(camera);
     const float scale = PopupScale(popup.baseScale, popup.age);
-    Vec3 pen = popup.position + left * halfWidth + Vec3(0.0f, static_cast<float>(popup.age + 25) * 0.075f, 0.0f);
+    const Vec3 start = TextStart(renderer, popup), end = start - left * TextLength(renderer, popup, scale);
+    struct Square {
+        Vec3 centre;
+        float half;
+    };
+    std::vector<Square> squares = {{start, scale}, {end, scale}};
+    if (popup.multiplier >= 2) {
+        const float b = BadgeScale(popup.age);
+        squares.push_back({popup.position - Normalize(camera.forward) * 2.0f - Vec3(0.0f, b * 0.5f, 0.0f), b});
+    }
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, depth = 0.0f;
+    for (const Square& square : squares)
+        for (float i : {-1.0f, 1.0f})
+            for (float j : {-1.0f, 1.0f}) {
+                const Vec3 corner = square.centre + left * (i * square.half) + up * (j * square.half);
+                const ScreenSpot spot = SphereOnScreen(corner, 1.0f, camera.view, renderer.projection,
+                                                                camera.nearClip, renderer.LayoutShareOfScreen());
+                if (spot.radius <= 0.0f) return Vec3();  // behind the eye
+                x0 = std::min(x0, spot.x), x1 = std::max(x1, spot.x);
+                y0 = std::min(y0, spot.y), y1 = std::max(y1, spot.y);
+                depth = std::max(depth, 1.0f / spot.radius);  // world units per 2-D unit
+            }
+    const float shift = ClearingShift(x0, y0, x1, y1, keepOut);
+    return shift == 0.0f ? Vec3() : up * (shift * depth);
+}
+
+// The digits, a black shadow just to the viewer's right of each, left to right.
+void DrawPopupText(Renderer& renderer, const ScorePopup& popup, float opacity, const Vec3& lift) {
+    const Camera& camera = renderer.camera;
+    const Vec3 left = Normalize(camera.side);
+    const float scale = PopupScale(popup.baseScale, popup.age);
+    Vec3 pen = TextStart(renderer, popup) + lift;
     for (char c : popup.text) {
         const Glyph& glyph = GlyphOf(renderer, 0, c);
         renderer.BindTexture(glyph.texture);
@@ -33,14 +91,12 @@ void DrawPopupText(Renderer& renderer, const ScorePopup& popup, float opacity) {
 
 // The multiplier on its badge, anchored at the pop-up's point two units toward the viewer;
 // it pops up to frame 5 and settles by frame 10.
-void DrawBadge(Renderer& renderer, const ScorePopup& popup, float opacity) {
+void DrawBadge(Renderer& renderer, const ScorePopup& popup, float opacity, const Vec3& lift) {
     const Camera& camera = renderer.camera;
-    const int n = popup.age;
-    const float bump = n < 5 ? static_cast<float>(n) : n < 10 ? static_cast<float>(10 - n) : 0.0f;
-    const float badgeScale = 1.6f + 0.25f * bump;
-    const float letterScale = 0.85f + 0.25f * bump;
+    const float badgeScale = BadgeScale(popup.age);
+    const float letterScale = badgeScale - 0.75f;
     const Vec3 left = Normalize(camera.side);
-    const Vec3 badge = popup.position - Normalize(camera.forward) * 2.0f;
+    const Vec3 badge = popup.position - Normalize(camera.forward) * 2.0f + lift;
 
     renderer.BindTexture(kBadgeTexture);
     renderer.SetMaterialColor(Rgba{1, 1, 1, opacity});
@@ -61,6 +117,24 @@ void DrawBadge(Renderer& renderer, const ScorePopup& popup, float opacity) {
     }
 }
 }  // namespace
+
+float ClearingShift(float x0, float y0, float x1, float y1, const std::vector<HudBox>& keepOut) {
+    constexpr float kMiddle = 384.0f, kMargin = 4.0f;
+    float shift = 0.0f;
+    // A box cleared may push the pop-up into the next one on the same side (the pips, then
+    // their label): a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        for (const HudBox& box : keepOut) {
+            if (!(x0 < box.x1 && box.x0 < x1 && y0 + shift < box.y1 && box.y0 < y1 + shift)) continue;
+            const bool above = (box.y0 + box.y1) / 2.0f > kMiddle;
+            shift += above ? box.y0 - kMargin - (y1 + shift) : box.y1 + kMargin - (y0 + shift);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return shift;
+}
 
 float PopupOpacity(int age) {
     if (age < 5) return 1.0f - 1.0f / static_cast<float>(age);
@@ -89,7 +163,7 @@ void ScorePopupList::AddScorePopup(const Vec3& position, int points, int multipl
     scorePopups.push_back(popup);
 }
 
-void ScorePopupList::DrawScorePopups(Renderer& renderer, bool frozen) {
+void ScorePopupList::DrawScorePopups(Renderer& renderer, bool frozen, const std::vector<HudBox>& keepOut) {
     renderer.ResetMaterial();
     renderer.BindShape(Quad1);
     const Vec3 eye = renderer.camera.eye;
@@ -105,8 +179,9 @@ void ScorePopupList::DrawScorePopups(Renderer& renderer, bool frozen) {
         }
         if (it->age > 0) {
             const float opacity = PopupOpacity(it->age);
-            DrawPopupText(renderer, *it, opacity);
-            if (it->multiplier >= 2) DrawBadge(renderer, *it, opacity);
+            const Vec3 lift = KeepOutLift(renderer, *it, keepOut);
+            DrawPopupText(renderer, *it, opacity, lift);
+            if (it->multiplier >= 2) DrawBadge(renderer, *it, opacity, lift);
         }
         ++it;
     }
@@ -114,7 +189,7 @@ void ScorePopupList::DrawScorePopups(Renderer& renderer, bool frozen) {
 
 void WallMarkList::AddWallMark(const Vec3& position, int wall) { wallMarks.push_back(WallMark{position, wall, 0}); }
 
-void WallMarkList::DrawWallMarks(Renderer& renderer) {
+void WallMarkList::DrawWallMarks(Renderer& renderer, float wallTop) {
     renderer.ResetMaterial();
     renderer.SetMaterialColor(Rgba{0, 0, 0, 1});
     renderer.device.SetTransform(TransformKind::World, Matrix4::Identity());
@@ -123,18 +198,23 @@ void WallMarkList::DrawWallMarks(Renderer& renderer) {
             it = wallMarks.erase(it);
             continue;
         }
-        const float h = 9.0f * WallMarkOpening(it->age);
-        const float x = it->position.x, y = it->position.y, z = it->position.z;
+        const float x = it->position.x, z = it->position.z;
+        const float top = std::min(it->position.y + 9.0f * WallMarkOpening(it->age), wallTop);
+        const float low = std::min(it->position.y - 9.0f, top);
+        if (low >= top) {
+            ++it;
+            continue;
+        }
         Vec3 v[4];
         switch (it->wall) {
-        case 1: v[0] = {x + 0.2f, y - 9, z - 6}, v[1] = {x + 0.2f, y + h, z - 6}, v[2] = {x + 0.2f, y - 9, z + 6},
-                v[3] = {x + 0.2f, y + h, z + 6}; break;
-        case 2: v[0] = {x - 0.2f, y - 9, z - 6}, v[1] = {x - 0.2f, y - 9, z + 6}, v[2] = {x - 0.2f, y + h, z - 6},
-                v[3] = {x - 0.2f, y + h, z + 6}; break;
-        case 3: v[0] = {x - 6, y - 9, z + 0.2f}, v[1] = {x + 6, y - 9, z + 0.2f}, v[2] = {x - 6, y + h, z + 0.2f},
-                v[3] = {x + 6, y + h, z + 0.2f}; break;
-        default: v[0] = {x - 6, y - 9, z - 0.2f}, v[1] = {x - 6, y + h, z - 0.2f}, v[2] = {x + 6, y - 9, z - 0.2f},
-                 v[3] = {x + 6, y + h, z - 0.2f}; break;
+        case 1: v[0] = {x + 0.2f, low, z - 6}, v[1] = {x + 0.2f, top, z - 6}, v[2] = {x + 0.2f, low, z + 6},
+                v[3] = {x + 0.2f, top, z + 6}; break;
+        case 2: v[0] = {x - 0.2f, low, z - 6}, v[1] = {x - 0.2f, low, z + 6}, v[2] = {x - 0.2f, top, z - 6},
+                v[3] = {x - 0.2f, top, z + 6}; break;
+        case 3: v[0] = {x - 6, low, z + 0.2f}, v[1] = {x + 6, low, z + 0.2f}, v[2] = {x - 6, top, z + 0.2f},
+                v[3] = {x + 6, top, z + 0.2f}; break;
+        default: v[0] = {x - 6, low, z - 0.2f}, v[1] = {x - 6, top, z - 0.2f}, v[2] = {x + 6, low, z - 0.2f},
+                 v[3] = {x + 6, top, z - 0.2f}; break;
         }
         WorldVertex strip[4];
         for (int i = 0; i < 4; ++i) strip[i] = WorldVertex{v[i].x, v[i].y, v[i].z, 1, 0, 0, 0, 0};

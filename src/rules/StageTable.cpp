@@ -51,7 +51,7 @@ int BonusStagePayout(int stage, int resultLevel, int longestChain) {
     case 10: return 250000;
     case 11: return 350000;
     case 12: return 400000;
-    case 13: return longestChain * 2000;
+    case 13: return longestChain * kFrenzyPointsPerChain;
     case 14: return 100000;
     case 15: return 650000;
     default: return 0;

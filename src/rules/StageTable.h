@@ -28,6 +28,8 @@ int StartingHealth(int stage, int baseHealth, int challengePenalty);
 
 // Points a won bonus stage pays at the given result level (0 pays nothing).
 int BonusStagePayout(int stage, int resultLevel, int longestChain);
+// The frenzy stage pays for its longest chain, not for every enemy beaten.
+constexpr int kFrenzyPointsPerChain = 2000;
 // Units of the longest chain per tally chip.
 int ChainChipDivisor(int stage);
 // The bonus stage a main-stage tally earns with this many chips, or 0 for none.

@@ -65,7 +65,7 @@ TEST(Hud, BannerRisesFifteenUnitsAFrameThenFadesOverItsLastThirtyFrames) {
 }
 
 TEST(Hud, IntroTextsOfTheStagesThatHaveThem) {
-    EXPECT_EQ(IntroLines(1).size(), 5u);
+    EXPECT_EQ(IntroLines(1).size(), 7u);
     EXPECT_EQ(IntroLines(1)[IntroReferenceLine(1)], "Press the Spacebar to Attack");
     EXPECT_EQ(IntroLines(13)[IntroReferenceLine(13)], "you defeat in 30 seconds?");
     EXPECT_EQ(IntroLines(15)[IntroReferenceLine(15)], "Vorpex Box Endurance Test");
@@ -75,6 +75,30 @@ TEST(Hud, IntroTextsOfTheStagesThatHaveThem) {
     EXPECT_EQ(LabelFlag(27), 2);
     EXPECT_EQ(LabelFlag(19), 4);
     EXPECT_EQ(LabelFlag(18), 0);
+}
+
+// An element fades to a third within a few frames of the head reaching it (its outline
+// touching the box is enough), holds there, and comes back once the head has gone; the
+// others stay at full strength throughout.
+TEST(Hud, ElementsFadeWhileThePlayersHeadIsBehindThem) {
+    Hud hud;
+    const std::vector<HudBox> boxes = {{"pips", 400, 700, 600, 740}, {"score", 80, 10, 200, 50}};
+    ScreenSpot head{true, 500, 690, 12};  // just below the pips, its outline reaching in
+    for (int frame = 0; frame < 5; ++frame) hud.StepStrengths(boxes, head);
+    EXPECT_NEAR(hud.Strength("pips"), 1.0f / 3.0f, 1e-5f);
+    EXPECT_EQ(hud.Strength("score"), 1.0f);
+    hud.StepStrengths(boxes, head);
+    EXPECT_NEAR(hud.Strength("pips"), 1.0f / 3.0f, 1e-5f) << "it holds at a third";
+    head.y = 600;  // clear of everything
+    hud.StepStrengths(boxes, head);
+    EXPECT_GT(hud.Strength("pips"), 1.0f / 3.0f);
+    EXPECT_LT(hud.Strength("pips"), 1.0f);
+    for (int frame = 0; frame < 20; ++frame) hud.StepStrengths(boxes, head);
+    EXPECT_EQ(hud.Strength("pips"), 1.0f);
+    head = ScreenSpot{false, 500, 720, 12};  // a head out of the view hides nothing
+    hud.StepStrengths(boxes, head);
+    EXPECT_EQ(hud.Strength("pips"), 1.0f);
+    EXPECT_EQ(hud.Strength("unknown"), 1.0f);
 }
 
 // A game on a device that keeps the geometry, with made-up texture sizes for the gauge.

@@ -66,6 +66,23 @@ TEST_F(ScorePopupsTest, PopupsDrawFarthestFirst) {
     EXPECT_EQ(popups.scorePopups[0].value, 250);
 }
 
+// A pop-up is moved toward the middle of the screen, away from the bars it would cover: down
+// from the top ones (through the pips and on past their label), up from the bottom ones.
+TEST(PopupKeepOut, ShiftClearsEveryBarTowardTheMiddle) {
+    const std::vector<HudBox> bars = {{"hint strip", 0, 748, 1024, 768}, {"pips", 430, 690, 600, 740},
+                                      {"health label", 470, 660, 560, 686}, {"score", 80, 5, 300, 50}};
+    struct Case {
+        float x0, y0, x1, y1, shift;
+    };
+    const Case cases[] = {
+        {100, 300, 200, 340, 0},            // clear of everything
+        {700, 720, 800, 760, 748 - 4 - 760},  // under the strip only
+        {480, 700, 520, 730, 660 - 4 - 730},  // off the pips, then off their label
+        {150, 30, 250, 80, 50 + 4 - 30},    // up off the score
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(ClearingShift(c.x0, c.y0, c.x1, c.y1, bars), c.shift) << c.x0 << "," << c.y0;
+}
+
 // Heights of the mark's top above its bottom edge (9 below the entry point) per draw.
 TEST_F(ScorePopupsTest, WallMarkOpensHoldsAndClosesOverFifteenDraws) {
     const float expected[15] = {12, 15, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 15, 12, 9};
@@ -75,7 +92,7 @@ TEST_F(ScorePopupsTest, WallMarkOpensHoldsAndClosesOverFifteenDraws) {
                           wall);
         for (int draw = 0; draw < 15; ++draw) {
             device.Forget();
-            marks.DrawWallMarks(renderer);
+            marks.DrawWallMarks(renderer, 30.0f);
             ASSERT_EQ(device.drawnFromMemory.size(), 1u);
             const auto* v = reinterpret_cast<const WorldVertex*>(device.drawnFromMemory[0].data());
             float low = 1e9f, high = -1e9f;
@@ -84,9 +101,33 @@ TEST_F(ScorePopupsTest, WallMarkOpensHoldsAndClosesOverFifteenDraws) {
             EXPECT_NEAR(high - low, expected[draw], 1e-4f) << "draw " << draw;
         }
         device.Forget();
-        marks.DrawWallMarks(renderer);
+        marks.DrawWallMarks(renderer, 30.0f);
         EXPECT_TRUE(device.drawnFromMemory.empty());
         EXPECT_TRUE(marks.wallMarks.empty());
+    }
+}
+
+// A doorway cut where the pile has raised the entry near a low wall's top stops at the top;
+// one whose entry is above the top leaves nothing in the sky.
+TEST_F(ScorePopupsTest, WallMarkEndsAtTheWallTop) {
+    struct Case {
+        float entry, wallTop, low, high;
+        bool drawn;
+    };
+    for (const Case& c : {Case{-3, -6, -12, -6, true}, Case{-9, -6, -18, -6, true}, Case{3, -6, 0, 0, false}}) {
+        marks.wallMarks.clear();
+        marks.AddWallMark(Vec3(30, c.entry, 0), 2);
+        for (int draw = 0; draw < 5; ++draw) {
+            device.Forget();
+            marks.DrawWallMarks(renderer, c.wallTop);
+        }
+        ASSERT_EQ(device.drawnFromMemory.size(), c.drawn ? 1u : 0u) << c.entry;
+        if (!c.drawn) continue;
+        const auto* v = reinterpret_cast<const WorldVertex*>(device.drawnFromMemory[0].data());
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 4; ++i) low = std::min(low, v[i].y), high = std::max(high, v[i].y);
+        EXPECT_FLOAT_EQ(low, c.low) << c.entry;
+        EXPECT_FLOAT_EQ(high, c.high) << c.entry;
     }
 }
 }  // namespace

@@ -108,6 +108,18 @@ bool HeadOnScreen(const Game& game) {
     return false;
 }
 
+// Whether the player's head, on screen, is inside the rectangle of a status-bar element that
+// is drawn at full strength (every element the bars lay out counts, shown or not).
+bool HeadUnderHud(const Game& game) {
+    const ScreenSpot head = game.PlayerHeadOnScreen();
+    if (!head.onScreen) return false;
+    for (const HudBox& box : StatusBarBoxes(game.renderer, game.run))
+        if (head.x >= box.x0 && head.x <= box.x1 && head.y >= box.y0 && head.y <= box.y1 &&
+            game.hud.Strength(box.name) >= 1.0f)
+            return true;
+    return false;
+}
+
 // Ground-plane distance from the player's position to the centre of the player's body.
 float BodyLag(const Game& game) {
     Vec3 sum;
@@ -179,6 +191,7 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
         if (game.run.mode == StageRun::Playing && game.cast.player.downTimer == 0) {
             ++result.playFrames;
             result.headOnScreen += HeadOnScreen(game);
+            result.headUnderHud += HeadUnderHud(game);
             result.lagMax = std::max(result.lagMax, BodyLag(game));
         }
         if (game.run.stats.health.value < health) {
@@ -237,8 +250,9 @@ std::string FormatRun(const RunResult& r) {
                   r.stage, r.seed, OutcomeName(r.outcome), r.frames, r.frames / 1800, r.frames / 30 % 60, r.defeated,
                   r.health, r.score, r.exitHeight, r.stateHash);
     text += line;
-    std::snprintf(line, sizeof line, "  onscreen=%.3f lag_max=%.2f\n",
-                  r.playFrames > 0 ? static_cast<double>(r.headOnScreen) / r.playFrames : 0.0, r.lagMax);
+    const double frames = r.playFrames > 0 ? r.playFrames : 1;
+    std::snprintf(line, sizeof line, "  onscreen=%.3f under_hud=%.3f lag_max=%.2f\n", r.headOnScreen / frames,
+                  r.headUnderHud / frames, r.lagMax);
     text += line;
     text += "  health lost to:";
     for (int source = 0; source < HitSourceCount; ++source) {

@@ -42,6 +42,7 @@ struct RunResult {
     int hits[HitSourceCount] = {};
     int playFrames = 0;       // frames the player stood (not knocked down or held)
     int headOnScreen = 0;     // of those, frames with the player's head inside the view
+    int headUnderHud = 0;     // of those, frames with the head inside a status-bar element drawn at full strength
     float lagMax = 0.0f;      // furthest the player's body's centre fell behind the player, ground plane
     unsigned long long stateHash = 0;  // of the cast and the bodies at the end, to check replays
 };
