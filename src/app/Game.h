@@ -34,6 +34,10 @@ public:
     void Init();
     void Update();
     void Render();
+    // A further picture of the same game frame, drawn between it and the next: it leaves
+    // what the drawing counts per frame (fades, pulses, ages, the flash) and the one-shot
+    // key presses as the frame's own picture left them.
+    void RenderAgain();
     void Shutdown();
 
     Platform platform;
@@ -79,6 +83,8 @@ private:
     void ShowWorld() override { worldActive = true; }
     void CancelFlash() override { flashCounter = 0; }
     void Quit() override { quit = true; }
+
+    bool drawingAgain = false;
 
     void ResetFields();
     void DebugHotKeys();

@@ -155,7 +155,7 @@ WorldPassInputs Game::WorldPassState() {
     pass.menuOverlayAlpha = frontEnd.overlayAlpha;
     pass.drawMenuPanel = [this] { frontEnd.DrawOverlayPanel(renderer); };
     pass.drawPlayerOnTop = [this] { DrawPlayerOnTop(); };
-    if (input.useDebugHotKeys) {
+    if (input.useDebugHotKeys && !drawingAgain) {
         pass.toggleBoxes = input.KeyPressed(Key::F1);
         pass.toggleSpheres = input.KeyPressed(Key::F2);
         pass.toggleShellCulling = input.KeyPressed(Key::F3);
@@ -216,7 +216,9 @@ void Game::DrawFlash() {
 }
 void Game::DrawHud() { hud.DrawStatusBars(HudState()); }
 HudView Game::HudState() {
-    return HudView{renderer, run, tally, intro.counter, [this](int id) { sound.PlayEffect(id); }};
+    return HudView{renderer, run, tally, intro.counter, [this](int id) {
+                       if (!drawingAgain) sound.PlayEffect(id);
+                   }};
 }
 void Game::Begin2D() { renderer.Begin2D(); }
 void Game::DrawModeOverlay() {
@@ -231,7 +233,7 @@ void Game::DrawDebugStatistics() {
     debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
                              int b) { renderer.DrawText(font, text, scale, x, y, a, r, g, b); });
 }
-void Game::EndFrame() { renderer.EndFrame(input.KeyPressed(Key::F11)); }
+void Game::EndFrame() { renderer.EndFrame(!drawingAgain && input.KeyPressed(Key::F11)); }
 void Game::UpdateEffects() { effects.UpdateEffects(); }
 void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }
