@@ -1,6 +1,6 @@
 // Blending the newest game frame with the one before for a picture between them. A body
-// reused for something else, or thrown across the arena by a blast in one frame, is shown
-// where it is rather than swept through the picture.
+// reused for something else, or thrown across the arena by a blast in one frame, and a
+// camera cut are shown where they are rather than swept through the picture.
 #include "render/InBetweenFrames.h"
 #include "physics/World.h"
 #include "render/Effects.h"
@@ -90,7 +90,9 @@ void InBetweenFrames::Apply(World& world, Camera& camera, EffectList& effects, f
             if (effect.get() == from.effect && Blendable(from.position, effect->position))
                 effect->position = Blend(from.position, effect->position, t);
 
-    camera.SetLookAt(Blend(previousCamera.eye, camera.eye, t), camera.up, Blend(previousCamera.target, camera.target, t));
+    // A cut to another view (a new stage, the showcase) is shown as a cut.
+    if (Blendable(previousCamera.eye, camera.eye) && Blendable(previousCamera.target, camera.target))
+        camera.SetLookAt(Blend(previousCamera.eye, camera.eye, t), camera.up, Blend(previousCamera.target, camera.target, t));
 }
 
 void InBetweenFrames::Restore(World& world, Camera& camera) {
