@@ -27,7 +27,9 @@ void FrameClock::WaitForFrame(Clock& clock) {
     }
     const uint32_t late = lastTick - dueTick;
     const uint32_t allowedLag = kFrameMs * static_cast<uint32_t>(std::max(maxCatchUp, 1) - 1);
-    dueTick = late > allowedLag ? lastTick + kFrameMs : dueTick + kFrameMs;
+    // Further behind than the catch-up allows, the rest of the backlog is dropped: the
+    // frames allowed still run back to back, and the game only then falls behind real time.
+    dueTick = (late > allowedLag ? lastTick - allowedLag : dueTick) + kFrameMs;
 }
 
 bool FrameClock::FrameDue(Clock& clock) const { return Until(dueTick, clock.Ticks()) <= 0; }

@@ -11,10 +11,10 @@ struct FrameClock {
 
     uint32_t lastTick = 0;
     uint32_t frameMs = 1;
-    // When the next frame may start. Frames keep this 33 ms rhythm while they fall no more
-    // than maxCatchUp - 1 frames behind it; further behind, the rhythm starts again from
-    // now and the game runs slower than real time. With 1 every frame waits 33 ms from the
-    // end of the previous wait.
+    // When the next frame may start. Frames keep this 33 ms rhythm, up to maxCatchUp of
+    // them back to back after a slow picture; a backlog beyond that is dropped and the game
+    // runs slower than real time. With 1 every frame waits 33 ms from the end of the
+    // previous wait.
     uint32_t dueTick = kFrameMs;
     int maxCatchUp = 1;
 

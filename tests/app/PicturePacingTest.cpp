@@ -60,7 +60,7 @@ TEST(FrameClock, CatchUpKeepsTheRhythmUntilTooFarBehind) {
     const Case cases[] = {
         {1, 1100, 1, 1133},  // no catch-up: the game falls behind real time
         {4, 1100, 3, 1132},  // 67 ms late: the missed frames run back to back
-        {4, 1300, 1, 1333},  // further behind than four frames: the rhythm starts again
+        {4, 1300, 4, 1333},  // further behind than four frames: four run, the rest is dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxCatchUp);
