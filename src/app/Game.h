@@ -85,6 +85,12 @@ private:
     void Quit() override { quit = true; }
 
     bool drawingAgain = false;
+    // Presses the picture acts on (a screenshot, the debug drawing toggles), gathered over
+    // the game frames since the last picture so none is lost when frames catch up.
+    struct PicturePresses {
+        bool screenshot = false, toggleBoxes = false, toggleSpheres = false, toggleShellCulling = false;
+    } picturePresses;
+    void GatherPicturePresses();
 
     void ResetFields();
     void DebugHotKeys();

@@ -12,6 +12,7 @@
 #include "app/ReplayKeyboards.h"
 #include "common/Random.h"
 #include "core/ConfigFile.h"
+#include "core/KeyCodes.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
 #include "platform/HeadlessPlatform.h"
@@ -180,4 +181,27 @@ TEST(PicturePacing, ThirtyPicturesASecondDrawWhatOnePicturePerGameFrameDrew) {
     const std::vector<std::string>& plain = devices.graphics.calls;
     ASSERT_LE(plain.size(), paced.size());
     EXPECT_TRUE(std::equal(plain.begin(), plain.end(), paced.begin()));
+}
+
+// A press the picture acts on counts once, even when it fell in a game frame that caught
+// up without a picture of its own, and a further picture of the same frame adds nothing.
+TEST(PicturePacing, APressInAFrameWithoutAPictureReachesTheNextPicture) {
+    HeadlessPlatform devices;
+    Game game(devices.Devices());
+    game.frontEnd.useUI = false;
+    game.Init();
+    game.input.useDebugHotKeys = true;
+    game.worldActive = true;
+    for (int i = 0; i < 3; ++i) game.Update();
+    ASSERT_TRUE(game.renderer.pass.showBoxes);
+    devices.keyboard.Press(Key::F1);
+    game.Update();  // a caught-up frame: no picture
+    devices.keyboard.Release(Key::F1);
+    game.Update();
+    game.Render();
+    EXPECT_FALSE(game.renderer.pass.showBoxes);
+    game.RenderAgain();
+    game.Update();
+    game.Render();
+    EXPECT_FALSE(game.renderer.pass.showBoxes);
 }
