@@ -42,6 +42,7 @@ void OverrideSettings(const CommandLine& line) {
         ConfigFile::Override("GFXConfig", "ScreenWidth", std::to_string(line.width));
         ConfigFile::Override("GFXConfig", "ScreenHeight", std::to_string(line.height));
     }
+    if (line.maxFps >= 0) ConfigFile::Override("GFXConfig", "MaxFPS", std::to_string(line.maxFps));
     if (line.fullScreen >= 0) ConfigFile::Override("GFXConfig", "FullScreen", std::to_string(line.fullScreen));
     // A development start goes straight into play, past the logos and menus.
     if (line.stage != 0) ConfigFile::Override("UIConfig", "UseUI", "0");

@@ -1,8 +1,11 @@
 // Start-up order, main loop and exit of the game process.
 #include "app/Application.h"
+#include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include "app/Game.h"
+#include "app/GamePictures.h"
 #include "app/Replay.h"
 #include "app/ReplayKeyboards.h"
 #include "common/Random.h"
@@ -10,6 +13,7 @@
 #include "core/DebugOverlay.h"
 #include "core/Log.h"
 #include "core/Version.h"
+#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "rules/Stages.h"
 
@@ -43,6 +47,13 @@ int ReportReplay(const EndState& recorded, const EndState& played) {
     std::fprintf(stderr, "%s\n", line.c_str());
     WriteLog(line);
     return ExitReplayDiverged;
+}
+
+// A setting that is missing or not a number reads as its default.
+int SettingOr(const ConfigFile& config, const std::string& key, int fallback) {
+    const std::string text = config.GetString(key);
+    return text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-') ? fallback
+                                                                                                 : config.GetInt(key);
 }
 
 void KeepReplay(const Replay& replay, const std::vector<std::string>& paths) {
@@ -87,18 +98,42 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
 
     game.Init();
     if (run.startStage > 1) GoToStage(game.run, *game.stageWorld, run.startStage);  // Init has already started stage 1
+    debugOverlay.RegisterStat("Drawn FPS", DebugOverlay::Integer, &game.statistics.pictures.perSecond);
+    debugOverlay.RegisterStat("Game FPS", DebugOverlay::Integer, &game.statistics.gameFrames.perSecond);
     debugOverlay.RegisterStat("FPS", DebugOverlay::Integer, &game.statistics.fps);
     debugOverlay.RegisterStat("Boxes", DebugOverlay::Integer, &game.statistics.boxes);
     window.HideCursor();
+
+    // Game frames keep their rhythm; when pictures take long, up to MaxCatchUp game frames
+    // run before the next picture, so the game keeps real time and shows fewer pictures.
+    game.frameClock.maxCatchUp = std::max(1, SettingOr(graphicsConfig, "MaxCatchUp", 4));
+    const bool vsync = SettingOr(graphicsConfig, "VSync", 1) != 0 && window.SetVSync(true);
+    if (!vsync) window.SetVSync(false);
+    const int refreshRate = window.RefreshRate();
+    GamePictures pictures(game, PicturesPerSecond(std::max(0, graphicsConfig.GetInt("MaxFPS")), vsync, refreshRate),
+                          refreshRate);
+    Clock& clock = *game.platform.clock;
 
     for (;;) {
         const WindowEvent event = window.PollEvent();
         if (event == WindowEvent::Quit) break;
         if (event == WindowEvent::ScreenModeChanged) WriteLog(window.IsFullScreen() ? "Full screen" : "Window");
-        game.Update();
-        game.statistics.Refresh(game.frameClock.frameMs, game.BoxesForStatistics());
-        game.Render();
-        if (game.quit || (setup.replay && player.Finished())) break;
+        if (pictures.WaitForNext()) {
+            pictures.Draw(true);
+            continue;
+        }
+        bool finished = false;
+        for (int frames = 0; !finished && (frames == 0 || (frames < game.frameClock.maxCatchUp &&
+                                                            game.frameClock.FrameDue(clock)));
+             ++frames) {
+            pictures.Remember();
+            game.Update();
+            game.statistics.Refresh(game.frameClock.frameMs, game.BoxesForStatistics());
+            game.statistics.gameFrames.Count(game.frameClock.lastTick);
+            finished = game.quit || (setup.replay && player.Finished());
+        }
+        pictures.Draw(false);
+        if (finished) break;
     }
 
     const EndState reached{setup.replay ? player.Reads() : recording.frames, game.run.stats.score, WorldHash(game)};

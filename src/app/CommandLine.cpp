@@ -45,7 +45,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             hasValue = true;
         }
         const bool takesValue = option == "--size" || option == "--data" || option == "--stage" ||
-                                option == "--record" || option == "--replay" || option == "--seed";
+                                option == "--record" || option == "--replay" || option == "--seed" || option == "--max-fps";
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) return Failed("option " + option + " needs a value");
             value = argv[++i];
@@ -70,6 +70,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if (!ParseNumber(value, 0, 4294967295ul, number)) return Failed("--seed wants a number from 0 to 4294967295, not '" + value + "'");
             line.seed = static_cast<unsigned>(number);
             line.seedGiven = true;
+        } else if (option == "--max-fps") {
+            if (!ParseNumber(value, 0, 1000, number)) return Failed("--max-fps wants a number of pictures a second from 0 (no limit) to 1000, not '" + value + "'");
+            line.maxFps = static_cast<int>(number);
         } else if (option == "--record") {
             if (value.empty()) return Failed("--record wants a file name");
             line.recordPath = value;
@@ -92,6 +95,8 @@ std::string UsageText() {
            "  --window             play in a window\n"
            "  --fullscreen         play in full screen (Alt+Enter switches while playing)\n"
            "  --size WxH           window or screen size in pixels, e.g. 1280x960\n"
+           "  --max-fps N          draw at most N pictures a second (0: no limit; by default\n"
+           "                       as often as the screen refreshes)\n"
            "  --data DIR           read the game data from DIR\n"
            "  --stage N            start straight in stage N (1-15), for development\n"
            "  --seed N             start the random generator from N\n"

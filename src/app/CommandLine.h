@@ -12,6 +12,7 @@ struct CommandLine {
     int stage = 0;              // --stage N; 0 starts at the title
     std::string recordPath;     // --record FILE
     std::string replayPath;     // --replay FILE
+    int maxFps = -1;            // --max-fps N; 0 unlimited, -1 as the settings say
     bool seedGiven = false;     // --seed N
     unsigned seed = 0;
 };

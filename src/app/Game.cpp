@@ -43,6 +43,7 @@ void Game::Update() {
     UpdateMusic();
     if (DeviceLost()) return;
     input.Poll();
+    GatherPicturePresses();
     frontEnd.Update(FrontEndView());
     UpdateColoursAndCamera();
     if (run.mode != StageRun::Paused) TickScoring();

@@ -34,6 +34,10 @@ public:
     void Init();
     void Update();
     void Render();
+    // A further picture of the same game frame, drawn between it and the next: it leaves
+    // what the drawing counts per frame (fades, pulses, ages, the flash) and the one-shot
+    // key presses as the frame's own picture left them.
+    void RenderAgain();
     void Shutdown();
 
     Platform platform;
@@ -81,6 +85,14 @@ private:
     void ShowWorld() override { worldActive = true; }
     void CancelFlash() override { flashCounter = 0; }
     void Quit() override { quit = true; }
+
+    bool drawingAgain = false;
+    // Presses the picture acts on (a screenshot, the debug drawing toggles), gathered over
+    // the game frames since the last picture so none is lost when frames catch up.
+    struct PicturePresses {
+        bool screenshot = false, toggleBoxes = false, toggleSpheres = false, toggleShellCulling = false;
+    } picturePresses;
+    void GatherPicturePresses();
 
     void ResetFields();
     void DebugHotKeys();

@@ -155,10 +155,10 @@ WorldPassInputs Game::WorldPassState() {
     pass.menuOverlayAlpha = frontEnd.overlayAlpha;
     pass.drawMenuPanel = [this] { frontEnd.DrawOverlayPanel(renderer); };
     pass.drawPlayerOnTop = [this] { DrawPlayerOnTop(); };
-    if (input.useDebugHotKeys) {
-        pass.toggleBoxes = input.KeyPressed(Key::F1);
-        pass.toggleSpheres = input.KeyPressed(Key::F2);
-        pass.toggleShellCulling = input.KeyPressed(Key::F3);
+    if (!drawingAgain) {
+        pass.toggleBoxes = picturePresses.toggleBoxes;
+        pass.toggleSpheres = picturePresses.toggleSpheres;
+        pass.toggleShellCulling = picturePresses.toggleShellCulling;
     }
     return pass;
 }
@@ -220,7 +220,9 @@ void Game::DrawFlash() {
 }
 void Game::DrawHud() { hud.DrawStatusBars(HudState()); }
 HudView Game::HudState() {
-    return HudView{renderer, run, tally, intro.counter, [this](int id) { sound.PlayEffect(id); }, PlayerHeadOnScreen()};
+    return HudView{renderer, run, tally, intro.counter, [this](int id) {
+                       if (!drawingAgain) sound.PlayEffect(id);
+                   }, PlayerHeadOnScreen()};
 }
 ScreenSpot Game::PlayerHeadOnScreen() const {
     const std::vector<BodySlot>& spheres = cast.player.model.spheres;
@@ -242,7 +244,22 @@ void Game::DrawDebugStatistics() {
     debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
                              int b) { renderer.DrawText(font, text, scale, x, y, a, r, g, b); });
 }
-void Game::EndFrame() { renderer.EndFrame(input.KeyPressed(Key::F11)); }
+void Game::GatherPicturePresses() {
+    PicturePresses& p = picturePresses;
+    p.screenshot = p.screenshot || input.KeyPressed(Key::F11);
+    if (!input.useDebugHotKeys) return;
+    p.toggleBoxes = p.toggleBoxes || input.KeyPressed(Key::F1);
+    p.toggleSpheres = p.toggleSpheres || input.KeyPressed(Key::F2);
+    p.toggleShellCulling = p.toggleShellCulling || input.KeyPressed(Key::F3);
+}
+void Game::EndFrame() {
+    if (drawingAgain) {
+        renderer.EndFrame(false);
+        return;
+    }
+    renderer.EndFrame(picturePresses.screenshot);
+    picturePresses = PicturePresses{};
+}
 void Game::UpdateEffects() { effects.UpdateEffects(); }
 void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }

@@ -34,6 +34,11 @@ public:
         w = desktopWidth;
         h = desktopHeight;
     }
+    bool SetVSync(bool on) override {
+        vsync = on;
+        return true;
+    }
+    int RefreshRate() const override { return refreshRate; }
     // Queues an event that a later PollEvent hands out, oldest first.
     void Post(WindowEvent event) { pending.push_back(event); }
 
@@ -43,6 +48,9 @@ public:
     bool fullScreen = false;
     int width = 0, height = 0;
     int desktopWidth = 1920, desktopHeight = 1080;
+    bool vsync = false;
+    // Without a screen there is nothing to be smooth for: by default a picture per game frame.
+    int refreshRate = 30;
     std::vector<WindowEvent> pending;
 };
 

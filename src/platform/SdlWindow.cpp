@@ -174,3 +174,12 @@ void SdlWindow::DesktopSize(int& width, int& height) const {
     width = bounds.w;
     height = bounds.h;
 }
+
+bool SdlWindow::SetVSync(bool on) { return context && SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}

@@ -21,6 +21,8 @@ public:
     bool SetFullScreen(bool on) override;
     bool SetWindowSize(int width, int height) override;
     void DesktopSize(int& width, int& height) const override;
+    bool SetVSync(bool on) override;
+    int RefreshRate() const override;
 
 private:
     bool StartVideo();

@@ -31,4 +31,9 @@ public:
     virtual bool SetWindowSize(int width, int height) = 0;
     // The usable size of the desktop the window is on; 0x0 when unknown.
     virtual void DesktopSize(int& width, int& height) const = 0;
+    // Waits for the screen's refresh before each picture is shown (on) or not; false when the
+    // driver refuses.
+    virtual bool SetVSync(bool on) = 0;
+    // Pictures a second the window's screen shows; 0 when unknown.
+    virtual int RefreshRate() const = 0;
 };

@@ -18,7 +18,7 @@ TEST(CommandLine, OptionsAreRead) {
     EXPECT_EQ(Parse({"--version"}).action, CommandLine::ShowVersion);
 
     const CommandLine a = Parse({"--fullscreen", "--size", "1280x960", "--data", "/opt/vb", "--stage", "4",
-                                 "--seed", "4294967295", "--record", "run.vxr"});
+                                 "--seed", "4294967295", "--record", "run.vxr", "--max-fps", "144"});
     ASSERT_EQ(a.action, CommandLine::Play) << a.error;
     EXPECT_EQ(a.fullScreen, 1);
     EXPECT_EQ(a.width, 1280);
@@ -28,6 +28,8 @@ TEST(CommandLine, OptionsAreRead) {
     EXPECT_TRUE(a.seedGiven);
     EXPECT_EQ(a.seed, 4294967295u);
     EXPECT_EQ(a.recordPath, "run.vxr");
+    EXPECT_EQ(a.maxFps, 144);
+    EXPECT_EQ(Parse({"--max-fps=0"}).maxFps, 0);  // no limit
 
     const CommandLine b = Parse({"--size=800x600", "--fullscreen", "--window", "--replay=old.vxr"});
     ASSERT_EQ(b.action, CommandLine::Play) << b.error;
@@ -36,6 +38,7 @@ TEST(CommandLine, OptionsAreRead) {
     EXPECT_EQ(b.replayPath, "old.vxr");
     EXPECT_FALSE(b.seedGiven);
     EXPECT_EQ(b.stage, 0);
+    EXPECT_EQ(b.maxFps, -1);
     EXPECT_EQ(Parse({}).fullScreen, -1);
 }
 
@@ -43,7 +46,7 @@ TEST(CommandLine, MistakesFailWithAMessage) {
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"}, {"stray"}, {"-x"}, {"--size"}, {"--size", "800"}, {"--size", "800x"}, {"--size", "x600"},
         {"--size", "0x0"}, {"--size", "-800x600"}, {"--size", "800x600x2"}, {"--stage", "0"}, {"--stage", "16"},
-        {"--stage", "two"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "12abc"}, {"--data"},
+        {"--stage", "two"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "12abc"}, {"--max-fps", "-1"}, {"--max-fps", "1001"}, {"--max-fps"}, {"--data"},
         {"--data="}, {"--record"}, {"--help=yes"}, {"--window=1"},
         {"--replay", "a.vxr", "--record", "b.vxr"}, {"--replay", "a.vxr", "--seed", "3"}, {"--replay", "a.vxr", "--stage", "2"},
     };
@@ -60,6 +63,6 @@ TEST(CommandLine, MistakesFailWithAMessage) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--size", "--data", "--stage",
-                               "--record", "--replay", "--seed"})
+                               "--record", "--replay", "--seed", "--max-fps"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

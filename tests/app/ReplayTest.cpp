@@ -1,6 +1,6 @@
 // Replays: the file keeps every kind of key read exactly, refuses files it must not play,
 // and a recorded run - the bot's stage 1, and a run of the program's own loop - plays back
-// to the very same end, while a changed recording is caught as diverged.
+// to the very same end at any picture rate, while a changed recording is caught as diverged.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
@@ -230,16 +230,25 @@ TEST(Replay, TheProgramLoopRecordsItsRunAndCatchesADivergedPlayback) {
         if (frame >= 150) state[Key::Right] = 0x80;
         walking.AddFrame(state);
     }
-    for (const Replay* replay : {&loaded, &walking}) {
+    // Recorded at 30 pictures a second, played back also at 144: pictures between game
+    // frames change nothing in the game.
+    struct Playback {
+        const Replay* replay;
+        int refreshRate;
+    } playbacks[] = {{&loaded, 30}, {&walking, 30}, {&loaded, 144}};
+    for (const Playback& p : playbacks) {
+        SCOPED_TRACE(p.refreshRate);
         HeadlessPlatform devices;
+        devices.window.refreshRate = p.refreshRate;
         Game game(devices.Devices());
         RunSetup setup;
-        setup.replay = replay;
+        setup.replay = p.replay;
         EndState played;
         const int status = RunApplication(game, setup, &played);
-        const bool same = replay == &loaded;
+        const bool same = p.replay == &loaded;
         EXPECT_EQ(status, same ? ExitNormal : ExitReplayDiverged);
         EXPECT_EQ(played.frames, 300u);
         EXPECT_EQ(played == recorded, same);
+        EXPECT_GE(devices.graphics.presentCount, 300 * 33 * p.refreshRate / 1000 - 10);  // 9.9 s of pictures
     }
 }

@@ -3,6 +3,19 @@
 #include <algorithm>
 
 namespace {
+double Mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+// Pictures a second the game's loop could draw at these costs: what is left of a second
+// after thirty game frames, spent on pictures. 0 when nothing was drawn.
+double DrawnPerSecond(const std::vector<double>& update, const std::vector<double>& render) {
+    const double picture = Mean(render);
+    return picture > 0.0 ? std::max(0.0, 1000.0 - 30.0 * Mean(update)) / picture : 0.0;
+}
+
 double Quantile(std::vector<double> values, double q) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
@@ -28,10 +41,10 @@ void FrameTiming::Print() {
     const int last = first + static_cast<int>(update.size());
     std::printf("timing frames=%d-%d boxes=%d awake=%d update_med=%.2f update_p95=%.2f update_max=%.2f "
                 "render_med=%.2f render_p95=%.2f render_max=%.2f cpu_update_med=%.2f cpu_update_p95=%.2f "
-                "cpu_update_max=%.2f\n",
+                "cpu_update_max=%.2f drawn_fps=%.1f\n",
                 first, last, boxes, awake, Quantile(update, 0.5), Quantile(update, 0.95), Quantile(update, 1.0),
                 Quantile(render, 0.5), Quantile(render, 0.95), Quantile(render, 1.0), Quantile(updateCpu, 0.5),
-                Quantile(updateCpu, 0.95), Quantile(updateCpu, 1.0));
+                Quantile(updateCpu, 0.95), Quantile(updateCpu, 1.0), DrawnPerSecond(update, render));
     std::fflush(stdout);
     first = last;
     update.clear();

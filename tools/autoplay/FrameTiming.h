@@ -2,7 +2,8 @@
 // 1000 frames with the pile's size, one line per window. Wall-clock figures for reading,
 // never for tests: the game itself counts frames and stays deterministic. Update is also
 // given in the game thread's own CPU time, which other programs on a busy machine do not
-// inflate.
+// inflate. drawn_fps is the pictures a second the game's loop could draw beside its thirty
+// game frames at the window's mean costs.
 #pragma once
 #include <cstdio>
 #include <vector>
