@@ -9,6 +9,7 @@ void Game::RenderAgain() {
     const WallMarkList keptMarks = wallMarks;
     const int keptFlash = flashCounter;
     const DebugOverlay keptOverlay = debugOverlay;
+    const HintLine keptMenuHint = frontEnd.menuHint, keptPlayHint = frontEnd.playHint;
     drawingAgain = true;
     Render();
     drawingAgain = false;
@@ -17,4 +18,6 @@ void Game::RenderAgain() {
     wallMarks = keptMarks;
     flashCounter = keptFlash;
     debugOverlay = keptOverlay;
+    frontEnd.menuHint = keptMenuHint;  // the strips scroll and fade as they are drawn
+    frontEnd.playHint = keptPlayHint;
 }
