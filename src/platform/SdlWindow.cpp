@@ -76,3 +76,14 @@ bool SdlWindow::IsFullScreen() const {
 }
 
 bool SdlWindow::IsActive() const { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }
+
+// SDL 1.2 can only toggle in place and cannot resize an OpenGL window without losing its
+// context, so these refuse what they cannot do.
+bool SdlWindow::SetFullScreen(bool on) {
+    if (on == IsFullScreen()) return true;
+    return SDL_WM_ToggleFullScreen(SDL_GetVideoSurface()) != 0;
+}
+
+bool SdlWindow::SetWindowSize(int, int) { return false; }
+
+void SdlWindow::DesktopSize(int& width, int& height) const { width = height = 0; }

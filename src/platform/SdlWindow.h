@@ -14,6 +14,9 @@ public:
     void HideCursor() override;
     bool IsActive() const override;
     bool IsFullScreen() const override;
+    bool SetFullScreen(bool on) override;
+    bool SetWindowSize(int width, int height) override;
+    void DesktopSize(int& width, int& height) const override;
 
 private:
     std::string lastError;
