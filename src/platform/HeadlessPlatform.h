@@ -15,12 +15,19 @@
 
 class HeadlessWindow : public Window {
 public:
-    bool Create(int, int, bool, const std::string&, const std::string&) override { return !failCreate; }
+    bool Create(int w, int h, bool full, const std::string&, const std::string&) override;
     std::string LastError() const override { return failCreate ? "no display" : ""; }
     WindowEvent PollEvent() override;
     void HideCursor() override { cursorHidden = true; }
     bool IsActive() const override { return active; }
     bool IsFullScreen() const override { return fullScreen; }
+    // Full screen takes the desktop's size; the window's own size comes back with the window.
+    bool SetFullScreen(bool on) override;
+    bool SetWindowSize(int w, int h) override;
+    void DesktopSize(int& w, int& h) const override {
+        w = desktopWidth;
+        h = desktopHeight;
+    }
     // Queues an event that a later PollEvent hands out, oldest first.
     void Post(WindowEvent event) { pending.push_back(event); }
 
@@ -28,6 +35,10 @@ public:
     bool cursorHidden = false;
     bool active = true;
     bool fullScreen = false;
+    // A test sets refuseModes to play a display that turns every change down.
+    bool refuseModes = false;
+    int width = 0, height = 0;              // the window's size when not in full screen
+    int desktopWidth = 1920, desktopHeight = 1080;
     std::vector<WindowEvent> pending;
 };
 

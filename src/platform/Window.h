@@ -25,4 +25,10 @@ public:
     // False while the window is iconified.
     virtual bool IsActive() const = 0;
     virtual bool IsFullScreen() const = 0;
+    // Switches between a window and full screen at the desktop's own resolution; false when refused.
+    virtual bool SetFullScreen(bool on) = 0;
+    // Resizes the window (ignored in full screen until it returns to a window); false when refused.
+    virtual bool SetWindowSize(int width, int height) = 0;
+    // The usable size of the desktop the window is on; 0x0 when unknown.
+    virtual void DesktopSize(int& width, int& height) const = 0;
 };
