@@ -79,6 +79,10 @@ private:
     void ShowWorld() override { worldActive = true; }
     void CancelFlash() override { flashCounter = 0; }
     void Quit() override { quit = true; }
+    bool SetScreen(bool fullScreen, int width, int height) override;
+    bool IsFullScreen() const override;
+    void DesktopSize(int& width, int& height) const override;
+    void BindKeys(const uint8_t* actionKeys) override;
 
     void ResetFields();
     void DebugHotKeys();

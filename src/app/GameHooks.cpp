@@ -91,7 +91,7 @@ float Game::ComputeColourBlend() {
     BlendInputs inputs;
     inputs.stage = run.stage;
     inputs.progress = run.script.Progress();
-    inputs.onTitle = frontEnd.state == MainMenu;
+    inputs.onTitle = frontEnd.state == MainMenu || (frontEnd.state == Options && frontEnd.optionsReturn == MainMenu);
     inputs.continueStage = run.continueStage;
     inputs.continueHighlighted = inputs.onTitle && frontEnd.HighlightedEntry() == kMenuContinue;
     const BlendResult blend = ComputeBlend(colourState, inputs);

@@ -60,6 +60,11 @@ void GamepadKeyboard::AddPadKeys(const JoystickState& read, uint8_t state[256]) 
     if (Button(read, bindings.back)) state[Key::Q] = 0x80;
 }
 
+void GamepadKeyboard::RebindActionKeys(const uint8_t* actionKeys, int count) {
+    for (int action = 0; action < count && action < ActionCount; ++action) bindings.actionKeys[action] = actionKeys[action];
+    keys.RebindActionKeys(actionKeys, count);
+}
+
 bool GamepadKeyboard::ReadState(uint8_t state[256]) {
     if (!keys.ReadState(state)) return false;
     JoystickState read;

@@ -30,6 +30,7 @@ public:
     void Unacquire() override { keys.Unacquire(); }
     // The keyboard's state with the pad's keys added. The pad alone never fails a read.
     bool ReadState(uint8_t state[256]) override;
+    void RebindActionKeys(const uint8_t* actionKeys, int count) override;
     // The pad's name while one is connected, else empty.
     const std::string& PadName() const { return padName; }
 

@@ -21,6 +21,7 @@ const char* const kMenuPlay = "Play";
 const char* const kMenuContinue = "Continue";
 const char* const kMenuChallenge = "Challenge";
 const char* const kMenuHighScores = "High Scores";
+const char* const kMenuOptions = "Options";
 const char* const kMenuCredits = "Credits";
 const char* const kMenuCheat = "Cheat";
 const char* const kMenuQuit = "Quit";
@@ -80,7 +81,7 @@ FrontEnd::FrontEnd() {
     viewportInterpSpeed = config.GetFloat("ViewportInterpSpeed");
     overlayFadeSpeed = config.GetFloat("OverlayFadeSpeed");
     barHeight = 768.0f / 3.0f;
-    items = {kMenuPlay, kMenuChallenge, kMenuCredits, kMenuQuit};
+    items = {kMenuPlay, kMenuChallenge, kMenuOptions, kMenuCredits, kMenuQuit};
     highScores.Load();
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
 }
@@ -111,7 +112,10 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case PauseMenu:
         textAlpha = 0.0f;
         upperText = "Paused";
-        lowerText = "Press 'Q' To Quit";
+        lowerText = "Press 'Q' To Quit, 'O' For Options";
+        break;
+    case Options:
+        options.Open(game.sound, game.host, game.input, !watching);
         break;
     case Interstitial:
         // A run is over once its game-over screen opens.
@@ -150,6 +154,7 @@ void FrontEnd::Update(const FrontEndContext& game) {
     case HighScores: UpdateHighScores(game); break;
     case Credits: UpdateCredits(game); break;
     case Quitting: UpdateQuitting(game); break;
+    case Options: UpdateOptions(game); break;
     }
 }
 
@@ -281,6 +286,10 @@ void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     } else if (entry == kMenuHighScores) {
         nameEntry = false;
         EnterState(game, HighScores);
+    } else if (entry == kMenuOptions) {
+        optionsReturn = MainMenu;
+        menuHint.Hide();
+        EnterState(game, Options);
     } else if (entry == kMenuCredits) {
         EnterState(game, Credits);
     } else if (entry == kMenuQuit) {
@@ -333,6 +342,9 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
     case 2:
         if (ConfirmPressed(game.input) || input.KeyPressed(Key::Escape)) {
             step = 5;
+        } else if (input.KeyPressed(Key::O)) {
+            optionsReturn = PauseMenu;
+            EnterState(game, Options);
         } else if (input.KeyPressed(Key::Q)) {
             DefeatPlayer(game.run, game.stageWorld);
             game.world.Explode();
@@ -611,6 +623,19 @@ void FrontEnd::UpdateQuitting(const FrontEndContext& game) {
         }
         break;
     }
+}
+
+void FrontEnd::UpdateOptions(const FrontEndContext& game) {
+    // Behind the title the boxes go on falling; a paused run stays still.
+    if (optionsReturn == MainMenu) game.world.Step();
+    if (!options.Update(game.input, game.sound, game.host)) return;
+    std::string error;
+    options.Save(error);
+    // Back where the screen was opened, as it was left: the menu open and waiting.
+    state = optionsReturn;
+    step = 2;
+    frameCount = 0;
+    if (state == MainMenu) ShowHintForSelection(game);
 }
 
 void FrontEnd::ShowHintForSelection(const FrontEndContext& game) {

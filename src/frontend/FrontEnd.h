@@ -9,13 +9,14 @@
 #include "frontend/FrontEndContext.h"
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
+#include "frontend/OptionsScreen.h"
 #include "render/TextureSlot.h"
 
 class Character;
 class Renderer;
 
 enum FrontState {
-    Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting
+    Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting, Options
 };
 
 // Title menu entries.
@@ -23,6 +24,7 @@ extern const char* const kMenuPlay;
 extern const char* const kMenuContinue;
 extern const char* const kMenuChallenge;
 extern const char* const kMenuHighScores;
+extern const char* const kMenuOptions;
 extern const char* const kMenuCredits;
 extern const char* const kMenuCheat;
 extern const char* const kMenuQuit;
@@ -106,6 +108,12 @@ public:
     // The figure dancing on the high-score and credits screens; null when none.
     Character* dancer = nullptr;
     bool dancerGone = false;
+    OptionsScreen options;
+    // The screen the Options screen returns to: the title menu or the pause menu.
+    FrontState optionsReturn = MainMenu;
+    // A recorded run is playing back: the screens act as recorded, but the Options screen
+    // keeps nothing and leaves the window alone.
+    bool watching = false;
 
     // UIConfig.
     int logoFrames = 0;
@@ -126,6 +134,7 @@ private:
     void UpdateCredits(const FrontEndContext& game);
     void UpdateHighScores(const FrontEndContext& game);
     void UpdateQuitting(const FrontEndContext& game);
+    void UpdateOptions(const FrontEndContext& game);
 
     void PrepareTitle(const FrontEndContext& game);
     // Back to the title's resting menu after a run, the credits or the high scores.

@@ -2,6 +2,7 @@
 // hand over to and take back from, sound and the renderer's blend, and the few acts of the
 // game object itself behind FrontEndHost. The game builds one for every call.
 #pragma once
+#include <cstdint>
 #include "frontend/StageIntro.h"
 #include "rules/StageRun.h"
 
@@ -23,6 +24,14 @@ public:
     virtual void CancelFlash() = 0;
     // The process ends after this frame.
     virtual void Quit() = 0;
+    // Full screen, or a window of the given size; the picture follows. False when the
+    // display refused, and the screen is then as it was.
+    virtual bool SetScreen(bool fullScreen, int width, int height) = 0;
+    virtual bool IsFullScreen() const = 0;
+    // The desktop's usable size; 0x0 when unknown.
+    virtual void DesktopSize(int& width, int& height) const = 0;
+    // The keys the actions answer to from now on, for the keyboard and for the pad alike.
+    virtual void BindKeys(const uint8_t* actionKeys) = 0;
 };
 
 struct FrontEndContext {

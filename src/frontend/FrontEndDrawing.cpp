@@ -76,6 +76,9 @@ void FrontEnd::Draw(Renderer& renderer, int drawLayer) {
     case Credits: DrawCredits(renderer); break;
     case HighScores: DrawHighScores(renderer); break;
     case Quitting: DrawQuitting(renderer); break;
+    case Options:
+        if (layer == 1) options.Draw(renderer, 1.0f);
+        break;
     case InGame: break;
     }
 }

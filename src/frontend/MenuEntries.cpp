@@ -32,8 +32,8 @@ void FrontEnd::SyncContinue(const StageRun& run) {
 
 void FrontEnd::AddHighScoresEntry() {
     if (highScoresAdded) return;
-    const int credits = IndexOf(kMenuCredits);
-    items.insert(credits >= 0 ? items.begin() + credits : items.end(), kMenuHighScores);
+    const int challenge = IndexOf(kMenuChallenge);
+    items.insert(challenge >= 0 ? items.begin() + challenge + 1 : items.end(), kMenuHighScores);
     highScoresAdded = true;
 }
 

@@ -167,6 +167,13 @@ void Renderer::SetViewportBlend(float t) {
     projection = PerspectiveFovLH(kFieldOfView, aspect, camera.nearClip, camera.farClip);
 }
 
+void Renderer::ResizeScreen(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    screenWidth = width;
+    screenHeight = height;
+    menuRect = ViewportRect{0, 0, screenWidth, screenHeight * 2 / 3};
+}
+
 Rgba Renderer::BackdropColor() const {
     const Rgba backdrops[4] = {schemes[0].backdrop, schemes[1].backdrop, schemes[2].backdrop, schemes[3].backdrop};
     return SchemeBlend(backdrops, blendPosition);

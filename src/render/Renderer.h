@@ -96,6 +96,8 @@ public:
     bool SaveFrame(const std::string& path);
     // Moves the 3-D view between the full screen (0) and the menus' upper part (1).
     void SetViewportBlend(float t);
+    // The window's picture has a new size in pixels; the 2-D space keeps its 1024 x 768 units.
+    void ResizeScreen(int width, int height);
     // Once per update, before the camera: every slot's colour follows the scheme blend.
     void UpdateSlotColors();
     Rgba BackdropColor() const;
