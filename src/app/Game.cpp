@@ -164,6 +164,7 @@ void Game::Render() {
     else
         DrawPlayHint();
     DrawModeOverlay();
+    if (frontEnd.watching) playback.Draw(renderer);
     if (debugView) DrawDebugStatistics();
     EndFrame();
 }

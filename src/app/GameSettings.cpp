@@ -1,7 +1,9 @@
-// The game's side of the Options screen: switching the window and resizing the picture with
-// it, and handing new action keys to the input and to the keyboard device (the pad's keys).
+// The game's side of the Options and Replays screens: switching the window and resizing the
+// picture with it, handing new action keys to the input and the keyboard device (the pad's
+// keys), and finding the kept replays.
 #include <cstring>
 #include "app/Game.h"
+#include "app/ReplayCatalogue.h"
 #include "platform/Keyboard.h"
 #include "platform/Window.h"
 
@@ -31,3 +33,5 @@ void Game::BindKeys(const uint8_t* actionKeys) {
     std::memcpy(input.actionKeys, actionKeys, ActionCount);
     if (platform.keyboard) platform.keyboard->RebindActionKeys(actionKeys, ActionCount);
 }
+
+std::vector<ReplayListing> Game::ListReplays() const { return CatalogueReplays(); }

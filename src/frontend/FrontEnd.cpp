@@ -5,6 +5,7 @@
 #include "core/ConfigFile.h"
 #include "core/Input.h"
 #include "core/KeyCodes.h"
+#include "core/ReplayShelf.h"
 #include "audio/SoundSystem.h"
 #include "characters/Cast.h"
 #include "characters/CharacterActions.h"
@@ -21,6 +22,7 @@ const char* const kMenuPlay = "Play";
 const char* const kMenuContinue = "Continue";
 const char* const kMenuChallenge = "Challenge";
 const char* const kMenuHighScores = "High Scores";
+const char* const kMenuReplays = "Replays";
 const char* const kMenuOptions = "Options";
 const char* const kMenuCredits = "Credits";
 const char* const kMenuCheat = "Cheat";
@@ -81,12 +83,16 @@ FrontEnd::FrontEnd() {
     viewportInterpSpeed = config.GetFloat("ViewportInterpSpeed");
     overlayFadeSpeed = config.GetFloat("OverlayFadeSpeed");
     barHeight = 768.0f / 3.0f;
-    items = {kMenuPlay, kMenuChallenge, kMenuOptions, kMenuCredits, kMenuQuit};
+    items = {kMenuPlay, kMenuChallenge, kMenuReplays, kMenuOptions, kMenuCredits, kMenuQuit};
     highScores.Load();
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
+    replayScores = ScoresWithReplays();
 }
 
-void FrontEnd::Start(const FrontEndContext& game) { EnterState(game, useUI ? Logo1 : InGame); }
+void FrontEnd::Start(const FrontEndContext& game) {
+    if (useUI && startAtReplays) game.sound.ChangeSong("TitleSong");
+    EnterState(game, !useUI ? InGame : startAtReplays ? Replays : Logo1);
+}
 
 void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     if (state == Logo1 || state == Logo2) logoPath.clear();
@@ -116,6 +122,9 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
         break;
     case Options:
         options.Open(game.sound, game.host, game.input, !watching);
+        break;
+    case Replays:
+        replays.Open(game.host.ListReplays());
         break;
     case Interstitial:
         // A run is over once its game-over screen opens.
@@ -155,6 +164,7 @@ void FrontEnd::Update(const FrontEndContext& game) {
     case Credits: UpdateCredits(game); break;
     case Quitting: UpdateQuitting(game); break;
     case Options: UpdateOptions(game); break;
+    case Replays: UpdateReplays(game); break;
     }
 }
 
@@ -286,6 +296,9 @@ void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     } else if (entry == kMenuHighScores) {
         nameEntry = false;
         EnterState(game, HighScores);
+    } else if (entry == kMenuReplays) {
+        menuHint.Hide();
+        EnterState(game, Replays);
     } else if (entry == kMenuOptions) {
         optionsReturn = MainMenu;
         menuHint.Hide();
@@ -451,6 +464,10 @@ void FrontEnd::EndOfRun(const FrontEndContext& game) {
     game.run.cheatStage = false;
     game.run.stats.score = game.run.stats.displayedScore = 0;
     if (due && highScores.TryInsert(score, kNewHighScoreName, true)) {
+        if (!watching) {
+            game.host.KeepHighScoreReplay(score);
+            replayScores.insert(score);
+        }
         editTarget = highScores.Find(kNewHighScoreName);
         nameEntry = true;
         SyncContinue(game.run);
@@ -599,7 +616,8 @@ void FrontEnd::LeaveHighScores() {
         HighScoreEntry& entry = highScores.entries[editTarget];
         entry.name = ConfirmedName(entry.name);
     }
-    highScores.Save();
+    // A replay playing back leaves the player's own table alone.
+    if (!watching) highScores.Save();
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
     editTarget = -1;
     fadeA = 1.0f;
@@ -636,6 +654,29 @@ void FrontEnd::UpdateOptions(const FrontEndContext& game) {
     step = 2;
     frameCount = 0;
     if (state == MainMenu) ShowHintForSelection(game);
+}
+
+void FrontEnd::UpdateReplays(const FrontEndContext& game) {
+    game.world.Step();
+    switch (replays.Update(game.input, game.sound, watching)) {
+    case ReplaysScreen::Stay:
+        break;
+    case ReplaysScreen::Watch:
+        game.host.WatchReplay(replays.Selected()->path);
+        break;
+    case ReplaysScreen::Leave:
+        // A game that began here has no title yet: it is made as after the logos.
+        if (startAtReplays) {
+            startAtReplays = false;
+            EnterState(game, MainMenu);
+            break;
+        }
+        state = MainMenu;
+        step = 2;
+        frameCount = 0;
+        ShowHintForSelection(game);
+        break;
+    }
 }
 
 void FrontEnd::ShowHintForSelection(const FrontEndContext& game) {

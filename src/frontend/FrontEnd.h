@@ -3,6 +3,7 @@
 // UIConfig and the high-score table when constructed; with UseUI off the game goes straight
 // into play and no menu is ever shown.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 #include "frontend/HighScores.h"
@@ -10,13 +11,14 @@
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
 #include "frontend/OptionsScreen.h"
+#include "frontend/ReplaysScreen.h"
 #include "render/TextureSlot.h"
 
 class Character;
 class Renderer;
 
 enum FrontState {
-    Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting, Options
+    Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting, Options, Replays
 };
 
 // Title menu entries.
@@ -24,6 +26,7 @@ extern const char* const kMenuPlay;
 extern const char* const kMenuContinue;
 extern const char* const kMenuChallenge;
 extern const char* const kMenuHighScores;
+extern const char* const kMenuReplays;
 extern const char* const kMenuOptions;
 extern const char* const kMenuCredits;
 extern const char* const kMenuCheat;
@@ -72,6 +75,8 @@ public:
     // Shows the hint of the highlighted menu entry, or hides the strip when it has none.
     void ShowHintForSelection(const FrontEndContext& game);
     void AddHighScoresEntry();
+    // "High Scores" is on the menu exactly when the table holds a player's entry.
+    void SyncHighScoresEntry();
     // The hint id that explains an entry; -1 when none does.
     int MenuHintFor(const std::string& entry, const StageRun& run) const;
 
@@ -114,6 +119,11 @@ public:
     // A recorded run is playing back: the screens act as recorded, but the Options screen
     // keeps nothing and leaves the window alone.
     bool watching = false;
+    ReplaysScreen replays;
+    // This game began at the Replays list (after one was watched) rather than at the logos.
+    bool startAtReplays = false;
+    // The scores in the high-score table that have a kept replay, marked on its screen.
+    std::set<int> replayScores;
 
     // UIConfig.
     int logoFrames = 0;
@@ -135,6 +145,7 @@ private:
     void UpdateHighScores(const FrontEndContext& game);
     void UpdateQuitting(const FrontEndContext& game);
     void UpdateOptions(const FrontEndContext& game);
+    void UpdateReplays(const FrontEndContext& game);
 
     void PrepareTitle(const FrontEndContext& game);
     // Back to the title's resting menu after a run, the credits or the high scores.

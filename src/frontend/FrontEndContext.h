@@ -3,6 +3,8 @@
 // game object itself behind FrontEndHost. The game builds one for every call.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 #include "frontend/StageIntro.h"
 #include "rules/StageRun.h"
 
@@ -32,6 +34,13 @@ public:
     virtual void DesktopSize(int& width, int& height) const = 0;
     // The keys the actions answer to from now on, for the keyboard and for the pad alike.
     virtual void BindKeys(const uint8_t* actionKeys) = 0;
+    // The kept replays, as found now.
+    virtual std::vector<struct ReplayListing> ListReplays() const = 0;
+    // Ends this game after the frame and plays the replay at path back in its place.
+    virtual void WatchReplay(const std::string& path) = 0;
+    // The run just ended entered the high-score table with this score: its replay so far is
+    // kept beside the table after this frame.
+    virtual void KeepHighScoreReplay(int score) = 0;
 };
 
 struct FrontEndContext {

@@ -37,6 +37,17 @@ void FrontEnd::AddHighScoresEntry() {
     highScoresAdded = true;
 }
 
+void FrontEnd::SyncHighScoresEntry() {
+    const int at = IndexOf(kMenuHighScores);
+    if (at >= 0 && !highScores.HasPlayerEntry()) {
+        items.erase(items.begin() + at);
+        highScoresAdded = false;
+        selected = std::min(selected, static_cast<int>(items.size()) - 1);
+    } else if (highScores.HasPlayerEntry()) {
+        AddHighScoresEntry();
+    }
+}
+
 int FrontEnd::MenuHintFor(const std::string& entry, const StageRun& run) const {
     if (entry == kMenuPlay) return 18;
     if (entry == kMenuChallenge) return 19;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include "MenuGame.h"
 #include "core/UserPaths.h"
+#include "rules/Stages.h"
 
 namespace {
 class OptionsGame : public MenuGame {
@@ -175,4 +176,16 @@ TEST_F(OptionsGame, WhileARecordedRunPlaysBackTheScreenKeepsNothingAndLeavesTheW
     EXPECT_EQ(game().input.actionKeys[ActionAttack], Key::A) << "the run goes on as it was recorded";
     Tap(Key::Escape);
     EXPECT_FALSE(std::filesystem::exists("settings"));
+}
+
+TEST_F(OptionsGame, ARunThatEntersTheTableAsksForItsReplayToBeKeptAndIsMarked) {
+    ReachTitleMenu();
+    PlayFromTitle();
+    game().run.stats.score = 40000000;
+    DefeatPlayer(game().run, *game().stageWorld);
+    ASSERT_TRUE(RunUntil([&] { return front().state == Interstitial && front().step == 2; }, 600));
+    Tap(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return front().state == HighScores; }, 200));
+    EXPECT_EQ(game().keepReplayScore, 40000000);
+    EXPECT_EQ(front().replayScores.count(40000000), 1u);
 }

@@ -21,7 +21,8 @@ tap() {  # tap KEY [SECONDS held]: held long enough for a 33 ms keyboard read on
 # Space held skips the logos' hold times; the title menu then fades in and listens.
 tap space 10
 sleep 3
-# Play, Challenge, Options: two steps to the right, then open it.
+# Play, Challenge, Replays, Options: three steps to the right, then open it.
+tap Right
 tap Right
 tap Right
 tap Return
