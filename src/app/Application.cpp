@@ -208,7 +208,7 @@ int RunSession(Game& game, const RunSetup& setup, const Session& session, FrameS
 }
 
 // Plays the replay at path back in a game of its own, steered by the player's keys: Space
-// pauses, Right held runs it at four times the speed, Escape ends it. False when the window
+// pauses, Right held runs it at four times the speed, Escape ends it, F11 takes a screenshot. False when the window
 // was closed meanwhile.
 bool Watch(const Platform& platform, const std::string& path, FrameStatistics& shown) {
     Replay replay;
@@ -245,6 +245,7 @@ bool Watch(const Platform& platform, const std::string& path, FrameStatistics& s
         if (!controls.ReadState(keys)) std::memset(keys, 0, sizeof keys);
         const bool escape = keys[Key::Escape] && !before[Key::Escape];
         const bool space = keys[Key::Space] && !before[Key::Space];
+        viewer->screenshotAsked = keys[Key::F11] && !before[Key::F11];
         std::memcpy(before, keys, sizeof keys);
         if (escape) break;
         if (space && !bar.ended) bar.paused = !bar.paused;

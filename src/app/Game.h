@@ -75,6 +75,9 @@ public:
     int keepReplayScore = 0;
     // Drawn over everything while this game plays a replay back (frontEnd.watching).
     PlaybackBar playback;
+    // The frame drawn next is also written as a screenshot (F11 pressed while watching, when
+    // the game's own keys come from the replay).
+    bool screenshotAsked = false;
     // What the stage rules act on; tests may put a fake in its place.
     std::unique_ptr<StageWorld> stageWorld;
 

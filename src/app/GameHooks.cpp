@@ -231,7 +231,10 @@ void Game::DrawDebugStatistics() {
     debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
                              int b) { renderer.DrawText(font, text, scale, x, y, a, r, g, b); });
 }
-void Game::EndFrame() { renderer.EndFrame(input.KeyPressed(Key::F11)); }
+void Game::EndFrame() {
+    renderer.EndFrame(input.KeyPressed(Key::F11) || screenshotAsked);
+    screenshotAsked = false;
+}
 void Game::UpdateEffects() { effects.UpdateEffects(); }
 void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }
