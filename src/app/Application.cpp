@@ -277,7 +277,6 @@ bool Watch(const Platform& platform, const std::string& path, FrameStatistics& s
 }  // namespace
 
 int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
-    game.frontEnd.useUI = setup.replay ? setup.replay->menus : game.frontEnd.useUI;
     OpenLog();
 
     ConfigFile graphicsConfig("GFXConfig");

@@ -647,10 +647,14 @@ void FrontEnd::UpdateOptions(const FrontEndContext& game) {
     // Behind the title the boxes go on falling; a paused run stays still.
     if (optionsReturn == MainMenu) game.world.Step();
     if (!options.Update(game.input, game.sound, game.host)) return;
-    std::string error;
+    std::string error;  // written to the log by Save; the screen is left all the same
     options.Save(error);
-    // Back where the screen was opened, as it was left: the menu open and waiting.
-    state = optionsReturn;
+    BackToWaitingMenu(game, optionsReturn);
+}
+
+void FrontEnd::BackToWaitingMenu(const FrontEndContext& game, FrontState menu) {
+    // As the menu was left: open and waiting for keys.
+    state = menu;
     step = 2;
     frameCount = 0;
     if (state == MainMenu) ShowHintForSelection(game);
@@ -671,10 +675,7 @@ void FrontEnd::UpdateReplays(const FrontEndContext& game) {
             EnterState(game, MainMenu);
             break;
         }
-        state = MainMenu;
-        step = 2;
-        frameCount = 0;
-        ShowHintForSelection(game);
+        BackToWaitingMenu(game, MainMenu);
         break;
     }
 }

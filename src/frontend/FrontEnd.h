@@ -146,6 +146,7 @@ private:
     void UpdateQuitting(const FrontEndContext& game);
     void UpdateOptions(const FrontEndContext& game);
     void UpdateReplays(const FrontEndContext& game);
+    void BackToWaitingMenu(const FrontEndContext& game, FrontState menu);
 
     void PrepareTitle(const FrontEndContext& game);
     // Back to the title's resting menu after a run, the credits or the high scores.
