@@ -14,8 +14,9 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME
 player_files="$HOME/.local/share/vorpexbox"
 pid=""
 
+# start_game [OPTION...]: the game with these command-line options.
 start_game() {
-  "$build_dir/vorpexbox" &
+  "$build_dir/vorpexbox" "$@" &
   pid=$!
   sleep 3
   xdotool mousemove 512 384

@@ -165,6 +165,7 @@ void Game::Render() {
     else
         DrawPlayHint();
     DrawModeOverlay();
+    if (frontEnd.watching) playback.Draw(renderer);
     if (debugView) DrawDebugStatistics();
     EndFrame();
 }

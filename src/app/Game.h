@@ -15,6 +15,7 @@
 #include "audio/SoundSystem.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/FrontEndContext.h"
+#include "frontend/PlaybackBar.h"
 #include "frontend/StageIntro.h"
 #include "physics/World.h"
 #include "platform/Platform.h"
@@ -72,6 +73,15 @@ public:
     bool worldActive = false;
     int flashCounter = 0;
     bool quit = false;
+    // Asked of the process frame by the front end, which acts on them after the frame: the
+    // replay to play back in place of this game, and the score of a run whose replay is kept.
+    std::string watchRequest;
+    int keepReplayScore = 0;
+    // Drawn over everything while this game plays a replay back (frontEnd.watching).
+    PlaybackBar playback;
+    // The frame drawn next is also written as a screenshot (F11 pressed while watching, when
+    // the game's own keys come from the replay).
+    bool screenshotAsked = false;
     // What the stage rules act on; tests may put a fake in its place.
     std::unique_ptr<StageWorld> stageWorld;
 
@@ -85,6 +95,13 @@ private:
     void ShowWorld() override { worldActive = true; }
     void CancelFlash() override { flashCounter = 0; }
     void Quit() override { quit = true; }
+    bool SetScreen(bool fullScreen, int width, int height) override;
+    bool IsFullScreen() const override;
+    void DesktopSize(int& width, int& height) const override;
+    void BindKeys(const uint8_t* actionKeys) override;
+    std::vector<ReplayListing> ListReplays() const override;
+    void WatchReplay(const std::string& path) override { watchRequest = path; }
+    void KeepHighScoreReplay(int score) override { keepReplayScore = score; }
 
     bool drawingAgain = false;
     // Presses the picture acts on (a screenshot, the debug drawing toggles), gathered over

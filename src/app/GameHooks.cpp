@@ -91,7 +91,7 @@ float Game::ComputeColourBlend() {
     BlendInputs inputs;
     inputs.stage = run.stage;
     inputs.progress = run.script.Progress();
-    inputs.onTitle = frontEnd.state == MainMenu;
+    inputs.onTitle = frontEnd.state == MainMenu || (frontEnd.state == Options && frontEnd.optionsReturn == MainMenu);
     inputs.continueStage = run.continueStage;
     inputs.continueHighlighted = inputs.onTitle && frontEnd.HighlightedEntry() == kMenuContinue;
     const BlendResult blend = ComputeBlend(colourState, inputs);
@@ -257,8 +257,10 @@ void Game::EndFrame() {
         renderer.EndFrame(false);
         return;
     }
-    renderer.EndFrame(picturePresses.screenshot);
+    // A replay being watched asks for its screenshot itself: its keys are the recording's.
+    renderer.EndFrame(picturePresses.screenshot || screenshotAsked);
     picturePresses = PicturePresses{};
+    screenshotAsked = false;
 }
 void Game::UpdateEffects() { effects.UpdateEffects(); }
 void Game::ClearEffects() { effects.ClearEffects(); }

@@ -10,6 +10,11 @@ namespace {
 constexpr char kMagic[8] = {'V', 'X', 'R', 'E', 'P', 'L', 'A', 'Y'};
 constexpr uint8_t kBitmap = 0xFE, kFailedRead = 0xFF;
 constexpr size_t kLargestFile = 256u << 20;
+// Bits of the start byte.
+constexpr uint8_t kMenus = 1, kFromReplayList = 2, kHasStart = 4;
+// The end state, then the start block when there is one.
+constexpr size_t kEndBytes = 4 + 4 + 8;
+constexpr size_t kStartBytes = 4 + ActionCount + 10 * 5;
 
 uint64_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
     uint64_t hash = 1469598103934665603ull;
@@ -101,13 +106,22 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
     out.insert(out.end(), version.begin(), version.end());
     Put(out, replay.seed, 4);
     Put(out, static_cast<uint32_t>(replay.startStage), 4);
-    Put(out, replay.menus ? 1 : 0, 1);
+    Put(out, (replay.menus ? kMenus : 0) | (replay.fromReplayList ? kFromReplayList : 0) |
+               (replay.hasStart ? kHasStart : 0), 1);
     Put(out, replay.frames, 4);
     Put(out, replay.keys.size(), 4);
     out.insert(out.end(), replay.keys.begin(), replay.keys.end());
     Put(out, replay.end.frames, 4);
     Put(out, static_cast<uint32_t>(replay.end.score), 4);
     Put(out, replay.end.worldHash, 8);
+    if (replay.hasStart) {
+        Put(out, static_cast<uint32_t>(replay.runScore), 4);
+        out.insert(out.end(), replay.actionKeys.begin(), replay.actionKeys.end());
+        for (size_t i = 0; i < replay.tableScores.size(); ++i) {
+            Put(out, static_cast<uint32_t>(replay.tableScores[i]), 4);
+            Put(out, replay.tablePlayerEntries[i] ? 1 : 0, 1);
+        }
+    }
     Put(out, Checksum(out, out.size()), 8);
 
     const std::string temporary = path + ".part";
@@ -168,11 +182,15 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     }
     loaded.seed = static_cast<uint32_t>(in.Get(4));
     loaded.startStage = static_cast<int>(static_cast<uint32_t>(in.Get(4)));
-    loaded.menus = in.Get(1) != 0;
+    const uint8_t start = static_cast<uint8_t>(in.Get(1));
+    loaded.menus = (start & kMenus) != 0;
+    loaded.fromReplayList = (start & kFromReplayList) != 0;
+    loaded.hasStart = (start & kHasStart) != 0;
     loaded.frames = static_cast<uint32_t>(in.Get(4));
     const size_t keyBytes = in.Get(4);
-    if (in.short_ || in.at + keyBytes + 24 != bytes.size()) {
-        error = damaged + (in.short_ || in.at + keyBytes + 24 > bytes.size() ? "cut short)" : "wrong length)");
+    const size_t tail = kEndBytes + (loaded.hasStart ? kStartBytes : 0) + 8;
+    if (in.short_ || in.at + keyBytes + tail != bytes.size()) {
+        error = damaged + (in.short_ || in.at + keyBytes + tail > bytes.size() ? "cut short)" : "wrong length)");
         return false;
     }
     loaded.keys.assign(bytes.begin() + in.at, bytes.begin() + in.at + keyBytes);
@@ -180,6 +198,14 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     loaded.end.frames = static_cast<uint32_t>(in.Get(4));
     loaded.end.score = static_cast<int32_t>(static_cast<uint32_t>(in.Get(4)));
     loaded.end.worldHash = in.Get(8);
+    if (loaded.hasStart) {
+        loaded.runScore = static_cast<int32_t>(static_cast<uint32_t>(in.Get(4)));
+        for (uint8_t& key : loaded.actionKeys) key = static_cast<uint8_t>(in.Get(1));
+        for (size_t i = 0; i < loaded.tableScores.size(); ++i) {
+            loaded.tableScores[i] = static_cast<int32_t>(static_cast<uint32_t>(in.Get(4)));
+            loaded.tablePlayerEntries[i] = in.Get(1) != 0;
+        }
+    }
     const size_t checked = in.at;
     if (in.Get(8) != Checksum(bytes, checked)) {
         error = damaged + "its checksum does not match)";

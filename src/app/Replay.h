@@ -3,21 +3,35 @@
 // checksum; loading refuses a file from another version or a damaged one with a message
 // that says which.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 #include "app/EndState.h"
+#include "core/Input.h"
 
 struct Replay {
     std::string version;
     uint32_t seed = 0;
     int startStage = 0;  // 0: the run began at the title
     bool menus = true;   // the front end's logos and menus were on
+    bool fromReplayList = false;  // the run began at the Replays list, after one was watched
     // One entry per key read: a count and the scan codes held, 0xFE and a 32-byte bitmap
     // when nearly every key was held, or 0xFF for a read that failed.
     std::vector<uint8_t> keys;
     uint32_t frames = 0;
     EndState end;
+
+    // How the player's game stood when the recording began, so that it plays back the same
+    // way whatever the player has changed since: the keys of the actions and the high-score
+    // table (its scores and which are players' entries). Older files do not have it.
+    bool hasStart = false;
+    std::array<uint8_t, ActionCount> actionKeys{};
+    std::array<int32_t, 10> tableScores{};
+    std::array<bool, 10> tablePlayerEntries{};
+    // The best score a run reached in the recording (the end's score is that of the moment
+    // it stopped, usually back at the title).
+    int32_t runScore = 0;
 
     void AddFrame(const uint8_t state[256]);
     void AddFailedRead();

@@ -11,6 +11,7 @@ public:
     bool Acquire() override { return source.Acquire(); }
     void Unacquire() override { source.Unacquire(); }
     bool ReadState(uint8_t state[256]) override;
+    void RebindActionKeys(const uint8_t* actionKeys, int count) override { source.RebindActionKeys(actionKeys, count); }
 
 private:
     Keyboard& source;

@@ -43,8 +43,16 @@ const std::string kMusicFolder = "Sound/Music/";
 }  // namespace
 
 SoundSystem::SoundSystem(SoundDevice* device) : device(device) {
-    musicVolume = ConfigFile("SNDConfig").GetInt("MusicVolume");
+    const ConfigFile config("SNDConfig");
+    musicVolume = std::clamp(config.GetInt("MusicVolume"), 0, kLoudest);
+    if (!config.GetString("EffectsVolume").empty())
+        effectsVolume = std::clamp(config.GetInt("EffectsVolume"), 0, kLoudest);
     playlist.Load("MusicPlaylist");
+}
+
+float SoundSystem::GainOf(int volume) {
+    const float share = static_cast<float>(std::clamp(volume, 0, kLoudest)) / kLoudest;
+    return share * share;
 }
 
 void SoundSystem::StartSound() {
@@ -54,6 +62,11 @@ void SoundSystem::StartSound() {
     ready = device && device->Init(kMixRate, kChannels, 0);
     // Said once here: a line per effect request would bury the rest of the log.
     if (!ready) WriteLog("No sound device: the game runs silent");
+    if (musicVolume == 0) WriteLog("Music volume 0: the music is off");
+    if (ready) {
+        device->SetSampleGain(GainOf(effectsVolume));
+        device->SetStreamGain(GainOf(musicVolume));
+    }
     LoadEffects();
 }
 
@@ -79,6 +92,7 @@ void SoundSystem::PlayEffect(int id) {
 }
 
 bool SoundSystem::PlaySong(const std::string& songName) {
+    requestedSong = songName;
     if (musicVolume == 0) {
         stream = nullptr;
         return false;
@@ -162,4 +176,24 @@ void SoundSystem::Close() {
     stream = nullptr;
     channel = -1;
     samples.clear();
+}
+
+void SoundSystem::SetMusicVolume(int volume) {
+    const int previous = musicVolume;
+    musicVolume = std::clamp(volume, 0, kLoudest);
+    if (ready) device->SetStreamGain(GainOf(musicVolume));
+    if (musicVolume == 0 && stream) {
+        device->StopStream(stream);
+        device->CloseStream(stream);
+        stream = nullptr;
+        channel = -1;
+        currentFile.clear();
+    } else if (previous == 0 && musicVolume > 0 && !requestedSong.empty()) {
+        ChangeSong(requestedSong);
+    }
+}
+
+void SoundSystem::SetEffectsVolume(int volume) {
+    effectsVolume = std::clamp(volume, 0, kLoudest);
+    if (ready) device->SetSampleGain(GainOf(effectsVolume));
 }

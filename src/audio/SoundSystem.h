@@ -1,6 +1,7 @@
 // The game's one sound system: effects asked for by id (one of several recorded variants is
 // picked at random) and one looping song at a time, chosen by name through the playlist.
-// Music has no volume, only on or off; instead of fading it winds down like a turntable.
+// Music and effects each have a volume from 0 to 10; music at 0 is off. Instead of fading,
+// music winds down like a turntable.
 #pragma once
 #include <map>
 #include <string>
@@ -66,13 +67,25 @@ public:
     // Stops everything and releases the device's samples and streams.
     void Close();
 
+    // 0 switches the music off (the song stops and is closed); turning it up from 0 starts
+    // the song last asked for. Values outside 0..10 are clamped.
+    void SetMusicVolume(int volume);
+    void SetEffectsVolume(int volume);
+    // The device gain of a volume step: a square law, so each step sounds about as big.
+    static float GainOf(int volume);
+
     static constexpr int kMixRate = 44100;
     static constexpr int kChannels = 32;
     static constexpr int kWindSteps = 22;
     static constexpr int kRestFrequency = 100;
+    static constexpr int kLoudest = 10;
 
     bool ready = false;
+    // 0..10; SNDConfig's MusicVolume and EffectsVolume (missing effects volume: 10).
     int musicVolume = 0;
+    int effectsVolume = kLoudest;
+    // The song the game last asked for, also while music is off, so it can start later.
+    std::string requestedSong;
     SoundStream* stream = nullptr;
     int channel = -1;
     int baseFrequency = 0;

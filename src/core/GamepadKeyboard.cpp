@@ -1,5 +1,6 @@
 // Pad controls become held keys; a pad that comes or goes is noted in the log.
 #include "core/GamepadKeyboard.h"
+#include <iterator>
 #include "core/ConfigFile.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
@@ -49,6 +50,14 @@ bool Button(const JoystickState& read, int button) {
 int PadButtonOfName(const std::string& name) { return IndexOfName(kButtonNames, name); }
 int PadAxisOfName(const std::string& name) { return IndexOfName(kAxisNames, name); }
 
+std::string PadButtonName(int button) {
+    return button >= 0 && button < static_cast<int>(std::size(kButtonNames)) ? kButtonNames[button] : "none";
+}
+
+std::string PadAxisName(int axis) {
+    return axis >= 0 && axis < static_cast<int>(std::size(kAxisNames)) ? kAxisNames[axis] : "none";
+}
+
 GamepadBindings LoadGamepadBindings(const ConfigFile& config) {
     GamepadBindings b;
     PadControls &c = b.controller, &j = b.joystick;
@@ -91,6 +100,11 @@ void GamepadKeyboard::AddPadKeys(const JoystickState& read, uint8_t state[256]) 
     // Start opens and closes the pause menu; Back is the menu's quit key.
     hold(ActionExit, Button(read, b.start));
     if (Button(read, b.back)) state[Key::Q] = 0x80;
+}
+
+void GamepadKeyboard::RebindActionKeys(const uint8_t* actionKeys, int count) {
+    for (int action = 0; action < count && action < ActionCount; ++action) bindings.actionKeys[action] = actionKeys[action];
+    keys.RebindActionKeys(actionKeys, count);
 }
 
 bool GamepadKeyboard::ReadState(uint8_t state[256]) {

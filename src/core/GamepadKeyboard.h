@@ -33,6 +33,9 @@ GamepadBindings LoadGamepadBindings(const ConfigFile& inputConfig);
 // A game controller's button or axis by its name in the layout; -1 for an unknown name.
 int PadButtonOfName(const std::string& name);
 int PadAxisOfName(const std::string& name);
+// The layout's name of a game controller's button or axis; "none" for -1 or one out of range.
+std::string PadButtonName(int button);
+std::string PadAxisName(int axis);
 
 class GamepadKeyboard : public Keyboard {
 public:
@@ -42,6 +45,7 @@ public:
     void Unacquire() override { keys.Unacquire(); }
     // The keyboard's state with the pad's keys added. The pad alone never fails a read.
     bool ReadState(uint8_t state[256]) override;
+    void RebindActionKeys(const uint8_t* actionKeys, int count) override;
     // The pad's name while one is connected, else empty.
     const std::string& PadName() const { return padName; }
 

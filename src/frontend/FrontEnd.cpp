@@ -5,6 +5,7 @@
 #include "core/ConfigFile.h"
 #include "core/Input.h"
 #include "core/KeyCodes.h"
+#include "core/ReplayShelf.h"
 #include "audio/SoundSystem.h"
 #include "characters/Cast.h"
 #include "characters/CharacterActions.h"
@@ -21,6 +22,8 @@ const char* const kMenuPlay = "Play";
 const char* const kMenuContinue = "Continue";
 const char* const kMenuChallenge = "Challenge";
 const char* const kMenuHighScores = "High Scores";
+const char* const kMenuReplays = "Replays";
+const char* const kMenuOptions = "Options";
 const char* const kMenuCredits = "Credits";
 const char* const kMenuCheat = "Cheat";
 const char* const kMenuQuit = "Quit";
@@ -80,12 +83,16 @@ FrontEnd::FrontEnd() {
     viewportInterpSpeed = config.GetFloat("ViewportInterpSpeed");
     overlayFadeSpeed = config.GetFloat("OverlayFadeSpeed");
     barHeight = 768.0f / 3.0f;
-    items = {kMenuPlay, kMenuChallenge, kMenuCredits, kMenuQuit};
+    items = {kMenuPlay, kMenuChallenge, kMenuReplays, kMenuOptions, kMenuCredits, kMenuQuit};
     highScores.Load();
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
+    replayScores = ScoresWithReplays();
 }
 
-void FrontEnd::Start(const FrontEndContext& game) { EnterState(game, useUI ? Logo1 : InGame); }
+void FrontEnd::Start(const FrontEndContext& game) {
+    if (useUI && startAtReplays) game.sound.ChangeSong("TitleSong");
+    EnterState(game, !useUI ? InGame : startAtReplays ? Replays : Logo1);
+}
 
 void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     if (state == Logo1 || state == Logo2) logoPath.clear();
@@ -111,7 +118,13 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case PauseMenu:
         textAlpha = 0.0f;
         upperText = "Paused";
-        lowerText = "Press 'Q' To Quit";
+        lowerText = "Press 'Q' To Quit, 'O' For Options";
+        break;
+    case Options:
+        options.Open(game.sound, game.host, game.input, !watching);
+        break;
+    case Replays:
+        replays.Open(game.host.ListReplays());
         break;
     case Interstitial:
         // A run is over once its game-over screen opens.
@@ -150,6 +163,8 @@ void FrontEnd::Update(const FrontEndContext& game) {
     case HighScores: UpdateHighScores(game); break;
     case Credits: UpdateCredits(game); break;
     case Quitting: UpdateQuitting(game); break;
+    case Options: UpdateOptions(game); break;
+    case Replays: UpdateReplays(game); break;
     }
 }
 
@@ -284,6 +299,13 @@ void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     } else if (entry == kMenuHighScores) {
         nameEntry = false;
         EnterState(game, HighScores);
+    } else if (entry == kMenuReplays) {
+        menuHint.Hide();
+        EnterState(game, Replays);
+    } else if (entry == kMenuOptions) {
+        optionsReturn = MainMenu;
+        menuHint.Hide();
+        EnterState(game, Options);
     } else if (entry == kMenuCredits) {
         EnterState(game, Credits);
     } else if (entry == kMenuQuit) {
@@ -336,6 +358,9 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
     case 2:
         if (ConfirmPressed(game.input) || input.KeyPressed(Key::Escape)) {
             step = 5;
+        } else if (input.KeyPressed(Key::O)) {
+            optionsReturn = PauseMenu;
+            EnterState(game, Options);
         } else if (input.KeyPressed(Key::Q)) {
             DefeatPlayer(game.run, game.stageWorld);
             game.world.Explode();
@@ -442,6 +467,10 @@ void FrontEnd::EndOfRun(const FrontEndContext& game) {
     game.run.cheatStage = false;
     game.run.stats.score = game.run.stats.displayedScore = 0;
     if (due && highScores.TryInsert(score, kNewHighScoreName, true)) {
+        if (!watching) {
+            game.host.KeepHighScoreReplay(score);
+            replayScores.insert(score);
+        }
         editTarget = highScores.Find(kNewHighScoreName);
         nameEntry = true;
         SyncContinue(game.run);
@@ -590,7 +619,8 @@ void FrontEnd::LeaveHighScores() {
         HighScoreEntry& entry = highScores.entries[editTarget];
         entry.name = ConfirmedName(entry.name);
     }
-    highScores.Save();
+    // A replay playing back leaves the player's own table alone.
+    if (!watching) highScores.Save();
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
     editTarget = -1;
     fadeA = 1.0f;
@@ -612,6 +642,43 @@ void FrontEnd::UpdateQuitting(const FrontEndContext& game) {
             game.world.FreeAll();
             game.host.Quit();
         }
+        break;
+    }
+}
+
+void FrontEnd::UpdateOptions(const FrontEndContext& game) {
+    // Behind the title the boxes go on falling; a paused run stays still.
+    if (optionsReturn == MainMenu) game.world.Step();
+    if (!options.Update(game.input, game.sound, game.host)) return;
+    std::string error;  // written to the log by Save; the screen is left all the same
+    options.Save(error);
+    BackToWaitingMenu(game, optionsReturn);
+}
+
+void FrontEnd::BackToWaitingMenu(const FrontEndContext& game, FrontState menu) {
+    // As the menu was left: open and waiting for keys.
+    state = menu;
+    step = 2;
+    frameCount = 0;
+    if (state == MainMenu) ShowHintForSelection(game);
+}
+
+void FrontEnd::UpdateReplays(const FrontEndContext& game) {
+    game.world.Step();
+    switch (replays.Update(game.input, game.sound, watching)) {
+    case ReplaysScreen::Stay:
+        break;
+    case ReplaysScreen::Watch:
+        game.host.WatchReplay(replays.Selected()->path);
+        break;
+    case ReplaysScreen::Leave:
+        // A game that began here has no title yet: it is made as after the logos.
+        if (startAtReplays) {
+            startAtReplays = false;
+            EnterState(game, MainMenu);
+            break;
+        }
+        BackToWaitingMenu(game, MainMenu);
         break;
     }
 }

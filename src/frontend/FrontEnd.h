@@ -3,19 +3,22 @@
 // UIConfig and the high-score table when constructed; with UseUI off the game goes straight
 // into play and no menu is ever shown.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 #include "frontend/HighScores.h"
 #include "frontend/FrontEndContext.h"
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
+#include "frontend/OptionsScreen.h"
+#include "frontend/ReplaysScreen.h"
 #include "render/TextureSlot.h"
 
 class Character;
 class Renderer;
 
 enum FrontState {
-    Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting
+    Logo1 = 1, Logo2, MainMenu, InGame, PauseMenu, Interstitial, HighScores, Credits, Quitting, Options, Replays
 };
 
 // Title menu entries.
@@ -23,6 +26,8 @@ extern const char* const kMenuPlay;
 extern const char* const kMenuContinue;
 extern const char* const kMenuChallenge;
 extern const char* const kMenuHighScores;
+extern const char* const kMenuReplays;
+extern const char* const kMenuOptions;
 extern const char* const kMenuCredits;
 extern const char* const kMenuCheat;
 extern const char* const kMenuQuit;
@@ -70,6 +75,8 @@ public:
     // Shows the hint of the highlighted menu entry, or hides the strip when it has none.
     void ShowHintForSelection(const FrontEndContext& game);
     void AddHighScoresEntry();
+    // "High Scores" is on the menu exactly when the table holds a player's entry.
+    void SyncHighScoresEntry();
     // The hint id that explains an entry; -1 when none does.
     int MenuHintFor(const std::string& entry, const StageRun& run) const;
 
@@ -106,6 +113,17 @@ public:
     // The figure dancing on the high-score and credits screens; null when none.
     Character* dancer = nullptr;
     bool dancerGone = false;
+    OptionsScreen options;
+    // The screen the Options screen returns to: the title menu or the pause menu.
+    FrontState optionsReturn = MainMenu;
+    // A recorded run is playing back: the screens act as recorded, but the Options screen
+    // keeps nothing and leaves the window alone.
+    bool watching = false;
+    ReplaysScreen replays;
+    // This game began at the Replays list (after one was watched) rather than at the logos.
+    bool startAtReplays = false;
+    // The scores in the high-score table that have a kept replay, marked on its screen.
+    std::set<int> replayScores;
 
     // UIConfig.
     int logoFrames = 0;
@@ -126,6 +144,9 @@ private:
     void UpdateCredits(const FrontEndContext& game);
     void UpdateHighScores(const FrontEndContext& game);
     void UpdateQuitting(const FrontEndContext& game);
+    void UpdateOptions(const FrontEndContext& game);
+    void UpdateReplays(const FrontEndContext& game);
+    void BackToWaitingMenu(const FrontEndContext& game, FrontState menu);
 
     void PrepareTitle(const FrontEndContext& game);
     // Back to the title's resting menu after a run, the credits or the high scores.

@@ -2,6 +2,9 @@
 // hand over to and take back from, sound and the renderer's blend, and the few acts of the
 // game object itself behind FrontEndHost. The game builds one for every call.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
 #include "frontend/StageIntro.h"
 #include "rules/StageRun.h"
 
@@ -23,6 +26,21 @@ public:
     virtual void CancelFlash() = 0;
     // The process ends after this frame.
     virtual void Quit() = 0;
+    // Full screen, or a window of the given size; the picture follows. False when the
+    // display refused, and the screen is then as it was.
+    virtual bool SetScreen(bool fullScreen, int width, int height) = 0;
+    virtual bool IsFullScreen() const = 0;
+    // The desktop's usable size; 0x0 when unknown.
+    virtual void DesktopSize(int& width, int& height) const = 0;
+    // The keys the actions answer to from now on, for the keyboard and for the pad alike.
+    virtual void BindKeys(const uint8_t* actionKeys) = 0;
+    // The kept replays, as found now.
+    virtual std::vector<struct ReplayListing> ListReplays() const = 0;
+    // Ends this game after the frame and plays the replay at path back in its place.
+    virtual void WatchReplay(const std::string& path) = 0;
+    // The run just ended entered the high-score table with this score: its replay so far is
+    // kept beside the table after this frame.
+    virtual void KeepHighScoreReplay(int score) = 0;
 };
 
 struct FrontEndContext {

@@ -90,6 +90,12 @@ void FrontEnd::Draw(Renderer& renderer, int drawLayer) {
     case Credits: DrawCredits(renderer); break;
     case HighScores: DrawHighScores(renderer); break;
     case Quitting: DrawQuitting(renderer); break;
+    case Options:
+        if (layer == 1) options.Draw(renderer, 1.0f);
+        break;
+    case Replays:
+        if (layer == 1) replays.Draw(renderer);
+        break;
     case InGame: break;
     }
 }
@@ -245,6 +251,9 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
         char score[16];
         std::snprintf(score, sizeof score, "%d", entry.score);
         renderer.DrawText(0, score, 0.5f, kWidth - 150.0f - TextWidth(renderer, score, 0.5f), y, alpha, r, g, b);
+        // A run whose replay is kept (to watch from the Replays list) is marked beside its score.
+        if (entry.playerEntry && replayScores.count(entry.score))
+            renderer.DrawText(0, "replay", 0.28f, kWidth - 140.0f, y + 4.0f, alpha, 110, 170, 255);
     }
 }
 

@@ -32,9 +32,20 @@ void FrontEnd::SyncContinue(const StageRun& run) {
 
 void FrontEnd::AddHighScoresEntry() {
     if (highScoresAdded) return;
-    const int credits = IndexOf(kMenuCredits);
-    items.insert(credits >= 0 ? items.begin() + credits : items.end(), kMenuHighScores);
+    const int challenge = IndexOf(kMenuChallenge);
+    items.insert(challenge >= 0 ? items.begin() + challenge + 1 : items.end(), kMenuHighScores);
     highScoresAdded = true;
+}
+
+void FrontEnd::SyncHighScoresEntry() {
+    const int at = IndexOf(kMenuHighScores);
+    if (at >= 0 && !highScores.HasPlayerEntry()) {
+        items.erase(items.begin() + at);
+        highScoresAdded = false;
+        selected = std::min(selected, static_cast<int>(items.size()) - 1);
+    } else if (highScores.HasPlayerEntry()) {
+        AddHighScoresEntry();
+    }
 }
 
 int FrontEnd::MenuHintFor(const std::string& entry, const StageRun& run) const {

@@ -7,6 +7,27 @@
 #include <cstring>
 #include <iterator>
 
+bool HeadlessWindow::Create(int w, int h, bool full, const std::string&, const std::string&) {
+    if (failCreate) return false;
+    width = w;
+    height = h;
+    fullScreen = full;
+    return true;
+}
+
+bool HeadlessWindow::SetFullScreen(bool on) {
+    if (refuseModes) return false;
+    fullScreen = on;
+    return true;
+}
+
+bool HeadlessWindow::SetWindowSize(int w, int h) {
+    if (refuseModes || w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 WindowEvent HeadlessWindow::PollEvent() {
     if (pending.empty()) return WindowEvent::None;
     WindowEvent event = pending.front();

@@ -15,21 +15,15 @@
 
 class HeadlessWindow : public Window {
 public:
-    bool Create(int, int, bool, const std::string&, const std::string&) override { return !failCreate; }
+    bool Create(int w, int h, bool full, const std::string&, const std::string&) override;
     std::string LastError() const override { return failCreate ? "no display" : ""; }
     WindowEvent PollEvent() override;
     void HideCursor() override { cursorHidden = true; }
     bool IsActive() const override { return active; }
     bool IsFullScreen() const override { return fullScreen; }
-    bool SetFullScreen(bool on) override {
-        fullScreen = on;
-        return true;
-    }
-    bool SetWindowSize(int w, int h) override {
-        width = w;
-        height = h;
-        return true;
-    }
+    // Full screen takes the desktop's size; the window's own size comes back with the window.
+    bool SetFullScreen(bool on) override;
+    bool SetWindowSize(int w, int h) override;
     void DesktopSize(int& w, int& h) const override {
         w = desktopWidth;
         h = desktopHeight;
@@ -46,7 +40,9 @@ public:
     bool cursorHidden = false;
     bool active = true;
     bool fullScreen = false;
-    int width = 0, height = 0;
+    // A test sets refuseModes to play a display that turns every change down.
+    bool refuseModes = false;
+    int width = 0, height = 0;              // the window's size when not in full screen
     int desktopWidth = 1920, desktopHeight = 1080;
     bool vsync = false;
     // Without a screen there is nothing to be smooth for: by default a picture per game frame.

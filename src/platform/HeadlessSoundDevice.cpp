@@ -138,3 +138,13 @@ int RecordingSoundDevice::Count(const std::string& prefix) const {
         if (call.compare(0, prefix.size(), prefix) == 0) ++count;
     return count;
 }
+
+void RecordingSoundDevice::SetSampleGain(float gain) {
+    calls.push_back("SetSampleGain " + std::to_string(gain));
+    sampleGain = gain;
+}
+
+void RecordingSoundDevice::SetStreamGain(float gain) {
+    calls.push_back("SetStreamGain " + std::to_string(gain));
+    streamGain = gain;
+}

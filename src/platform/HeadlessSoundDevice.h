@@ -23,6 +23,8 @@ public:
     bool SetFrequency(int channel, int hz) override;
     bool GetPaused(int channel) override;
     bool SetPaused(int channel, bool paused) override;
+    void SetSampleGain(float gain) override;
+    void SetStreamGain(float gain) override;
 
     // Number of recorded lines that start with the given text.
     int Count(const std::string& prefix) const;
@@ -31,6 +33,8 @@ public:
     bool startSucceeds = true;
     // The playback rate a stream reports when it starts.
     int streamRate = 44100;
+    // The last gains asked for.
+    float sampleGain = 1.0f, streamGain = 1.0f;
     std::vector<std::string> calls;
 
 private:

@@ -12,4 +12,7 @@ public:
     // Fills state[code] with non-zero for every key held. False when the read failed and
     // state was left untouched.
     virtual bool ReadState(uint8_t state[256]) = 0;
+    // The keys the game's actions are bound to have changed (count entries, in action order).
+    // A keyboard that holds keys of its own for actions (a pad's) holds the new ones from now on.
+    virtual void RebindActionKeys(const uint8_t* /*actionKeys*/, int /*count*/) {}
 };

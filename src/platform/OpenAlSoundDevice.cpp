@@ -131,11 +131,12 @@ int OpenAlSoundDevice::PickChannel(int channel) {
     return channel;
 }
 
-void OpenAlSoundDevice::Prepare(int index, int rate) {
+void OpenAlSoundDevice::Prepare(int index, int rate, float gain) {
     Channel& channel = channels[index];
     channel.rate = channel.frequency = rate;
     channel.paused = false;
     alSourcef(channel.source, AL_PITCH, 1.0f);
+    alSourcef(channel.source, AL_GAIN, gain);
 }
 
 int OpenAlSoundDevice::PlaySound(int channel, SoundSample* sample) {
@@ -145,7 +146,7 @@ int OpenAlSoundDevice::PlaySound(int channel, SoundSample* sample) {
     if (known == samples.end()) return -1;
     int index = PickChannel(channel);
     if (index < 0) return -1;
-    Prepare(index, (*known)->rate);
+    Prepare(index, (*known)->rate, sampleGain);
     alSourcei(channels[index].source, AL_BUFFER, static_cast<ALint>((*known)->buffer));
     alSourcePlay(channels[index].source);
     return index;
@@ -186,7 +187,7 @@ int OpenAlSoundDevice::PlayStream(int channel, SoundStream* stream) {
     }
     int index = PickChannel(channel);
     if (index < 0) return -1;
-    Prepare(index, owned->SampleRate());
+    Prepare(index, owned->SampleRate(), streamGain);
     channels[index].stream = owned;
     owned->Attach(channels[index].source, false);
     return index;
@@ -263,4 +264,18 @@ void OpenAlSoundDevice::FeedStreams() {
     std::lock_guard<std::mutex> guard(lock);
     for (Channel& channel : channels)
         if (channel.stream && !channel.paused) channel.stream->Refill();
+}
+
+void OpenAlSoundDevice::SetSampleGain(float gain) {
+    std::lock_guard<std::mutex> guard(lock);
+    sampleGain = std::clamp(gain, 0.0f, 1.0f);
+    for (Channel& channel : channels)
+        if (!channel.stream) alSourcef(channel.source, AL_GAIN, sampleGain);
+}
+
+void OpenAlSoundDevice::SetStreamGain(float gain) {
+    std::lock_guard<std::mutex> guard(lock);
+    streamGain = std::clamp(gain, 0.0f, 1.0f);
+    for (Channel& channel : channels)
+        if (channel.stream) alSourcef(channel.source, AL_GAIN, streamGain);
 }

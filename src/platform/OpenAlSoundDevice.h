@@ -30,6 +30,8 @@ public:
     bool SetFrequency(int channel, int hz) override;
     bool GetPaused(int channel) override;
     bool SetPaused(int channel, bool paused) override;
+    void SetSampleGain(float gain) override;
+    void SetStreamGain(float gain) override;
 
 private:
     struct Sample : SoundSample {
@@ -47,7 +49,7 @@ private:
     // A channel to play on: the one asked for, or any that is silent. -1 when none.
     int PickChannel(int channel);
     bool Busy(const Channel& channel) const;
-    void Prepare(int index, int rate);
+    void Prepare(int index, int rate, float gain);
     Channel* Find(int channel);
     Channel* ChannelOf(SoundStream* stream);
     OpenAlStream* Owned(SoundStream* stream);
@@ -56,6 +58,7 @@ private:
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<Channel> channels;
+    float sampleGain = 1.0f, streamGain = 1.0f;
     std::vector<std::unique_ptr<Sample>> samples;
     std::vector<std::unique_ptr<OpenAlStream>> streams;
     std::mutex lock;

@@ -62,4 +62,10 @@ public:
     virtual bool SetFrequency(int channel, int hz) = 0;
     virtual bool GetPaused(int channel) = 0;
     virtual bool SetPaused(int channel, bool paused) = 0;
+
+    // Loudness from 0 (silent) to 1 (as recorded) of everything played from samples (the
+    // effects) or from streams (the music): what plays now follows at once, and what starts
+    // later plays at it.
+    virtual void SetSampleGain(float gain) = 0;
+    virtual void SetStreamGain(float gain) = 0;
 };

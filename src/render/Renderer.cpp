@@ -222,7 +222,11 @@ void Renderer::BeginFrame(bool idle) {
     }
     int width = 0, height = 0;
     device.BackBufferSize(width, height);
-    if (width > 0 && height > 0 && (width != screenWidth || height != screenHeight)) FitScreen(width, height);
+    if (width > 0 && height > 0 && (width != backBufferWidth || height != backBufferHeight)) {
+        backBufferWidth = width;
+        backBufferHeight = height;
+        FitScreen(width, height);
+    }
     // The backdrop shows wherever the layout or the 3-D view is; the rest is black margin.
     const int left = std::min(layoutRect.x, viewport.x), top = std::min(layoutRect.y, viewport.y);
     const int right = std::max(layoutRect.x + layoutRect.width, viewport.x + viewport.width);

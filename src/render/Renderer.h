@@ -191,6 +191,8 @@ public:
     ViewportRect menuRect;
     // Where the 2-D layout's 1024 x 768 units land on the screen.
     ViewportRect layoutRect;
+    // The picture size the device last reported; the views are fitted again when it changes.
+    int backBufferWidth = 0, backBufferHeight = 0;
     float viewportBlend = 1.0f;
     float aspect = 4.0f / 3.0f;
     Matrix4 projection = Matrix4::Identity();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include "ReplayTestSupport.h"
 #include "StagePlay.h"
 #include "app/Application.h"
 #include "app/Game.h"
@@ -17,21 +18,6 @@
 #include "platform/HeadlessPlatform.h"
 
 namespace {
-// A temporary folder that also receives the player's files (log, replays) for one test.
-struct TempUserFolder {
-    TempUserFolder() {
-        char pattern[] = "/tmp/vorpex-replay-XXXXXX";
-        path = mkdtemp(pattern);
-        SetUserDataFolder(path);
-    }
-    ~TempUserFolder() {
-        SetUserDataFolder("");
-        std::filesystem::remove_all(path);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
-
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -41,22 +27,9 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-// Space goes down on every other read, as a player tapping it.
-class TappingKeyboard : public ScriptedKeyboard {
-public:
-    bool ReadState(uint8_t state[256]) override {
-        keys[Key::Space] = ++reads % 2 ? 0x80 : 0;
-        return ScriptedKeyboard::ReadState(state);
-    }
-    int reads = 0;
-};
 
 Replay SmallReplay() {
-    Replay replay;
-    replay.version = GameVersion();
-    replay.seed = 77;
-    replay.startStage = 3;
-    replay.menus = false;
+    Replay replay = EmptyReplay(77, 3);
     uint8_t state[256] = {};
     replay.AddFrame(state);  // nothing held
     state[Key::Space] = 0x80;

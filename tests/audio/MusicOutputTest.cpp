@@ -65,7 +65,7 @@ protected:
 }  // namespace
 
 TEST_F(MusicOutput, AskingForThePlayingSongLeavesItRunning) {
-    SoundSystem& music = Start(1);
+    SoundSystem& music = Start(10);
     music.ChangeSong("Level1Song");
     Wait(0.2);
     EXPECT_FALSE(music.PlaySong("Level1Song"));
@@ -79,7 +79,7 @@ TEST_F(MusicOutput, AskingForThePlayingSongLeavesItRunning) {
 }
 
 TEST_F(MusicOutput, WindDownFallsSilentAfter22UpdatesAndWindUpRestoresThePitch) {
-    SoundSystem& music = Start(1);
+    SoundSystem& music = Start(10);
     const Clock::time_point start = Clock::now();
     music.ChangeSong("Level2Song");
     Wait(0.3);
@@ -119,4 +119,15 @@ TEST_F(MusicOutput, MusicOffOpensNoStreamWhileEffectsStillPlay) {
     const std::vector<float> out = Heard();
     EXPECT_GT(ToneLevel(out, 1000, 0.05, 0.25), 0.1f);
     EXPECT_LT(ToneLevel(out, 440, 0.0, 0.4), 0.01f);
+}
+
+TEST_F(MusicOutput, TheMusicVolumeScalesWhatIsHeardAndAChangeReachesTheSongThatPlays) {
+    SoundSystem& music = Start(5);
+    music.ChangeSong("Level2Song");
+    Wait(0.4);
+    music.SetMusicVolume(10);
+    Wait(0.4);
+    const std::vector<float> out = Heard();
+    // Volume 5 of 10 is a quarter of the full amplitude.
+    EXPECT_NEAR(Rms(out, 0.05, 0.3) / Rms(out, 0.5, 0.75), 0.25, 0.04);
 }

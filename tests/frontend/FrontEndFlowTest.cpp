@@ -41,12 +41,12 @@ TEST_F(MenuGame, TheTitleMenuListsItsOptionalEntriesWhereTheyBelong) {
         Items items;
         const char* selected;
     } cases[] = {
-        {"fresh", 1, false, false, {"Play", "Challenge", "Credits", "Quit"}, "Play"},
-        {"continue", 3, false, false, {"Play", "Continue", "Challenge", "Credits", "Quit"}, "Continue"},
-        {"scores", 1, true, false, {"Play", "Challenge", "High Scores", "Credits", "Quit"}, "Play"},
-        {"cheat", 1, false, true, {"Play", "Challenge", "Credits", "Cheat", "Quit"}, "Cheat"},
+        {"fresh", 1, false, false, {"Play", "Challenge", "Replays", "Options", "Credits", "Quit"}, "Play"},
+        {"continue", 3, false, false, {"Play", "Continue", "Challenge", "Replays", "Options", "Credits", "Quit"}, "Continue"},
+        {"scores", 1, true, false, {"Play", "Challenge", "High Scores", "Replays", "Options", "Credits", "Quit"}, "Play"},
+        {"cheat", 1, false, true, {"Play", "Challenge", "Replays", "Options", "Credits", "Cheat", "Quit"}, "Cheat"},
         {"all", 5, true, true,
-         {"Play", "Continue", "Challenge", "High Scores", "Credits", "Cheat", "Quit"}, "Cheat"},
+         {"Play", "Continue", "Challenge", "High Scores", "Replays", "Options", "Credits", "Cheat", "Quit"}, "Cheat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

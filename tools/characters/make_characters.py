@@ -2,6 +2,10 @@
 """Writes the character models, their 63 animations and the character part colours.
 
     python3 tools/characters/make_characters.py [game folder]
+    python3 tools/characters/make_characters.py --check [game folder]
+
+The second form writes nothing: it says whether every shipped animation is what this script
+writes and lasts the frames its keys intend, and exits with 1 when one is not.
 
 Reads the rigs (rigs.py) and key poses (animations.py) and writes game/models/*.vxm,
 game/models/*.vxa and the character section of game/data/Colors/SpecialColors.ccs.
@@ -86,6 +90,8 @@ def animation_text(name, rig, length, keys):
     out = ["# %s, written by tools/characters/make_characters.py" % name,
            "# frame, joint, position, strike", name[:-4]]
     state = {}
+    # The last frame a key was written for: a key that changes no joint writes nothing, and
+    # the animation still has to last to its end.
     last_frame = -1
     for frame, pose in keys:
         assert frame >= last_frame, "%s: keys out of frame order" % name
@@ -96,7 +102,7 @@ def animation_text(name, rig, length, keys):
                 continue
             state[joint] = value
             out += [str(frame), str(i), vec(value[0]), "1" if value[1] else "0"]
-        last_frame = frame
+            last_frame = frame
     if last_frame < length - 1:
         joint = joint_names[0]
         out += [str(length - 1), "0", vec(state[joint][0]), "1" if state[joint][1] else "0"]
@@ -129,7 +135,33 @@ def colours_text():
     return "\n".join(out) + "\n"
 
 
+def last_key_frame(text):
+    """The frame of the last key in an animation file's text (lines of four after the name)."""
+    lines = [line for line in text.splitlines() if line and not line.startswith("#")]
+    body = lines[1:lines.index("*")]
+    return max(int(body[i]) for i in range(0, len(body), 4))
+
+
+def check(game):
+    """Every shipped animation is what the generator writes, and lasts the frames it intends."""
+    problems = []
+    for file_name, rig, (length, keys) in ANIMATIONS:
+        with open(os.path.join(game, "models", file_name)) as f:
+            shipped = f.read()
+        if last_key_frame(shipped) != length - 1:
+            problems.append("%s lasts %d frames, not %d" % (file_name, last_key_frame(shipped) + 1, length))
+        if shipped != animation_text(file_name, rig, length, keys):
+            problems.append("%s differs from what the generator writes" % file_name)
+    for problem in problems:
+        print(problem)
+    print("%d animations checked, %d problems" % (len(ANIMATIONS), len(problems)))
+    return not problems
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--check":
+        game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "..", "game")
+        sys.exit(0 if check(game) else 1)
     game = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "game")
     models = os.path.join(game, "models")
     os.makedirs(models, exist_ok=True)

@@ -1,0 +1,62 @@
+// The Replays list on the display: a dark panel, the title, one line per replay in columns
+// (when, which, where it started, how long, the score) around the selected one, and the keys
+// along the bottom, in the 1024 x 768 2-D space with y up.
+#include <algorithm>
+#include "frontend/ReplaysScreen.h"
+#include "render/Renderer.h"
+
+namespace {
+constexpr float kWidth = 1024.0f, kHeight = 768.0f;
+constexpr float kScale = 0.36f, kGap = 34.0f, kFirstY = 600.0f;
+constexpr int kVisible = 14;
+
+float TextWidth(const Renderer& renderer, const std::string& text, float scale) {
+    float width = 0.0f, height = 0.0f;
+    renderer.MeasureText(0, text, scale, width, height);
+    return width;
+}
+
+void Centred(Renderer& renderer, const std::string& text, float scale, float y, int r, int g, int b) {
+    renderer.DrawText(0, text, scale, (kWidth - TextWidth(renderer, text, scale)) * 0.5f, y, 255, r, g, b);
+}
+
+void Columns(Renderer& renderer, const std::string (&cells)[5], float y, int r, int g, int b) {
+    static const float kLeft[4] = {60.0f, 330.0f, 520.0f, 700.0f};
+    for (int i = 0; i < 4; ++i) renderer.DrawText(0, cells[i], kScale, kLeft[i], y, 255, r, g, b);
+    renderer.DrawText(0, cells[4], kScale, kWidth - 60.0f - TextWidth(renderer, cells[4], kScale), y, 255, r, g, b);
+}
+}  // namespace
+
+void ReplaysScreen::Draw(Renderer& renderer) const {
+    renderer.ResetMaterial();
+    renderer.DrawRect2D(0.0f, 0.0f, kWidth, kHeight, 0xCC000000u, 0.5f);
+    Centred(renderer, "Replays", 0.9f, kHeight - 95.0f, 255, 255, 255);
+    if (listings.empty()) {
+        Centred(renderer, "No replays yet: every run you play is kept here.", 0.4f, 420.0f, 200, 200, 200);
+    } else {
+        const std::string header[5] = {"Kept", "Replay", "Starts", "Length", "Score"};
+        Columns(renderer, header, kFirstY + kGap + 6.0f, 150, 150, 150);
+    }
+    const int count = static_cast<int>(listings.size());
+    const int first = std::clamp(selected - kVisible / 2, 0, std::max(0, count - kVisible));
+    for (int i = first; i < std::min(count, first + kVisible); ++i) {
+        const ReplayListing& listing = listings[i];
+        const float y = kFirstY - kGap * static_cast<float>(i - first);
+        if (i == selected) {
+            renderer.ResetMaterial();
+            renderer.DrawRect2D(40.0f, y - 8.0f, kWidth - 40.0f, y + kGap - 8.0f, 0x553050A0u, 0.5f);
+        }
+        std::string cells[5] = {listing.date, listing.kind, "", "", ""};
+        if (listing.playable) {
+            cells[2] = listing.startStage == 0 ? "title" : "stage " + std::to_string(listing.startStage);
+            cells[3] = MinutesSeconds(listing.frames);
+            cells[4] = std::to_string(listing.score);
+            Columns(renderer, cells, y, 255, 255, 255);
+        } else {
+            cells[2] = "cannot be played";
+            Columns(renderer, cells, y, 150, 150, 150);
+        }
+    }
+    if (!message.empty()) Centred(renderer, message, 0.32f, 80.0f, 255, 90, 90);
+    Centred(renderer, "Up, Down: choose     Enter: watch     Escape: back", 0.32f, 40.0f, 150, 150, 150);
+}
