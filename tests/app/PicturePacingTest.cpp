@@ -171,6 +171,7 @@ TEST(PicturePacing, ThirtyPicturesASecondDrawWhatOnePicturePerGameFrameDrew) {
     platform.keyboard = &keys;
     Game game(platform);
     game.frontEnd.useUI = false;
+    game.frontEnd.watching = true;  // as a replay plays back
     SeedRandom(run.seed);
     ASSERT_TRUE(devices.window.Create(0, 0, false, "", ""));
     game.Init();
