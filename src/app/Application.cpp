@@ -9,6 +9,7 @@
 #include "core/ConfigFile.h"
 #include "core/DebugOverlay.h"
 #include "core/Log.h"
+#include "core/Messages.h"
 #include "core/Version.h"
 #include "platform/Window.h"
 #include "rules/Stages.h"
@@ -36,24 +37,22 @@ std::string Describe(const EndState& end) {
 int ReportReplay(const EndState& recorded, const EndState& played) {
     if (played == recorded) {
         const std::string line = "Replay ended as recorded: " + Describe(played);
-        std::printf("%s\n", line.c_str());
+        TellNews(line);
         WriteLog(line);
         return ExitNormal;
     }
     const std::string line = "Replay diverged: recorded " + Describe(recorded) + "; played " + Describe(played);
-    std::fprintf(stderr, "%s\n", line.c_str());
+    TellError(line);
     WriteLog(line);
     return ExitReplayDiverged;
 }
 
-void KeepReplay(const Replay& replay, const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        std::string error;
-        if (!SaveReplay(path, replay, error)) {
-            std::fprintf(stderr, "Vorpex Box: %s\n", error.c_str());
-            WriteLog("Replay not kept: " + error);
-        }
-    }
+bool KeepReplay(const Replay& replay, const std::string& path) {
+    std::string error;
+    if (SaveReplay(path, replay, error)) return true;
+    TellError(error);
+    WriteLog("Replay not kept: " + error);
+    return false;
 }
 }  // namespace
 
@@ -109,7 +108,8 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
         status = ReportReplay(run.end, reached);
     } else {
         recording.end = reached;
-        KeepReplay(recording, setup.keepReplayAs);
+        for (const std::string& path : setup.keepReplayAs) KeepReplay(recording, path);
+        if (!setup.recordTo.empty() && !KeepReplay(recording, setup.recordTo)) status = ExitRecordingLost;
     }
     game.Shutdown();
     CloseLog();
