@@ -13,6 +13,7 @@ head -n 1 "$log" | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:
   || { echo "the killed game's log lacks its build stamp:"; cat "$log"; exit 1; }
 killed_log=$(cat "$log")
 
+echo "first run killed; starting again"
 "$VORPEX_BUILD_DIR/vorpexbox" &
 pid=$!
 wait_for_game_window 50
