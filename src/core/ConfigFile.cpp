@@ -141,39 +141,57 @@ struct LayerReader {
     }
 };
 
-// Says each problem once per run, in the log and on standard error: a section is loaded
-// again at every stage.
+// Says each problem once per run, on standard error and in the log: a section is loaded
+// again at every stage. Sections read before the log opens (the game reads some while it is
+// being built) have their problems written to the log at the first load once it is open.
+class ProblemTeller {
+public:
+    // Called at every load: starts afresh after the log was closed (a run ended), and logs
+    // what waited for the log.
+    void Sync() {
+        if (closings != LogClosings()) {
+            told.clear();
+            unlogged.clear();
+            closings = LogClosings();
+        }
+        if (!LogIsOpen()) return;
+        for (const std::string& line : unlogged) WriteLog(line);
+        unlogged.clear();
+    }
+    void Say(const std::string& text) {
+        if (!told.insert(text).second) return;
+        TellError(text);
+        if (LogIsOpen())
+            WriteLog(text);
+        else
+            unlogged.push_back(text);
+    }
+
+private:
+    std::set<std::string> told;
+    std::vector<std::string> unlogged;
+    int closings = 0;
+};
+ProblemTeller teller;
+
+// What the game does about a damaged line, once the whole section is read.
+std::string Instead(const Problem& problem, const std::map<std::string, std::string>& entries) {
+    if (problem.key.empty()) return "the line is ignored";
+    if (!entries.count(problem.key)) return problem.key + " reads as 0";
+    return "the game uses " + problem.key + " = " + Printable(entries.at(problem.key));
+}
+
 void Report(const std::vector<Problem>& problems, const std::map<std::string, std::string>& entries) {
-    static std::set<std::string> told;
-    static int toldInSession = -1;
-    if (toldInSession != LogSession()) told.clear();
-    toldInSession = LogSession();
+    teller.Sync();
     std::map<std::string, size_t> perFile;
     for (const Problem& problem : problems) {
         const std::string file = problem.wholeFile ? problem.place : problem.place.substr(0, problem.place.rfind(':'));
-        const size_t count = ++perFile[file];
-        if (count > kProblemsShownPerFile) continue;
-        std::string text = problem.place + ": " + problem.text + "; ";
-        if (problem.wholeFile)
-            text = problem.place + ": " + problem.text;
-        else if (problem.key.empty())
-            text += "the line is ignored";
-        else if (entries.count(problem.key))
-            text += "the game uses " + problem.key + " = " + Printable(entries.at(problem.key));
-        else
-            text += problem.key + " reads as 0";
-        if (!told.insert(text).second) continue;
-        WriteLog(text);
-        TellError(text);
+        if (++perFile[file] > kProblemsShownPerFile) continue;
+        teller.Say(problem.place + ": " + problem.text + (problem.wholeFile ? "" : "; " + Instead(problem, entries)));
     }
-    for (const auto& [file, count] : perFile) {
-        if (count <= kProblemsShownPerFile) continue;
-        const std::string text = file + ": " + std::to_string(count - kProblemsShownPerFile) +
-                                 " more damaged lines are ignored as well";
-        if (!told.insert(text).second) continue;
-        WriteLog(text);
-        TellError(text);
-    }
+    for (const auto& [file, count] : perFile)
+        if (count > kProblemsShownPerFile)
+            teller.Say(file + ": " + std::to_string(count - kProblemsShownPerFile) + " more damaged lines are ignored as well");
 }
 
 std::string Joined(const std::vector<std::string>& names) {

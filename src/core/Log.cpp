@@ -6,16 +6,18 @@
 
 namespace {
 FILE* logFile = nullptr;
-int session = 0;
+int closings = 0;
 }
 
 std::string BuildStamp() { return std::string(__DATE__) + "     " + __TIME__; }
 
-int LogSession() { return session; }
+bool LogIsOpen() { return logFile != nullptr; }
+int LogClosings() { return closings; }
 
 void OpenLog() {
-    CloseLog();
-    ++session;
+    // Not counted as a closing: what was said before the log opened belongs to this run.
+    if (logFile) std::fclose(logFile);
+    logFile = nullptr;
     const std::string path = UserDataFile("log.txt");
     if (path.empty()) return;
     std::rename(path.c_str(), UserDataFile("log.1.txt").c_str());
@@ -32,6 +34,7 @@ void WriteLog(const std::string& text) {
 void CloseLog() {
     if (logFile) std::fclose(logFile);
     logFile = nullptr;
+    ++closings;
 }
 
 void AppendSlowLog(const std::string& text) {

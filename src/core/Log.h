@@ -10,8 +10,9 @@ void OpenLog();
 // Appends one line; does nothing while the log is closed or failed.
 void WriteLog(const std::string& text);
 void CloseLog();
-// Counts the OpenLog calls: a new count is a new run, whose log has not yet said anything.
-int LogSession();
+bool LogIsOpen();
+// Counts the CloseLog calls: what is said after a close belongs to the next run.
+int LogClosings();
 // The build stamp: the build date, five blanks, the build time.
 std::string BuildStamp();
 

@@ -231,3 +231,25 @@ TEST(ConfigFile, MissingKeysAreNamedAndOnlyThePhysicsSectionFillsThemIn) {
     EXPECT_NE(camera.log.find("FarClip"), std::string::npos) << camera.log;
     EXPECT_NE(camera.log.find("each reads as 0"), std::string::npos) << camera.log;
 }
+
+TEST(ConfigFile, ProblemsFoundBeforeTheLogOpensReachItOnceItIs) {
+    // The game reads some sections while it is being built, before its log is open.
+    ScopedWorkingDirectory dir;
+    dir.Write("Data/GFXConfig.dat", ShippedText("GFXConfig"));
+    dir.Write("Data/CAMConfig.dat", ShippedText("CAMConfig"));
+    mkdir("config", 0755);
+    dir.Write("config/GFXConfig.dat", "ScreenWidht = 800\n");
+    SetUserConfigFolder("config");
+    CloseLog();
+    ::testing::internal::CaptureStderr();
+    ConfigFile early("GFXConfig");
+    OpenLog();
+    ConfigFile later("CAMConfig");
+    ConfigFile again("GFXConfig");
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    CloseLog();
+    SetUserConfigFolder("");
+    const std::string line = "config/GFXConfig.dat:1: \"ScreenWidht\" is not a setting of GFXConfig; the line is ignored";
+    EXPECT_EQ(errors, "vorpexbox: " + line + "\n");
+    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\n" + line + "\n");
+}
