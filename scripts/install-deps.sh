@@ -11,7 +11,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth xdotool openbox x11-utils wmctrl
-  desktop-file-utils man-db dpkg-dev
+  desktop-file-utils man-db dpkg-dev lintian appstream
   "$@"
 )
 

@@ -9,8 +9,10 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/Replay.h"
+#include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
 #include "core/GamepadKeyboard.h"
+#include "core/Messages.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
 #include "platform/GlGraphicsDevice.h"
@@ -29,12 +31,18 @@ std::string FromStartFolder(const std::string& path) {
 
 void ChooseUserFolders() {
     const std::string data = XdgGameFolder("XDG_DATA_HOME", ".local/share");
-    if (data.empty())
-        std::fprintf(stderr, "vorpexbox: neither XDG_DATA_HOME nor HOME is set; scores and logs stay in the data folder\n");
-    else if (!MakeFolders(data))
-        std::fprintf(stderr, "vorpexbox: cannot create %s; scores and logs will not be kept\n", data.c_str());
-    SetUserDataFolder(data);
+    if (data.empty()) {
+        // The data folder is no place for them: an installed one is read-only and shared.
+        TellError("neither XDG_DATA_HOME nor HOME is set; scores, logs, screenshots and replays are not kept");
+        DropUserDataFiles();
+    } else {
+        if (!MakeFolders(data)) TellError("cannot create " + data + "; scores and logs will not be kept");
+        SetUserDataFolder(data);
+    }
     SetUserConfigFolder(XdgGameFolder("XDG_CONFIG_HOME", ".config"));
+    // Saves killed before they finished left their temporary files behind.
+    RemoveLeftoverTemporaries(UserDataFile("scores.hs"));
+    RemoveLeftoverTemporaries(UserDataFile("scores.hs.bad"));
 }
 
 void OverrideSettings(const CommandLine& line) {
@@ -59,7 +67,7 @@ int main(int argc, char** argv) {
         std::printf("vorpexbox %s\n", GameVersion());
         return 0;
     case CommandLine::Fail:
-        std::fprintf(stderr, "vorpexbox: %s\nTry 'vorpexbox --help' for the options.\n", line.error.c_str());
+        TellError(line.error + "\nTry 'vorpexbox --help' for the options.");
         return 2;
     case CommandLine::Play:
         break;
@@ -70,17 +78,20 @@ int main(int argc, char** argv) {
     const std::string dataFolder = FindDataFolder(FromStartFolder(line.dataFolder), ExecutablePath(),
                                                   std::filesystem::current_path().string());
     if (dataFolder.empty() || chdir(dataFolder.c_str()) != 0) {
-        std::fprintf(stderr, "vorpexbox: %s\n",
-                     line.dataFolder.empty() ? "cannot find the game data; name its folder with --data DIR"
-                                             : ("no game data in " + line.dataFolder).c_str());
+        TellError(line.dataFolder.empty() ? "cannot find the game data; name its folder with --data DIR"
+                                          : "no game data in " + line.dataFolder);
         return 1;
+    }
+    std::string error;
+    if (!recordPath.empty() && !CanWriteReplayAt(recordPath, error)) {
+        TellError(error);
+        return 2;
     }
     Replay replay;
     RunSetup setup;
     if (!replayPath.empty()) {
-        std::string error;
         if (!LoadReplay(replayPath, replay, error)) {
-            std::fprintf(stderr, "vorpexbox: %s\n", error.c_str());
+            TellError(error);
             return 1;
         }
         setup.replay = &replay;
@@ -91,8 +102,8 @@ int main(int argc, char** argv) {
     setup.seed = line.seedGiven ? line.seed : static_cast<uint32_t>(std::time(nullptr));
     setup.startStage = line.stage;
     if (!setup.replay) {
-        setup.keepReplayAs.push_back(UserDataFile("last.vxr"));
-        if (!recordPath.empty()) setup.keepReplayAs.push_back(recordPath);
+        if (!UserDataFile("last.vxr").empty()) setup.keepReplayAs.push_back(UserDataFile("last.vxr"));
+        setup.recordTo = recordPath;
     }
 
     SdlWindow window;

@@ -19,6 +19,7 @@
 #include "core/DebugOverlay.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
+#include "core/Messages.h"
 #include "core/ReplayShelf.h"
 #include "core/Version.h"
 #include "platform/Clock.h"
@@ -31,7 +32,7 @@ namespace {
 void ReportStartupFailure(const std::string& reason) {
     const std::string text = "Vorpex Box Error! Vorpex Box has encountered an error. Cause: " + reason +
                              ". Please ensure that you are running on an X or Wayland display with OpenGL support.";
-    std::fprintf(stderr, "vorpexbox: %s\n", text.c_str());
+    TellError(text);
     WriteLog(text);
     CloseLog();
 }
@@ -54,24 +55,29 @@ std::string Describe(const EndState& end) {
 int ReportReplay(const EndState& recorded, const EndState& played) {
     if (played == recorded) {
         const std::string line = "Replay ended as recorded: " + Describe(played);
-        std::printf("%s\n", line.c_str());
+        TellNews(line);
         WriteLog(line);
         return ExitNormal;
     }
     const std::string line = "Replay diverged: recorded " + Describe(recorded) + "; played " + Describe(played);
-    std::fprintf(stderr, "%s\n", line.c_str());
+    TellError(line);
     WriteLog(line);
     return ExitReplayDiverged;
 }
 
-void KeepReplay(const Replay& replay, const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        std::string error;
-        if (!SaveReplay(path, replay, error)) {
-            std::fprintf(stderr, "Vorpex Box: %s\n", error.c_str());
-            WriteLog("Replay not kept: " + error);
-        }
-    }
+bool KeepReplay(const Replay& replay, const std::string& path) {
+    std::string error;
+    if (SaveReplay(path, replay, error)) return true;
+    TellError(error);
+    WriteLog("Replay not kept: " + error);
+    return false;
+}
+
+// Keeps the run as the last run's replay and in --record's file; false when that file could
+// not be written.
+bool KeepRun(const Replay& replay, const RunSetup& setup) {
+    for (const std::string& path : setup.keepReplayAs) KeepReplay(replay, path);
+    return setup.recordTo.empty() || KeepReplay(replay, setup.recordTo);
 }
 
 EndState EndNow(const Game& game, uint32_t frames) { return EndState{frames, game.run.stats.score, WorldHash(game)}; }
@@ -107,6 +113,7 @@ void ApplyStart(Game& game, const Replay& replay) {
 // The replay of a run that entered the high-score table, as far as it has come, beside the
 // table; kept replays whose entries dropped off the table go.
 void KeepHighScoreReplay(const Game& game, const Replay& recording, int score) {
+    if (ReplayFolder().empty()) return;  // the player's files are not kept at all
     Replay kept = recording;
     kept.end = EndNow(game, recording.frames);
     std::string error;
@@ -206,7 +213,7 @@ int RunSession(Game& game, const RunSetup& setup, const Session& session, FrameS
                     if (playedRun) {
                         Replay sofar = recording;
                         sofar.end = EndNow(game, recording.frames);
-                        KeepReplay(sofar, setup.keepReplayAs);
+                        KeepRun(sofar, setup);
                     }
                     game.frontEnd.replays.Open(CatalogueReplays());
                 }
@@ -228,7 +235,7 @@ int RunSession(Game& game, const RunSetup& setup, const Session& session, FrameS
         // A game left to watch a replay was kept when the list was read; one that only
         // browsed the lists is not worth a replay in place of the last run's.
         recording.end = reached;
-        KeepReplay(recording, setup.keepReplayAs);
+        if (!KeepRun(recording, setup)) status = ExitRecordingLost;
     }
     // While the keyboards above still exist: the input lets go of the one it reads.
     game.Shutdown();

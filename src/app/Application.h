@@ -12,11 +12,12 @@ struct RunSetup {
     uint32_t seed = 0;
     int startStage = 0;                     // 0: the title; a stage number: play starts there
     const Replay* replay = nullptr;         // plays this run back instead of reading the keys
-    std::vector<std::string> keepReplayAs;  // where the run's own replay is written at the end
+    std::vector<std::string> keepReplayAs;  // where the run's own replay is written at the end, if it can be
+    std::string recordTo;                   // the replay the player asked for: losing it fails the run
 };
 
-// Exit codes of the process.
-enum ExitCode { ExitNormal = 0, ExitNoWindow = 1, ExitReplayDiverged = 3 };
+// Exit codes of the process (2 is a command line that cannot be followed).
+enum ExitCode { ExitNormal = 0, ExitNoWindow = 1, ExitReplayDiverged = 3, ExitRecordingLost = 4 };
 
 // Returns the process exit code; the end the run reached goes to *end when given.
 int RunApplication(Game& game, const RunSetup& setup, EndState* end = nullptr);

@@ -1,9 +1,14 @@
 // The replay file: magic, version, start, key reads, end, checksum.
 #include "app/Replay.h"
-#include <cstdio>
+#include <unistd.h>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include "core/AtomicFile.h"
 #include "core/Version.h"
 
 namespace {
@@ -44,6 +49,21 @@ struct Reader {
         return value;
     }
 };
+
+// A version is a digit followed by letters, digits and . + ~ - only: whatever else the field
+// holds is damage, and must not reach a terminal (escape codes).
+bool LooksLikeVersion(const std::string& text) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '~' || c == '-';
+    });
+}
+
+// A message line stays readable even for a version field of 255 characters.
+std::string ShownVersion(const std::string& version) {
+    constexpr size_t kLongestShown = 40;
+    return version.size() <= kLongestShown ? version : version.substr(0, kLongestShown - 3) + "...";
+}
 
 // Steps over one key read at offset; false when it runs past the end.
 bool SkipRead(const std::vector<uint8_t>& keys, size_t& offset) {
@@ -124,23 +144,26 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
     }
     Put(out, Checksum(out, out.size()), 8);
 
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-        file.flush();
-        if (!file) {
-            error = "cannot write " + temporary;
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path;
-        std::remove(temporary.c_str());
+    if (!ReplaceFileAtomically(path, std::string(out.begin(), out.end()))) {
+        error = "cannot write the replay " + path;
         return false;
     }
     return true;
+}
+
+bool CanWriteReplayAt(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (file.filename().empty() || std::filesystem::is_directory(file, ignored))
+        error = "cannot record to " + path + ": it is a folder, not a file name";
+    else if (!std::filesystem::is_directory(folder, ignored))
+        error = "cannot record to " + path + ": the folder " + folder.string() + " does not exist";
+    else if (access(folder.c_str(), W_OK | X_OK) != 0)
+        error = "cannot record to " + path + ": the folder " + folder.string() + " is not writable";
+    else
+        return true;
+    return false;
 }
 
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
@@ -175,9 +198,13 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     Replay loaded;
     loaded.version.assign(bytes.begin() + in.at, bytes.begin() + in.at + versionLength);
     in.at += versionLength;
+    if (!LooksLikeVersion(loaded.version)) {
+        error = damaged + "its version field is not a version)";
+        return false;
+    }
     if (loaded.version != GameVersion()) {
-        error = path + " was recorded by Vorpex Box " + loaded.version + "; this is version " + GameVersion() +
-                ", whose rules may differ, so it cannot be replayed";
+        error = path + " was recorded by Vorpex Box " + ShownVersion(loaded.version) + "; this is version " +
+                GameVersion() + ", whose rules may differ, so it cannot be replayed";
         return false;
     }
     loaded.seed = static_cast<uint32_t>(in.Get(4));

@@ -57,4 +57,7 @@ private:
 // Writes the file whole (through a temporary beside it), so an interrupted save never
 // leaves half a replay under the name. False with error set when it cannot.
 bool SaveReplay(const std::string& path, const Replay& replay, std::string& error);
+// Whether a replay could be saved at path at all (its folder exists and takes new files),
+// asked before a run so that a recording is not lost only after it was played.
+bool CanWriteReplayAt(const std::string& path, std::string& error);
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error);

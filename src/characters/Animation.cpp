@@ -39,15 +39,19 @@ const char* const kFileNames[AnimationCount] = {
     "models//wildmanpounce.vxa",
 };
 
-// Reads keys until the "*" line. The end of the file also ends the list; an over-long
-// line fails the whole file.
-bool ReadKeys(DataLineReader& reader, std::vector<Keyframe>& keys) {
+// Reads keys until the "*" line. The end of the file also ends the list (cutShort tells);
+// an over-long line fails the whole file.
+bool ReadKeys(DataLineReader& reader, std::vector<Keyframe>& keys, bool& cutShort) {
     std::string line;
+    cutShort = true;
     if (reader.ReadDataLine(line) != DataLineReader::Ok)
         return reader.LastStatus() == DataLineReader::EndOfFile;
     for (;;) {
         if (reader.ReadDataLine(line) != DataLineReader::Ok) break;
-        if (line[0] == '*') return true;
+        if (line[0] == '*') {
+            cutShort = false;
+            return true;
+        }
         Keyframe key;
         key.frame = ParseIntLine(line.c_str());
         if (!reader.ReadInt(key.joint) || !reader.ReadVector(key.position) ||
@@ -64,7 +68,14 @@ bool LoadAnimation(Animation& animation, const std::string& path) {
     if (!file) return false;
     DataLineReader reader(file.get());
     std::vector<Keyframe> keys;
-    if (!ReadKeys(reader, keys)) return false;
+    bool cutShort = false;
+    if (!ReadKeys(reader, keys, cutShort)) return false;
+    if (cutShort)
+        WriteLog(path + " ends before its \"*\" line: it plays the " + std::to_string(keys.size()) +
+                 " keys before the cut");
+    else if (reader.FirstLineWithoutNumber() != 0)
+        WriteLog(path + ":" + std::to_string(reader.FirstLineWithoutNumber()) +
+                 " holds no number where the animation needs one: it and any like it read as 0");
     for (const Keyframe& key : keys) {
         animation.keys.push_back(key);
         animation.lastFrame = key.frame;

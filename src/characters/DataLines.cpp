@@ -24,6 +24,7 @@ DataLineReader::Status DataLineReader::ReadDataLine(std::string& line) {
             line.push_back(static_cast<char>(c));
         }
         if (c == EOF && !sawAny) return status = EndOfFile;
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > MaxLineLength) return status = LineTooLong;
         if (line.empty() || line[0] == '#') {
@@ -34,9 +35,19 @@ DataLineReader::Status DataLineReader::ReadDataLine(std::string& line) {
     }
 }
 
+void DataLineReader::CheckNumber(const std::string& line) {
+    if (firstWithoutNumber != 0) return;
+    const char* p = line.c_str();
+    SkipBlanks(p);
+    if (*p == '-' || *p == '+') ++p;
+    if (*p == '.') ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p))) firstWithoutNumber = lineNumber;
+}
+
 bool DataLineReader::ReadInt(int& value) {
     std::string line;
     if (ReadDataLine(line) != Ok) return false;
+    CheckNumber(line);
     value = ParseIntLine(line.c_str());
     return true;
 }
@@ -51,6 +62,7 @@ bool DataLineReader::ReadFlag(bool& value) {
 bool DataLineReader::ReadFloat(float& value) {
     std::string line;
     if (ReadDataLine(line) != Ok) return false;
+    CheckNumber(line);
     value = ParseFloatLine(line.c_str());
     return true;
 }
@@ -58,6 +70,7 @@ bool DataLineReader::ReadFloat(float& value) {
 bool DataLineReader::ReadVector(Vec3& value) {
     std::string line;
     if (ReadDataLine(line) != Ok) return false;
+    CheckNumber(line);
     ParseVectorLine(line, value);
     return true;
 }

@@ -24,10 +24,19 @@ public:
     bool ReadVector(Vec3& value);
 
     Status LastStatus() const { return status; }
+    // The number of the first line (counting every line of the file from 1) that was read
+    // as a number but starts with none, so read as 0; 0 while there is none. Such a line is
+    // damage: the files are written by a tool.
+    int FirstLineWithoutNumber() const { return firstWithoutNumber; }
 
 private:
+    // A value line just read: notes it when it starts with no number.
+    void CheckNumber(const std::string& line);
+
     std::FILE* file;
     Status status = Ok;
+    int lineNumber = 0;
+    int firstWithoutNumber = 0;
 };
 
 // The integer at the start of the text (blanks, optional sign, digits); 0 when none.

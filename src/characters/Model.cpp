@@ -77,6 +77,10 @@ bool LoadModel(Model& model, const std::string& path) {
     DataLineReader reader(file.get());
     Model loaded;
     if (!ReadModel(reader, loaded)) return false;
+    if (reader.FirstLineWithoutNumber() != 0)
+        WriteLog(path + ":" + std::to_string(reader.FirstLineWithoutNumber()) +
+                 " holds no number where the model needs one: it and any like it read as 0, so the model may be "
+                 "misshapen");
     model = std::move(loaded);
     return true;
 }

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -24,10 +29,35 @@ bool WriteAll(int fd, const std::string& contents) {
     }
     return true;
 }
+
+// The temporary's name: a marker no file of the player's is likely to carry, then mkstemp's
+// six letters and digits.
+const std::string kTemporaryMarker = ".tmp-";
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    const std::string prefix = base + kTemporaryMarker;
+    constexpr size_t kRandomPart = 6;
+    if (name.size() != prefix.size() + kRandomPart || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
 }  // namespace
 
+void RemoveLeftoverTemporaries(const std::string& path) {
+    if (path.empty()) return;
+    const std::string folder = FolderOf(path);
+    const std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (IsTemporaryOf(name, base) && it->is_regular_file(error)) unlink(it->path().c_str());
+    }
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents) {
-    std::string pattern = path + ".XXXXXX";
+    if (path.empty()) return false;
+    std::string pattern = path + kTemporaryMarker + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
@@ -46,4 +76,13 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents)
         close(folder);
     }
     return true;
+}
+
+bool KeepCopy(const std::string& path, const std::string& copy) {
+    unlink(copy.c_str());
+    if (link(path.c_str(), copy.c_str()) == 0) return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !in.bad() && ReplaceFileAtomically(copy, contents);
 }

@@ -4,5 +4,12 @@
 #pragma once
 #include <string>
 
-// False when any step fails; the old file is then untouched and no temporary file is left.
+// False when any step fails (or path is empty); the old file is then untouched and no
+// temporary file is left.
 bool ReplaceFileAtomically(const std::string& path, const std::string& contents);
+// A process killed between making its temporary file and the rename leaves that file behind;
+// this removes every such leftover of path (path + ".tmp-" + six letters or digits).
+void RemoveLeftoverTemporaries(const std::string& path);
+// Makes copy hold what path holds, leaving path itself in place: a hard link where the
+// file system has them, else a copy written atomically. False when neither works.
+bool KeepCopy(const std::string& path, const std::string& copy);

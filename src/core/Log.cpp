@@ -1,31 +1,46 @@
-// Log files. The log is buffered and written out when it is closed; the slow log is not held open.
+// Log files. Each line is flushed to the system as it is written: the log exists to say what
+// happened when the game did not end in order.
 #include "core/Log.h"
 #include <cstdio>
 #include "core/UserPaths.h"
 
 namespace {
 FILE* logFile = nullptr;
+int closings = 0;
 }
 
 std::string BuildStamp() { return std::string(__DATE__) + "     " + __TIME__; }
 
+bool LogIsOpen() { return logFile != nullptr; }
+int LogClosings() { return closings; }
+
 void OpenLog() {
+    // Not counted as a closing: what was said before the log opened belongs to this run.
     if (logFile) std::fclose(logFile);
-    logFile = std::fopen(UserDataFile("log.txt").c_str(), "w");
-    if (logFile) std::fprintf(logFile, "%s\n", BuildStamp().c_str());
+    logFile = nullptr;
+    const std::string path = UserDataFile("log.txt");
+    if (path.empty()) return;
+    std::rename(path.c_str(), UserDataFile("log.1.txt").c_str());
+    logFile = std::fopen(path.c_str(), "w");
+    WriteLog(BuildStamp());
 }
 
 void WriteLog(const std::string& text) {
-    if (logFile) std::fprintf(logFile, "%s\n", text.c_str());
+    if (!logFile) return;
+    std::fprintf(logFile, "%s\n", text.c_str());
+    std::fflush(logFile);
 }
 
 void CloseLog() {
     if (logFile) std::fclose(logFile);
     logFile = nullptr;
+    ++closings;
 }
 
 void AppendSlowLog(const std::string& text) {
-    FILE* file = std::fopen(UserDataFile("slowlog.txt").c_str(), "a");
+    const std::string path = UserDataFile("slowlog.txt");
+    if (path.empty()) return;
+    FILE* file = std::fopen(path.c_str(), "a");
     if (!file) return;
     std::fprintf(file, "%s\n", text.c_str());
     std::fclose(file);

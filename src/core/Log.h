@@ -1,14 +1,18 @@
 // The game's two diagnostic files in the player's data folder: "log.txt", open for the whole
-// run and buffered, and "slowlog.txt", opened and closed for every line so each line survives a crash.
-// Neither ever stops the game: a file that cannot be opened just receives nothing.
+// run, and "slowlog.txt", opened and closed for every line. Every line reaches the disk as it
+// is written, so a kill or a crash keeps all that came before it; the previous run's log is
+// kept as "log.1.txt". Neither ever stops the game: a file that cannot be opened receives nothing.
 #pragma once
 #include <string>
 
-// Creates or truncates log.txt and writes the build stamp line.
+// Keeps the previous log as log.1.txt, starts a new log.txt and writes the build stamp line.
 void OpenLog();
 // Appends one line; does nothing while the log is closed or failed.
 void WriteLog(const std::string& text);
 void CloseLog();
+bool LogIsOpen();
+// Counts the CloseLog calls: what is said after a close belongs to the next run.
+int LogClosings();
 // The build stamp: the build date, five blanks, the build time.
 std::string BuildStamp();
 

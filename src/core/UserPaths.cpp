@@ -7,12 +7,23 @@
 namespace {
 std::string dataFolder;
 std::string configFolder;
+bool dropped = false;
 }  // namespace
 
-void SetUserDataFolder(const std::string& folder) { dataFolder = folder; }
+void SetUserDataFolder(const std::string& folder) {
+    dataFolder = folder;
+    dropped = false;
+}
+void DropUserDataFiles() {
+    dataFolder.clear();
+    dropped = true;
+}
 void SetUserConfigFolder(const std::string& folder) { configFolder = folder; }
 
-std::string UserDataFile(const std::string& name) { return dataFolder.empty() ? name : dataFolder + "/" + name; }
+std::string UserDataFile(const std::string& name) {
+    if (dropped) return "";
+    return dataFolder.empty() ? name : dataFolder + "/" + name;
+}
 
 std::string UserConfigFile(const std::string& name) {
     return configFolder.empty() ? std::string() : configFolder + "/" + name;

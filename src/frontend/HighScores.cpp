@@ -148,8 +148,8 @@ bool HighScoreTable::Save(const std::string& path, const SecondsClock& clock) {
     std::string contents;
     for (const HighScoreEntry& entry : entries) contents += EncodeEntry(entry, draws) + '\n';
     if (loadedDamaged) {
-        // Once only: a later save must not move the good file we wrote over the damaged one.
-        std::rename(path.c_str(), (path + ".bad").c_str());
+        // Once only: a later save must not put the good file we wrote over the damaged one.
+        KeepCopy(path, path + ".bad");
         loadedDamaged = false;
     }
     return ReplaceFileAtomically(path, contents);

@@ -45,9 +45,10 @@ public:
     // file with a rejected line is remembered as damaged.
     void Load(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds);
     // Replaces the file atomically: a kill during the save leaves the old table or the new
-    // one. A file that loaded damaged is first moved aside to path + ".bad", so what was left
-    // of it can still be recovered. False when the file could not be written (the old file is
-    // then untouched).
+    // one. A file that loaded damaged is first kept aside as path + ".bad" (a link or a copy;
+    // the table itself stays in place until the new one replaces it), so what was left of it
+    // can still be recovered. False when the file could not be written (the old file is then
+    // untouched).
     bool Save(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds);
     // Replaces the lowest entry when the score beats it; false when it does not.
     bool TryInsert(int score, const std::string& name, bool playerEntry);

@@ -93,7 +93,9 @@ bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
     }
     std::string word;
     bool readable = true;
+    bool backdrop = false;
     while (readable && in >> word) {
+        backdrop = backdrop || word == "Backdrop";
         if (word == "Backdrop") {
             readable = ReadRgb(in, scheme.backdrop);
         } else if (word == "BigBox1") {
@@ -106,7 +108,11 @@ bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
             if (readable) scheme.ranges.push_back(range);
         }
     }
-    if (!readable) WriteLog(path + " is damaged: the colours after the damage are left out");
+    if (!readable)
+        WriteLog(path + " is damaged: the colours after the damage are left out");
+    else if (scheme.ranges.empty() || !backdrop)
+        WriteLog(path + " holds no " + (backdrop ? "box colour ranges" : "backdrop") +
+                 ": what it lacks is drawn black");
     BuildPickList(scheme);
     return true;
 }

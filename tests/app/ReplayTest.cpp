@@ -2,6 +2,7 @@
 // and a recorded run - the bot's stage 1, and a run of the program's own loop - plays back
 // to the very same end at any picture rate, while a changed recording is caught as diverged.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -224,4 +225,84 @@ TEST(Replay, TheProgramLoopRecordsItsRunAndCatchesADivergedPlayback) {
         EXPECT_EQ(played == recorded, same);
         EXPECT_GE(devices.graphics.presentCount, 300 * 33 * p.refreshRate / 1000 - 10);  // 9.9 s of pictures
     }
+}
+
+TEST(Replay, AVersionFieldThatIsNoVersionIsDamageAndNeverReachesTheTerminalRaw) {
+    TempUserFolder folder;
+    struct Case {
+        const char* what;
+        std::string version;
+        std::string message;  // what the error must hold
+        std::string absent;   // what it must not hold ("" for nothing)
+    } cases[] = {
+        {"escape codes", "\x1b[2J\x1b]0;owned\x07", "damaged replay (its version field is not a version)", "\x1b"},
+        {"empty", "", "damaged replay (its version field is not a version)", ""},
+        {"words", "not a version", "damaged replay (its version field is not a version)", ""},
+        // Cut to 40 characters, the cut marked.
+        {"long version", "9." + std::string(250, '9'), "recorded by Vorpex Box 9." + std::string(35, '9') + "...;",
+         std::string(36, '9')},
+        {"another version", "0.9-old", "recorded by Vorpex Box 0.9-old; this is version", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Replay replay = SmallReplay();
+        replay.version = c.version;
+        std::string error;
+        ASSERT_TRUE(SaveReplay(folder.File("odd.vxr"), replay, error)) << error;
+        Replay loaded;
+        EXPECT_FALSE(LoadReplay(folder.File("odd.vxr"), loaded, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        if (!c.absent.empty()) {
+            EXPECT_EQ(error.find(c.absent), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(Replay, ARecordingPlaceIsCheckedBeforeTheRun) {
+    TempUserFolder folder;
+    std::filesystem::create_directory(folder.File("locked"));
+    std::filesystem::permissions(folder.File("locked"), std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec);
+    const bool root = geteuid() == 0;  // root writes into any folder
+    struct Case {
+        std::string path;
+        bool usable;
+        const char* message;
+    } cases[] = {
+        {folder.File("run.vxr"), true, ""},
+        {folder.File("no/such/folder/run.vxr"), false, "does not exist"},
+        {folder.path, false, "it is a folder"},
+        {folder.File("locked/run.vxr"), root, "is not writable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(CanWriteReplayAt(c.path, error), c.usable);
+        if (c.usable) continue;
+        EXPECT_EQ(error.rfind("cannot record to " + c.path + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(Replay, ARecordingLostAtTheEndFailsTheRunAndNamesTheFile) {
+    TempUserFolder folder;
+    std::filesystem::create_directory(folder.File("gone"));
+    HeadlessPlatform devices;
+    for (int i = 0; i < 30; ++i) devices.window.Post(WindowEvent::Other);
+    devices.window.Post(WindowEvent::Quit);
+    Game game(devices.Devices());
+    game.frontEnd.useUI = false;
+    RunSetup setup;
+    setup.seed = 5;
+    setup.keepReplayAs = {folder.File("last.vxr")};
+    setup.recordTo = folder.File("gone/run.vxr");
+    // The folder disappears during the run, after the start-up check passed.
+    std::filesystem::remove(folder.File("gone"));
+    ::testing::internal::CaptureStderr();
+    const int status = RunApplication(game, setup);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, ExitRecordingLost);
+    EXPECT_NE(errors.find("vorpexbox: cannot write the replay " + setup.recordTo), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(".part"), std::string::npos) << errors;
+    EXPECT_TRUE(std::filesystem::exists(folder.File("last.vxr")));
 }

@@ -1,7 +1,13 @@
 // The configuration format: trimming, comments, the first "=", first value wins, long lines
-// and the number conversions of the lookups.
+// and the number conversions of the lookups; and what a damaged section says and reads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <random>
+#include <sstream>
 #include "core/ConfigFile.h"
+#include "core/Log.h"
+#include "core/ShippedSettings.h"
+#include "core/UserPaths.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace {
@@ -104,4 +110,146 @@ TEST(ConfigFile, NumberConversions) {
         EXPECT_EQ(config.GetInt("k" + std::to_string(i)), cases[i].asInt);
         EXPECT_FLOAT_EQ(config.GetFloat("k" + std::to_string(i)), cases[i].asFloat);
     }
+}
+
+namespace {
+// The shipped text of a section, as built into the program.
+std::string ShippedText(const std::string& section) {
+    for (size_t i = 0; i < kShippedSectionCount; ++i)
+        if (section == kShippedSectionTexts[i].name) return kShippedSectionTexts[i].text;
+    return "";
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The section loaded from a shipped file and a player's copy in a fresh folder, with what the
+// log and standard error said about it.
+struct Loaded {
+    ConfigFile section;
+    std::string log;
+    std::string errors;
+};
+
+const std::string kNoFile = "<none>", kFolder = "<folder>";
+
+// userText: the player's copy, or kNoFile, or kFolder (a folder where the file should be).
+Loaded LoadWithPlayerCopy(const std::string& sectionName, const std::string& shipped, const std::string& userText) {
+    ScopedWorkingDirectory dir;
+    dir.Write("Data/" + sectionName + ".dat", shipped);
+    mkdir("config", 0755);
+    const std::string user = "config/" + sectionName + ".dat";
+    if (userText == kFolder)
+        mkdir(user.c_str(), 0755);
+    else if (userText != kNoFile)
+        dir.Write(user, userText);
+    SetUserConfigFolder("config");
+    OpenLog();
+    ::testing::internal::CaptureStderr();
+    Loaded loaded{ConfigFile(sectionName), "", ""};
+    loaded.errors = ::testing::internal::GetCapturedStderr();
+    CloseLog();
+    SetUserConfigFolder("");
+    loaded.log = dir.Read("log.txt");
+    return loaded;
+}
+}  // namespace
+
+TEST(ConfigFile, DamageIsReportedWithItsFileAndLineAndTheShippedValueStandsIn) {
+    const std::string shipped = ShippedText("GFXConfig");
+    ASSERT_NE(shipped.find("ScreenWidth = 1024"), std::string::npos);
+    struct Case {
+        const char* what;
+        std::string shippedFile;
+        std::string userFile;
+        const char* message;
+        const char* screenWidth;  // the value the game then reads
+    } cases[] = {
+        {"player's copy unreadable", shipped, kFolder,
+         "config/GFXConfig.dat: the file cannot be read; the game uses the shipped settings instead", "1024"},
+        {"not a key = value line", shipped, "FullScreen = 1\nScreenWidth 800\n",
+         "config/GFXConfig.dat:2: \"ScreenWidth 800\" is not a \"key = value\" line; the line is ignored", "1024"},
+        {"unknown key", shipped, "# mine\nScreenWidht = 800\n",
+         "config/GFXConfig.dat:2: \"ScreenWidht\" is not a setting of GFXConfig; the line is ignored", "1024"},
+        {"not a number", shipped, "ScreenWidth = wide\n",
+         "config/GFXConfig.dat:1: ScreenWidth = wide is not a number; the game uses ScreenWidth = 1024", "1024"},
+        {"over-long line", shipped, "ScreenWidth = " + std::string(80, '9') + "\n",
+         "config/GFXConfig.dat:1: the line is longer than 79 characters; the line is ignored", "1024"},
+        {"not a number in the shipped file", Replaced(shipped, "= 1024", "= wide"), kNoFile,
+         "Data/GFXConfig.dat:2: ScreenWidth = wide is not a number; the game uses ScreenWidth = 1024", "1024"},
+        {"a good player's copy says nothing", shipped, "ScreenWidth = 800\n", nullptr, "800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Loaded loaded = LoadWithPlayerCopy("GFXConfig", c.shippedFile, c.userFile);
+        EXPECT_EQ(loaded.section.GetString("ScreenWidth"), c.screenWidth);
+        if (!c.message) {
+            EXPECT_EQ(loaded.errors, "");
+            continue;
+        }
+        EXPECT_NE(loaded.log.find(c.message), std::string::npos) << loaded.log;
+        EXPECT_EQ(loaded.errors, std::string("vorpexbox: ") + c.message + "\n");
+    }
+}
+
+TEST(ConfigFile, AFileOfRandomBytesIsSummedUpInAFewLines) {
+    std::mt19937 bytes(29);
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>(bytes());
+    const Loaded loaded = LoadWithPlayerCopy("GFXConfig", ShippedText("GFXConfig"), junk);
+    EXPECT_EQ(loaded.section.GetInt("ScreenWidth"), 1024);
+    EXPECT_EQ(loaded.section.GetString("ColorScheme1"), "Morning");
+    std::istringstream lines(loaded.errors);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_EQ(line.rfind("vorpexbox: config/GFXConfig.dat", 0), 0u) << line;
+        for (char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "control byte in: " << line;
+    }
+    EXPECT_GE(count, 1);
+    EXPECT_LE(count, 6);
+}
+
+TEST(ConfigFile, MissingKeysAreNamedAndOnlyThePhysicsSectionFillsThemIn) {
+    // Cut after the second setting: everything after it is lacking.
+    const auto cut = [](const std::string& text) {
+        size_t at = 0;
+        for (int settings = 0; settings < 2; ++settings) at = text.find(" =", at + 1);
+        return text.substr(0, text.find('\n', at) + 1);
+    };
+    const Loaded physics = LoadWithPlayerCopy("PHYConfig", cut(ShippedText("PHYConfig")), kNoFile);
+    EXPECT_EQ(physics.section.GetString("GRAVITY"), "-80");
+    EXPECT_EQ(physics.section.GetString("TOTAL_BOXES"), "7500");
+    EXPECT_NE(physics.log.find("Data/PHYConfig.dat lacks "), std::string::npos) << physics.log;
+    EXPECT_NE(physics.log.find("TOTAL_BOXES"), std::string::npos) << physics.log;
+    EXPECT_NE(physics.log.find("each takes its shipped value"), std::string::npos) << physics.log;
+
+    const Loaded camera = LoadWithPlayerCopy("CAMConfig", cut(ShippedText("CAMConfig")), kNoFile);
+    EXPECT_EQ(camera.section.GetString("FarClip"), "");
+    EXPECT_NE(camera.log.find("Data/CAMConfig.dat lacks "), std::string::npos) << camera.log;
+    EXPECT_NE(camera.log.find("FarClip"), std::string::npos) << camera.log;
+    EXPECT_NE(camera.log.find("each reads as 0"), std::string::npos) << camera.log;
+}
+
+TEST(ConfigFile, ProblemsFoundBeforeTheLogOpensReachItOnceItIs) {
+    // The game reads some sections while it is being built, before its log is open.
+    ScopedWorkingDirectory dir;
+    dir.Write("Data/GFXConfig.dat", ShippedText("GFXConfig"));
+    dir.Write("Data/CAMConfig.dat", ShippedText("CAMConfig"));
+    mkdir("config", 0755);
+    dir.Write("config/GFXConfig.dat", "ScreenWidht = 800\n");
+    SetUserConfigFolder("config");
+    CloseLog();
+    ::testing::internal::CaptureStderr();
+    ConfigFile early("GFXConfig");
+    OpenLog();
+    ConfigFile later("CAMConfig");
+    ConfigFile again("GFXConfig");
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    CloseLog();
+    SetUserConfigFolder("");
+    const std::string line = "config/GFXConfig.dat:1: \"ScreenWidht\" is not a setting of GFXConfig; the line is ignored";
+    EXPECT_EQ(errors, "vorpexbox: " + line + "\n");
+    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\n" + line + "\n");
 }

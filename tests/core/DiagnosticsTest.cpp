@@ -1,4 +1,4 @@
-// The log, the slow log and the debug overlay's message ageing and layout.
+// The log (flushed line by line, the last run's kept), the slow log and the debug overlay's message ageing and layout.
 #include <gtest/gtest.h>
 #include <vector>
 #include "core/DebugOverlay.h"
@@ -17,6 +17,19 @@ TEST(Log, StartsWithTheBuildStampAndKeepsLinesInOrder) {
     // "Mmm dd yyyy     hh:mm:ss"
     EXPECT_EQ(BuildStamp().size(), 11u + 5u + 8u);
     EXPECT_EQ(BuildStamp().substr(11, 5), "     ");
+}
+
+TEST(Log, EachLineIsOnDiskAsWrittenAndThePreviousRunsLogIsKept) {
+    ScopedWorkingDirectory dir;
+    OpenLog();
+    WriteLog("first run");
+    // Still open: what a killed game leaves.
+    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\nfirst run\n");
+    OpenLog();
+    WriteLog("second run");
+    EXPECT_EQ(dir.Read("log.1.txt"), BuildStamp() + "\nfirst run\n");
+    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\nsecond run\n");
+    CloseLog();
 }
 
 TEST(Log, SlowLogAppendsEveryLineAtOnce) {

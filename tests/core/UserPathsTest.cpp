@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 #include "core/ConfigFile.h"
 #include "core/Log.h"
 #include "core/UserPaths.h"
+#include "frontend/HighScores.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace {
@@ -110,4 +112,23 @@ TEST(UserPaths, PlayerSettingsAndOverridesShadowTheShippedSectionKeyByKey) {
     ConfigFile plain("ShadowTest");
     EXPECT_EQ(plain.GetInt("FullScreen"), 0);
     EXPECT_EQ(plain.GetInt("ScreenHeight"), 480);
+}
+
+TEST(UserPaths, WithNoFolderForThePlayersFilesNoneIsWritten) {
+    ScopedWorkingDirectory dir;
+    DropUserDataFiles();
+    EXPECT_EQ(UserDataFile("scores.hs"), "");
+    OpenLog();
+    WriteLog("hello");
+    CloseLog();
+    AppendSlowLog("slow");
+    HighScoreTable table;
+    table.Load();
+    EXPECT_FALSE(table.Save());
+    SetUserDataFolder("");
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.path().filename() != "Data") written.push_back(entry.path().filename().string());
+    EXPECT_TRUE(written.empty()) << written.front();
+    EXPECT_EQ(UserDataFile("scores.hs"), "scores.hs");
 }

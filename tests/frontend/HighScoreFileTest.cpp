@@ -1,5 +1,5 @@
 // "scores.hs" when things go wrong: a save killed at any moment leaves the old table or the
-// new one, a damaged file is kept aside instead of being overwritten, and neither reading
+// new one (never none, and its leftovers go at the next start), a damaged file is kept aside instead of being overwritten, and neither reading
 // nor writing the file moves the game's random generator.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 #include "common/Random.h"
+#include "core/AtomicFile.h"
 #include "frontend/HighScores.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -33,24 +34,21 @@ std::string WholeTablePrefix(const std::string& path) {
         if (!read.entries[i].playerEntry || read.entries[i].name != prefix + std::to_string(i)) return "";
     return prefix;
 }
-}  // namespace
 
-TEST(HighScoreFile, AKilledSaveLeavesTheOldOrTheNewTable) {
-    ScopedWorkingDirectory dir;
-    HighScoreTable old = TableNamed("Old");
-    ASSERT_TRUE(old.Save());
+// Runs work (which never returns) in a child process and kills it at a random moment,
+// attempts times; check looks at what the kill left behind after each one.
+template <typename Work, typename Check>
+void KillRepeatedly(int attempts, Work work, Check check) {
     std::mt19937 pick(1234);
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves the two tables in turn until killed, telling the parent once the loop runs.
-            HighScoreTable tables[2] = {TableNamed("Old"), TableNamed("New")};
-            tables[0].Save();
-            if (write(ready[1], "!", 1) != 1) _exit(1);
-            for (int i = 1;; i ^= 1) tables[i].Save();
+            close(ready[0]);
+            work(ready[1]);
+            _exit(1);
         }
         close(ready[1]);
         char byte = 0;
@@ -60,15 +58,81 @@ TEST(HighScoreFile, AKilledSaveLeavesTheOldOrTheNewTable) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const std::string found = WholeTablePrefix("scores.hs");
-        ASSERT_TRUE(found == "Old" || found == "New") << "after kill " << attempt << ": \"" << dir.Read("scores.hs") << "\"";
+        check(attempt);
+        if (::testing::Test::HasFatalFailure()) return;
     }
-    // A kill between the start of a save and its rename leaves its temporary file behind:
-    // there must be such kills, or the test never hit a save in progress.
-    int interrupted = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        interrupted += entry.path().filename().string().rfind("scores.hs.", 0) == 0;
-    EXPECT_GT(interrupted, 0);
+}
+
+// Saves of a killed process leave their temporary files behind: there must be such kills,
+// or a test never hit a save in progress. The next start removes them all.
+void ExpectLeftoversThatTheNextStartRemoves(const std::string& path) {
+    const auto leftovers = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            count += entry.path().filename().string().rfind(path + ".tmp-", 0) == 0;
+        return count;
+    };
+    EXPECT_GT(leftovers(), 0);
+    RemoveLeftoverTemporaries(path);
+    EXPECT_EQ(leftovers(), 0);
+}
+
+void Signal(int ready) {
+    if (write(ready, "!", 1) != 1) _exit(1);
+}
+}  // namespace
+
+TEST(HighScoreFile, AKilledSaveLeavesTheOldOrTheNewTable) {
+    ScopedWorkingDirectory dir;
+    HighScoreTable old = TableNamed("Old");
+    ASSERT_TRUE(old.Save());
+    KillRepeatedly(
+        200,
+        [](int ready) {
+            // Saves the two tables in turn until killed.
+            HighScoreTable tables[2] = {TableNamed("Old"), TableNamed("New")};
+            tables[0].Save();
+            Signal(ready);
+            for (int i = 1;; i ^= 1) tables[i].Save();
+        },
+        [&](int attempt) {
+            const std::string found = WholeTablePrefix("scores.hs");
+            ASSERT_TRUE(found == "Old" || found == "New")
+                << "after kill " << attempt << ": \"" << dir.Read("scores.hs") << "\"";
+        });
+    ExpectLeftoversThatTheNextStartRemoves("scores.hs");
+}
+
+TEST(HighScoreFile, AKilledSaveOfADamagedTableNeverLeavesItAbsent) {
+    ScopedWorkingDirectory dir;
+    // A table of ten entries whose fourth line is not one we wrote.
+    ASSERT_TRUE(TableNamed("Old").Save());
+    std::string damaged = dir.Read("scores.hs");
+    const size_t third = damaged.find('\n', damaged.find('\n', damaged.find('\n') + 1) + 1);
+    damaged.replace(third + 1, damaged.find('\n', third + 1) - third - 1, "hand-edited");
+    KillRepeatedly(
+        200,
+        [&](int ready) {
+            // Puts the damaged table back and saves over it, round after round, until killed:
+            // every save is one that first keeps the damaged table aside.
+            ReplaceFileAtomically("scores.hs", damaged);
+            Signal(ready);
+            for (;;) {
+                HighScoreTable table;
+                table.Load();
+                table.Save();
+                ReplaceFileAtomically("scores.hs", damaged);
+            }
+        },
+        [&](int attempt) {
+            ASSERT_TRUE(std::filesystem::exists("scores.hs")) << "no table after kill " << attempt;
+            HighScoreTable read;
+            read.Load();
+            int kept = 0;
+            for (int i = 0; i < kHighScoreEntries; ++i) kept += read.Find("Old" + std::to_string(i)) >= 0;
+            ASSERT_GE(kept, kHighScoreEntries - 1) << "after kill " << attempt << ": \"" << dir.Read("scores.hs") << "\"";
+        });
+    ExpectLeftoversThatTheNextStartRemoves("scores.hs");
 }
 
 TEST(HighScoreFile, ADamagedFileIsKeptAsideOnceInsteadOfOverwritten) {

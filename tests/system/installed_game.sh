@@ -18,12 +18,12 @@ DESTDIR="$root" cmake --install "$VORPEX_BUILD_DIR" --prefix /usr >"$work/instal
 game="$root/usr/games/vorpexbox"
 data="$root/usr/share/games/vorpexbox"
 for file in "$game" "$data/Data/GFXConfig.dat" "$root/usr/share/applications/vorpexbox.desktop" \
-            "$root/usr/share/icons/hicolor/48x48/apps/vorpexbox.png" "$root/usr/share/man/man6/vorpexbox.6"; do
+            "$root/usr/share/icons/hicolor/48x48/apps/vorpexbox.png" "$root/usr/share/man/man6/vorpexbox.6.gz"; do
   [ -e "$file" ] || fail "not installed: ${file#$root}"
 done
 desktop-file-validate "$root/usr/share/applications/vorpexbox.desktop" || fail "desktop entry rejected"
 grep -q '^Exec=/usr/games/vorpexbox$' "$root/usr/share/applications/vorpexbox.desktop" || fail "entry runs the wrong program"
-man_text=$(MANWIDTH=80 man -l "$root/usr/share/man/man6/vorpexbox.6" 2>"$work/man.err") || fail "man -l failed"
+man_text=$(MANWIDTH=80 man -l "$root/usr/share/man/man6/vorpexbox.6.gz" 2>"$work/man.err") || fail "man -l failed"
 [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "man -l complained"; }
 for word in SYNOPSIS --replay --fullscreen CONTROLS Gamepad last.vxr; do
   grep -q -- "$word" <<<"$man_text" || fail "man page lacks $word"

@@ -80,10 +80,13 @@ def _intersect(a, b):
     return ImageChops.multiply(a.split()[3], b.split()[3])
 
 
-def window_icon():
-    c = Canvas(64, 64)
-    iso_cube(c, 32, 36, 30, RED, outline=2.5)
-    c.text((24, 42), "V", letter_font(26), fill=YELLOW, outline=3)
+def window_icon(side=64):
+    """The icon drawn for a side of 64 pixels, or drawn afresh at a larger side for the
+    desktop's big icons (scaling the 64-pixel picture up would blur it)."""
+    k = side / 64
+    c = Canvas(side, side)
+    iso_cube(c, 32 * k, 36 * k, 30 * k, RED, outline=2.5 * k)
+    c.text((24 * k, 42 * k), "V", letter_font(round(26 * k)), fill=YELLOW, outline=3 * k)
     return c.finish()
 
 
