@@ -19,7 +19,7 @@ std::string KeyOfLine(const std::string& line) {
 }
 }  // namespace
 
-ConfigFile ShippedSection(const std::string& sectionName) {
+ConfigFile ShippedSectionFile(const std::string& sectionName) {
     ConfigFile shipped;
     shipped.LoadFile("Data/" + sectionName + ".dat");
     return shipped;

@@ -8,7 +8,7 @@
 #include "core/ConfigFile.h"
 
 // The section as shipped in "Data/", without the player's copy or any override.
-ConfigFile ShippedSection(const std::string& sectionName);
+ConfigFile ShippedSectionFile(const std::string& sectionName);
 
 // For every key in `values`: a value is written to the player's copy of the section, and
 // nullopt (the shipped value will do) removes the key from it. The file is replaced whole

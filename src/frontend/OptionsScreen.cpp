@@ -275,7 +275,7 @@ void OptionsScreen::Activate(const Line& line, SoundSystem& sound, FrontEndHost&
         message.clear();
         break;
     case Defaults:
-        BindActionKeys(ShippedSection("INPConfig"), keys);
+        BindActionKeys(ShippedSectionFile("INPConfig"), keys);
         host.BindKeys(keys);
         keysChanged = true;
         sound.PlayEffect(SoundEffect::MenuSwish);
@@ -307,19 +307,19 @@ bool OptionsScreen::Save(std::string& error) const {
         WriteLog("Options not kept: " + why);
     };
     if (soundChanged) {
-        const ConfigFile shipped = ShippedSection("SNDConfig");
+        const ConfigFile shipped = ShippedSectionFile("SNDConfig");
         write("SNDConfig", {{"MusicVolume", Differing(musicVolume, ShippedVolume(shipped, "MusicVolume"))},
                             {"EffectsVolume", Differing(effectsVolume, ShippedVolume(shipped, "EffectsVolume"))}});
     }
     if (screenChanged) {
-        const ConfigFile shipped = ShippedSection("GFXConfig");
+        const ConfigFile shipped = ShippedSectionFile("GFXConfig");
         write("GFXConfig", {{"FullScreen", Differing(fullScreen ? 1 : 0, shipped.GetInt("FullScreen") != 0 ? 1 : 0)},
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
     }
     if (keysChanged) {
         uint8_t shippedKeys[ActionCount];
-        BindActionKeys(ShippedSection("INPConfig"), shippedKeys);
+        BindActionKeys(ShippedSectionFile("INPConfig"), shippedKeys);
         std::map<std::string, std::optional<std::string>> values;
         for (int action = 0; action < kBindableActions; ++action)
             values[ActionName(action)] =

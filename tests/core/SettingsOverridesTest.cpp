@@ -62,7 +62,7 @@ TEST_F(PlayerSettings, TheWrittenFileShadowsTheShippedSectionAndTheShippedOneSta
     ASSERT_TRUE(SaveSettingsOverrides("SNDConfig", {{"EffectsVolume", "4"}}, error)) << error;
     EXPECT_EQ(ConfigFile("SNDConfig").GetInt("EffectsVolume"), 4);
     EXPECT_EQ(ConfigFile("SNDConfig").GetInt("MusicVolume"), 10);
-    EXPECT_EQ(ShippedSection("SNDConfig").GetInt("EffectsVolume"), 10);
+    EXPECT_EQ(ShippedSectionFile("SNDConfig").GetInt("EffectsVolume"), 10);
     EXPECT_EQ(folder.Read("Data/SNDConfig.dat"), "MusicVolume = 10\nEffectsVolume = 10\n");
 }
 
