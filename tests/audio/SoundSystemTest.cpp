@@ -158,8 +158,11 @@ TEST(SoundEffects, WithoutAStartedLibraryTheGameIsSilentAndSaysSoOnce) {
         EXPECT_EQ(sound.stream, nullptr);
         EXPECT_EQ(RandomState(), 5u);
         CloseLog();
+        // Past the build stamp and the notes on the small settings files above, one line.
         const std::string log = folder.Read("log.txt");
-        const std::string lines = log.substr(log.find('\n') + 1);
+        std::string lines;
+        for (size_t at = log.find('\n') + 1, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1)
+            if (log.compare(at, 5, "Data/") != 0) lines += log.substr(at, end + 1 - at);
         EXPECT_EQ(lines, "No sound device: the game runs silent\n");
     }
     EXPECT_EQ(failing.Count("PlaySound"), 0);
