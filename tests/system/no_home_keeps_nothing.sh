@@ -16,12 +16,7 @@ pid=$!
 wait_for_game_window 50
 timeout 5 xdotool mousemove 512 384
 timeout 5 xdotool key F11
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-  timeout 5 xdotool keydown Escape
-  sleep 0.3
-  timeout 5 xdotool keyup Escape
-  sleep 0.5
-done
+press_escape_until_exit
 if kill -0 "$pid" 2>/dev/null; then echo "game did not quit on Escape"; exit 1; fi
 wait "$pid"
 status=$?

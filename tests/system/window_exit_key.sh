@@ -12,17 +12,10 @@ start_game_from_scratch_copy
 log="$player_files/log.txt"
 wait_for_game_window 50
 
-# The two logos take about ten seconds before the menu listens. On the menu one press of
-# the exit key selects "Quit" and the next starts the quitting fade. Press it again and
-# again, so the test holds however slowly a busy machine runs the game.
+# The two logos take about ten seconds before the menu listens; pressing again and again
+# holds however slowly a busy machine runs the game.
 timeout 5 xdotool mousemove 512 384
-while [ "$SECONDS" -lt "$deadline" ]; do
-  kill -0 "$pid" 2>/dev/null || break
-  timeout 5 xdotool keydown Escape
-  sleep 0.4
-  timeout 5 xdotool keyup Escape
-  sleep 0.4
-done
+press_escape_until_exit
 if kill -0 "$pid" 2>/dev/null; then echo "game did not exit on the exit key"; exit 1; fi
 wait "$pid"
 status=$?

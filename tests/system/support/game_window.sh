@@ -34,3 +34,15 @@ wait_for_game_window() {
   echo "no 1024x768 window named Vorpex Box appeared"
   exit 1
 }
+
+# press_escape_until_exit: presses Escape as a hand does, again and again, until the game has
+# ended or the test's `deadline` (in SECONDS) has passed. On the title the first press picks
+# "Quit" and the next starts the quitting fade; in play without menus one press quits.
+press_escape_until_exit() {
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
+    timeout 5 xdotool keydown Escape
+    sleep 0.4
+    timeout 5 xdotool keyup Escape
+    sleep 0.4
+  done
+}
