@@ -17,8 +17,9 @@ frames=${VORPEX_SANITIZE_FRAMES:-1500}
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Only what runs below: the test programs (one per folder of tests/) and the bot.
-targets=(autoplay)
+# Only what runs below: the test programs (one per folder of tests/), the bot, and the game
+# itself, which the sound-recording test starts as a child process.
+targets=(autoplay vorpexbox)
 for area in tests/*/; do
   area=$(basename "$area")
   case "$area" in support | system) ;; *) targets+=("test_$area") ;; esac
