@@ -5,14 +5,16 @@
 // where the camera chases the player in play ("late_play"). Prints "scene=<name> frame_ms=<median>
 // cpu_ms=<median> main_cpu_ms=<median>": the CPU time per frame of all the process's threads,
 // then of the game's own thread alone, which the rasteriser's threads wait for.
-// "--scene <name>" runs one scene; "--screenshot <file.png>" also writes a frame of the
-// last scene run as a picture.
+// "--scene <name>" runs one scene; "--frames <n>" measures n frames instead of 200 (a run under
+// valgrind, whose instruction counts do not depend on the machine's load, needs only a few);
+// "--screenshot <file.png>" also writes a frame of the last scene run as a picture.
 #include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -109,7 +111,9 @@ std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).pare
 
 int main(int argc, char** argv) {
     std::string screenshot, only;
+    int measured = 200;
     for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0) measured = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = std::filesystem::absolute(argv[i + 1]).string();
         if (std::strcmp(argv[i], "--scene") == 0) only = argv[i + 1];
     }
@@ -162,7 +166,7 @@ int main(int argc, char** argv) {
             renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
         std::vector<double> frames, cpu, mainCpu;
-        for (int i = 0; i < 210; ++i) {
+        for (int i = 0; i < measured + 10; ++i) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
             const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
