@@ -5,11 +5,6 @@
 
 namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr int kCellPixels = CoveredScreen::kCellPixels;
-constexpr uint16_t kWholeCell = 0xFFFF;
-// How far inside an outline, in pixels, a pixel centre must lie to count as covered: the
-// rasteriser places corners to a 256th of a pixel and works out the edges itself.
-constexpr float kEdgeMargin = 1.0f / 64.0f;
 
 // A cell position, already rounded, as a cell index. It is held to -1..cells before it
 // becomes an int, so a point far off the screen (or a broken one) cannot overflow it.
@@ -107,29 +102,19 @@ float NearestInCell(const CoveredScreen::FrontFaces& faces, int column, int row)
 }
 }  // namespace
 
-void CoveredScreen::Begin(const Matrix4& viewMatrix, const Matrix4& projection, float nearPlane, float farPlane,
-                          int width, int height) {
+void CoveredScreen::Begin(const Matrix4& viewMatrix, const Matrix4& projection, float nearPlane, float farPlane) {
     view = viewMatrix;
     scaleX = projection.m[0][0];
     scaleY = projection.m[1][1];
     // Nothing at or behind the eye can be projected, whatever the settings say.
     nearClip = std::max(nearPlane, 0.001f);
     farClip = farPlane;
-    pixelsAcross = std::max(1, width);
-    pixelsDown = std::max(1, height);
-    cellsAcross = static_cast<float>(pixelsAcross) / kCellPixels;
-    cellsDown = static_cast<float>(pixelsDown) / kCellPixels;
-    columns = (pixelsAcross + kCellPixels - 1) / kCellPixels;
-    rows = (pixelsDown + kCellPixels - 1) / kCellPixels;
-    const size_t cells = static_cast<size_t>(columns) * rows;
-    nearness.assign(cells, 0.0f);
-    partialMask.assign(cells, 0);
-    partialNearness.assign(cells, 0.0f);
+    nearness.assign(static_cast<size_t>(kColumns) * kRows, 0.0f);
 }
 
 void CoveredScreen::OnScreen(const Vec3& v, float& column, float& row) const {
-    column = (scaleX * v.x / v.z + 1.0f) * 0.5f * cellsAcross;
-    row = (scaleY * v.y / v.z + 1.0f) * 0.5f * cellsDown;
+    column = (scaleX * v.x / v.z + 1.0f) * 0.5f * kColumns;
+    row = (scaleY * v.y / v.z + 1.0f) * 0.5f * kRows;
 }
 
 CoveredScreen::SeenBox CoveredScreen::See(const Vec3 (&corners)[8]) const {
@@ -174,8 +159,8 @@ CoveredScreen::SeenBox CoveredScreen::See(const Vec3 (&corners)[8]) const {
 // Screen cell (column, row) looks along d = (column * dx + x0, row * dy + y0, 1), so the
 // inverse depth (n . d) / k on the plane is linear in the cell's column and row.
 void CoveredScreen::AddFace(const Vec3& n, float k, FrontFaces& faces) const {
-    const float dx = 2.0f / (scaleX * cellsAcross), x0 = -1.0f / scaleX;
-    const float dy = 2.0f / (scaleY * cellsDown), y0 = -1.0f / scaleY;
+    const float dx = 2.0f / (scaleX * kColumns), x0 = -1.0f / scaleX;
+    const float dy = 2.0f / (scaleY * kRows), y0 = -1.0f / scaleY;
     faces.a[faces.count] = n.x * dx / k;
     faces.b[faces.count] = n.y * dy / k;
     faces.c[faces.count] = (n.x * x0 + n.y * y0 + n.z) / k;
@@ -227,14 +212,14 @@ bool CoveredScreen::BallHidden(const Vec3& centre, float radius) const {
 bool CoveredScreen::RectangleHidden(float left, float right, float bottom, float top, float nearest,
                                     const FrontFaces& faces) const {
     // Off the screen there is nothing to show.
-    const int firstColumn = std::max(0, CellIndex(std::floor(left), columns));
-    const int lastColumn = std::min(columns - 1, CellIndex(std::floor(right), columns));
-    const int firstRow = std::max(0, CellIndex(std::floor(bottom), rows));
-    const int lastRow = std::min(rows - 1, CellIndex(std::floor(top), rows));
+    const int firstColumn = std::max(0, CellIndex(std::floor(left), kColumns));
+    const int lastColumn = std::min(kColumns - 1, CellIndex(std::floor(right), kColumns));
+    const int firstRow = std::max(0, CellIndex(std::floor(bottom), kRows));
+    const int lastRow = std::min(kRows - 1, CellIndex(std::floor(top), kRows));
     const float nearestInverse = 1.0f / nearest;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const float covered = nearness[static_cast<size_t>(row) * columns + column];
+            const float covered = nearness[static_cast<size_t>(row) * kColumns + column];
             // Most cells of a hidden body are covered nearer than any of its corners; only
             // the others need its faces.
             if (covered > nearestInverse) continue;
@@ -254,84 +239,25 @@ void CoveredScreen::Cover(const SeenBox& box) {
     if (count < 3) return;
     float bottom = kInfinity, top = -kInfinity;
     for (int i = 0; i < count; ++i) bottom = std::min(bottom, hull[i].y), top = std::max(top, hull[i].y);
-    // The rows of pixels whose centres lie inside the outline, and the cells that hold them.
-    const int firstPixelRow = std::max(0, CellIndex(std::ceil((bottom * kCellPixels + kEdgeMargin) - 0.5f), pixelsDown));
-    const int lastPixelRow = std::min(pixelsDown - 1, CellIndex(std::floor((top * kCellPixels - kEdgeMargin) - 0.5f), pixelsDown));
-    if (firstPixelRow > lastPixelRow) return;
+    // A row of cells lies inside the outline where both its edges do.
+    const int firstRow = std::max(0, CellIndex(std::ceil(bottom), kRows));
+    const int lastRow = std::min(kRows - 1, CellIndex(std::floor(top), kRows) - 1);
     const float nearestInverse = 1.0f / box.nearest, farthestInverse = 1.0f / box.farthest;
+    float lowLeft = 0.0f, lowRight = 0.0f, highLeft = 0.0f, highRight = 0.0f;
     const Outline outline(hull, count);
-    for (int row = firstPixelRow / kCellPixels; row <= lastPixelRow / kCellPixels; ++row) {
-        // Each pixel row's covered centres, from first to last (first > last for none).
-        int first[kCellPixels], last[kCellPixels];
-        int leftmost = pixelsAcross, rightmost = -1;
-        for (int j = 0; j < kCellPixels; ++j) {
-            const int pixelRow = row * kCellPixels + j;
-            first[j] = 0, last[j] = -1;
-            if (pixelRow < firstPixelRow || pixelRow > lastPixelRow) continue;
-            float left, right;
-            outline.Span((static_cast<float>(pixelRow) + 0.5f) / kCellPixels, left, right);
-            if (!(left <= right)) continue;
-            first[j] = std::max(0, CellIndex(std::ceil(left * kCellPixels + kEdgeMargin - 0.5f), pixelsAcross));
-            last[j] = std::min(pixelsAcross - 1, CellIndex(std::floor(right * kCellPixels - kEdgeMargin - 0.5f), pixelsAcross));
-            if (first[j] > last[j]) continue;
-            leftmost = std::min(leftmost, first[j]);
-            rightmost = std::max(rightmost, last[j]);
-        }
-        // Cells from innerFirst to innerLast have every pixel row's centres inside the outline.
-        int innermostFirst = 0, innermostLast = pixelsAcross - 1;
-        for (int j = 0; j < kCellPixels; ++j) {
-            innermostFirst = std::max(innermostFirst, first[j]);
-            innermostLast = std::min(innermostLast, last[j]);
-        }
-        const int innerFirst = (innermostFirst + kCellPixels - 1) / kCellPixels;
-        const int innerLast = (innermostLast + 1) / kCellPixels - 1;
-        // Pixels past the viewport's edge count as covered: nothing is drawn there.
-        const int rowsBeyond = std::max(0, (row + 1) * kCellPixels - pixelsDown);
-        for (int column = leftmost / kCellPixels; column <= rightmost / kCellPixels && rightmost >= 0; ++column) {
-            const size_t index = static_cast<size_t>(row) * columns + column;
+    if (firstRow <= lastRow) outline.Span(static_cast<float>(firstRow), highLeft, highRight);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        // A row's lower edge is the upper edge of the row below it.
+        lowLeft = highLeft, lowRight = highRight;
+        outline.Span(static_cast<float>(row + 1), highLeft, highRight);
+        const int first = std::max(0, CellIndex(std::ceil(std::max(lowLeft, highLeft)), kColumns));
+        const int last = std::min(kColumns - 1, CellIndex(std::floor(std::min(lowRight, highRight)), kColumns) - 1);
+        for (int column = first; column <= last; ++column) {
+            float& cell = nearness[static_cast<size_t>(row) * kColumns + column];
             // No part of the box lies nearer than its nearest corner.
-            if (nearness[index] >= nearestInverse) continue;
-            uint16_t mask = kWholeCell;
-            if (column < innerFirst || column > innerLast) {
-                const int cellLeft = column * kCellPixels;
-                const int columnsBeyond = std::max(0, cellLeft + kCellPixels - pixelsAcross);
-                mask = 0;
-                for (int j = 0; j < kCellPixels; ++j) {
-                    const int from = std::max(first[j], cellLeft), to = std::min(last[j], cellLeft + kCellPixels - 1);
-                    uint16_t bits = from <= to ? static_cast<uint16_t>(((1u << (to - from + 1)) - 1u) << (from - cellLeft)) : 0;
-                    if (columnsBeyond) bits |= static_cast<uint16_t>((0xFu << (kCellPixels - columnsBeyond)) & 0xFu);
-                    if (j >= kCellPixels - rowsBeyond) bits = 0xF;
-                    mask |= static_cast<uint16_t>(bits << (kCellPixels * j));
-                }
-            }
-            if (mask == 0) continue;
+            if (cell >= nearestInverse) continue;
             const float front = box.faces.count ? std::min(FarthestInCell(box.faces, column, row), nearestInverse) : 0.0f;
-            CoverCell(index, mask, std::max(farthestInverse, front));
+            cell = std::max({cell, farthestInverse, front});
         }
-    }
-}
-
-void CoveredScreen::CoverCell(size_t index, uint16_t mask, float bound) {
-    float& whole = nearness[index];
-    if (bound <= whole) return;
-    uint16_t& part = partialMask[index];
-    float& partBound = partialNearness[index];
-    if (mask == kWholeCell) {
-        whole = bound;
-        if (partBound <= whole) part = 0;
-        return;
-    }
-    const uint16_t pooled = part | mask;
-    const float pooledBound = part ? std::min(partBound, bound) : bound;
-    if (pooledBound <= whole) {
-        // What was pooled before lies behind the whole cell's cover: start again from this box.
-        part = mask;
-        partBound = bound;
-    } else if (pooled == kWholeCell) {
-        whole = pooledBound;
-        part = 0;
-    } else {
-        part = pooled;
-        partBound = pooledBound;
     }
 }

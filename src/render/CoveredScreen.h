@@ -2,26 +2,22 @@
 // loose boxes are drawn nearest first. A box whose whole screen extent lies behind what is
 // covered cannot show, so it is not drawn: on a deep pile that is most of the pile, which
 // spares a software rasteriser the triangles it would otherwise set up and then fail the
-// depth test on. A cell is four by four pixels; what counts is the pixels' centres, where
-// the rasteriser samples. Every figure errs towards showing: a cell counts as covered only
-// when the outlines of boxes hold all sixteen centres, at the farthest depth of those boxes'
-// fronts over the cell, and a box counts as behind only with the nearest depth its front
-// can have in each cell. Boxes that each cover part of a cell pool their parts, so the
-// seams between the boxes of a pile do not let everything behind them show.
+// depth test on. Every figure errs towards showing: a cell counts as covered only when a
+// box's outline holds all of it, at the farthest depth of the box's front over the cell, and
+// a box counts as behind only with the nearest depth its front can have in each cell.
 //
 // The corners of a box are given in any order where each face's four corners share one bit
 // of their index, as in the game's corner tables.
 #pragma once
 #include <array>
-#include <cstdint>
 #include <vector>
 #include "common/Matrix4.h"
 #include "common/Vec3.h"
 
 class CoveredScreen {
 public:
-    // Pixels across and down a cell.
-    static constexpr int kCellPixels = 4;
+    // Cells across and down the screen.
+    static constexpr int kColumns = 256, kRows = 192;
 
     // The faces of a box turned to the eye, each as its inverse view depth over the screen:
     // 1 / depth = a * column + b * row + c on the face's plane. A box shows at most three.
@@ -39,9 +35,8 @@ public:
     };
 
     // Starts a frame seen through `view` and `projection`, whose clip planes lie at the view
-    // depths `nearPlane` and `farPlane`, drawn into a viewport of `width` x `height` pixels:
-    // nothing covered yet.
-    void Begin(const Matrix4& view, const Matrix4& projection, float nearPlane, float farPlane, int width, int height);
+    // depths `nearPlane` and `farPlane`: nothing covered yet.
+    void Begin(const Matrix4& view, const Matrix4& projection, float nearPlane, float farPlane);
     // How the box with these eight world corners is seen.
     SeenBox See(const Vec3 (&corners)[8]) const;
     // Whether the box lies wholly behind what is covered.
@@ -63,21 +58,9 @@ private:
     // Whether every cell the rectangle (in cells) touches is covered nearer than the body can
     // be there: nearer than `nearest`, or than its front `faces` can be in that cell.
     bool RectangleHidden(float left, float right, float bottom, float top, float nearest, const FrontFaces& faces) const;
-    // Adds the pixel centres `mask` (bit 4 * row + column within the cell) of cell `index`,
-    // covered no farther than the inverse view depth `bound`.
-    void CoverCell(size_t index, uint16_t mask, float bound);
 
     Matrix4 view;
     float scaleX = 1.0f, scaleY = 1.0f, nearClip = 0.0f, farClip = 0.0f;
-    // The viewport's size in pixels, in cells (not rounded), and the cells that hold it.
-    int pixelsAcross = 0, pixelsDown = 0;
-    float cellsAcross = 1.0f, cellsDown = 1.0f;
-    int columns = 0, rows = 0;
     // Per cell, the inverse view depth above which everything is covered; 0 for none.
     std::vector<float> nearness;
-    // Per cell, pixel centres covered by boxes that did not cover all of it, and the least
-    // inverse view depth of those boxes' fronts there: where they pool to the whole cell,
-    // that depth covers it.
-    std::vector<uint16_t> partialMask;
-    std::vector<float> partialNearness;
 };

@@ -201,7 +201,7 @@ bool Renderer::SphereHidden(const SphereBody& sphere, float buryMargin) const {
 void Renderer::DrawBodies(WorldPassInputs& in) {
     World& world = *in.world;
     ToggleDebugDrawing(in.toggleBoxes, in.toggleSpheres, in.toggleShellCulling);
-    pass.coveredScreen.Begin(camera.view, projection, camera.nearClip, camera.farClip, viewport.width, viewport.height);
+    pass.coveredScreen.Begin(camera.view, projection, camera.nearClip, camera.farClip);
     // In play the player comes last, after its hidden parts are drawn through the pile.
     const Character* last = in.mode == StageRun::Playing ? in.player : nullptr;
     if (pass.showBoxes) DrawLooseBoxes(world, last);

@@ -25,7 +25,7 @@ class CoveredScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         screen.Begin(LookAtLH(Vec3(0, 0, -30), Vec3(0, 0, 0), Vec3(0, 1, 0)),
-                     PerspectiveFovLH(0.6981317f, 4.0f / 3.0f, kNear, kFar), kNear, kFar, 1024, 768);
+                     PerspectiveFovLH(0.6981317f, 4.0f / 3.0f, kNear, kFar), kNear, kFar);
     }
     void BuildWall() {
         for (int i = -5; i <= 5; i += 2)
@@ -115,32 +115,5 @@ TEST_F(CoveredScreenTest, AFaceIsHiddenTurnedAwayOrWhollyBehindTheWall) {
     for (const auto& face : faces) {
         SCOPED_TRACE(face.what);
         EXPECT_EQ(screen.FaceHidden(seen, face.corners), face.hidden);
-    }
-}
-
-// Two boxes side by side whose seam runs through the middle of cells (a cell is four pixels
-// wide; at this distance a unit is about 35 pixels, and the seam lies 1.8 pixels right of
-// the screen's middle): neither covers those cells alone, together they hide what lies
-// behind the seam, unless a gap between them lets a column of pixel centres through.
-TEST_F(CoveredScreenTest, BoxesMeetingMidCellHideWhatIsBehindTheirSeamButNotBehindAGap) {
-    const struct {
-        const char* what;
-        float gap;  // in world units, about 35 pixels each
-        bool hidden;
-    } cases[] = {
-        {"touching", 0.0f, true},
-        {"a hair apart, no pixel centre between them", 0.004f, true},
-        {"two pixels apart", 0.06f, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        const float seam = 0.05f;
-        for (float side : {-1.0f, 1.0f}) {
-            Vec3 corners[8];
-            Corners(Vec3(seam + side * (1.0f + c.gap / 2), 0, 0), 1.0f, corners);
-            screen.Cover(screen.See(corners));
-        }
-        EXPECT_EQ(BoxHidden(Vec3(seam, 0, 6)), c.hidden);
     }
 }
