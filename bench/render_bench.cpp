@@ -106,6 +106,9 @@ double CpuMilliseconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
+// Frames drawn before measuring: the first ones compile the rasteriser's shaders.
+constexpr int kWarmUpFrames = 10;
+
 std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "game"; }
 }  // namespace
 
@@ -166,13 +169,13 @@ int main(int argc, char** argv) {
             renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
         std::vector<double> frames, cpu, mainCpu;
-        for (int i = 0; i < measured + 10; ++i) {
+        for (int i = 0; i < kWarmUpFrames + measured; ++i) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
             const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
             game.Render();
             const auto end = std::chrono::steady_clock::now();
-            if (i < 10) continue;
+            if (i < kWarmUpFrames) continue;
             frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             cpu.push_back(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
             mainCpu.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart);

@@ -2,7 +2,7 @@
 # Instructions per drawn frame of render_bench's scene, all threads together, counted by
 # valgrind: unlike the wall clock, the count does not depend on what else the machine runs,
 # so two builds can be compared on a busy machine. Start-up and the rasteriser's shader
-# compiling drop out as the difference between a run of 11 frames and one of 21.
+# compiling drop out as the difference between a run measuring 1 frame and one measuring 11.
 #   bench/render_instructions.sh BUILD_DIR [SCENE]    (needs valgrind and a display)
 set -euo pipefail
 bench=$1/bench/render_bench
