@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 #include "GlTestWindow.h"
+#include "NativeWindowId.h"
 #include "common/Random.h"
 #include "physics/Body.h"
 #include "platform/ImageFile.h"
@@ -226,13 +227,16 @@ TEST_F(GlTestWindow, IconifyAndRestoreReloadTexturesAndFramesDrawAgain) {
         }
         return window.IsActive() == active;
     };
-    const std::string find = "xdotool search --sync --name '^" + title + "$' ";
-    ASSERT_EQ(std::system((find + "windowunmap --sync").c_str()), 0);
+    // The window by its own id: a search by name walks the whole display, where another
+    // test's window can vanish mid-walk and fail the search.
+    const std::string id = CurrentX11WindowId();
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(std::system(("xdotool windowunmap --sync " + id).c_str()), 0);
     ASSERT_TRUE(waitFor(false));
     EXPECT_EQ(renderer->CheckDevice(), DeviceCheck::Lost);
     EXPECT_EQ(renderer->CheckDevice(), DeviceCheck::Lost);
 
-    ASSERT_EQ(std::system((find + "windowmap --sync").c_str()), 0);
+    ASSERT_EQ(std::system(("xdotool windowmap --sync " + id).c_str()), 0);
     ASSERT_TRUE(waitFor(true));
     EXPECT_EQ(renderer->CheckDevice(), DeviceCheck::Restored);
     EXPECT_EQ(renderer->CheckDevice(), DeviceCheck::Ready);
