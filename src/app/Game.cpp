@@ -53,6 +53,7 @@ void Game::Update() {
     const bool playerJustDown = run.mode == StageRun::PlayerDown && run.hitTimer == 0;
     if (!pauseMenuMoving && !playerJustDown) UpdateEffects();
     RunMode();
+    StepShownWorld();
 }
 
 void Game::DebugHotKeys() {

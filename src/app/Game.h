@@ -155,6 +155,7 @@ private:
     void DrawLateWorldPass();
     void DrawDoorways();
     void DrawEffects();
+    void StepShownWorld();
     void DrawScorePopups();
     void DrawDebugMarkers();
     void DrawPlayerOnTop();

@@ -220,9 +220,7 @@ void Game::DrawFlash() {
 }
 void Game::DrawHud() { hud.DrawStatusBars(HudState()); }
 HudView Game::HudState() {
-    return HudView{renderer, run, tally, intro.counter, [this](int id) {
-                       if (!drawingAgain) sound.PlayEffect(id);
-                   }, PlayerHeadOnScreen()};
+    return HudView{renderer, run, tally, intro.counter, PlayerHeadOnScreen()};
 }
 ScreenSpot Game::PlayerHeadOnScreen() const {
     const std::vector<BodySlot>& spheres = cast.player.model.spheres;
@@ -263,6 +261,19 @@ void Game::EndFrame() {
     screenshotAsked = false;
 }
 void Game::UpdateEffects() { effects.UpdateEffects(); }
+// What the frame's picture shows moves on once a game frame, never as it is drawn: a picture
+// may be drawn several times a frame or not at all, and the lettering's shake and the
+// banner's clicks draw on the game's one generator. Both go as the world and the status bars
+// would be drawn, the lettering first.
+void Game::StepShownWorld() {
+    if (!worldActive) return;
+    effects.StepLettering();
+    if (frontEnd.state != InGame) return;
+    if (const BonusEvent* banner = ShownBanner(run)) {
+        const int click = ChainCountSound(*banner);
+        if (click >= 0) sound.PlayEffect(click);
+    }
+}
 void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }
 

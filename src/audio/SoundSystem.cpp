@@ -83,12 +83,15 @@ void SoundSystem::LoadEffect(const std::string& fileName, int id) {
         WriteLog(kEffectFolder + fileName + " is missing or damaged: that sound is left out");
 }
 
+// The variant is drawn even where nothing can be heard (no sound device, the effect's files
+// missing): the draw is part of the game's random sequence, and a run recorded with sound
+// must replay the same without it.
 void SoundSystem::PlayEffect(int id) {
-    if (!ready) return;
     auto found = samples.find(id);
-    if (found == samples.end() || found->second.empty()) return;
+    if (found == samples.end()) return;
+    const int draw = RandomInt();
     const std::vector<SoundSample*>& variants = found->second;
-    device->PlaySound(kFreeSlot, variants[RandomInt() % variants.size()]);
+    if (ready && !variants.empty()) device->PlaySound(kFreeSlot, variants[draw % variants.size()]);
 }
 
 bool SoundSystem::PlaySong(const std::string& songName) {

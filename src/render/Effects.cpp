@@ -34,11 +34,14 @@ Vec3 LiftedDirection() {
     return d;
 }
 
-// Farthest particle last, since they are drawn from the last index down.
-void SortParticles(std::vector<Particle>& particles, const Vec3& eye) {
-    std::stable_sort(particles.begin(), particles.end(), [&eye](const Particle& a, const Particle& b) {
-        return LengthSquared(eye - a.pos) < LengthSquared(eye - b.pos);
+// The particles' indices nearest first; they are drawn from the last one down.
+std::vector<int> NearestFirst(const std::vector<Particle>& particles, const Vec3& eye) {
+    std::vector<int> order(particles.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return LengthSquared(eye - particles[a].pos) < LengthSquared(eye - particles[b].pos);
     });
+    return order;
 }
 
 void BeginBillboards(Renderer& renderer, int texture) {
@@ -92,12 +95,12 @@ float DustOpacity(int life) {
 }
 }  // namespace
 
-void DashTrail::Draw(Renderer& renderer) {
+void DashTrail::Draw(Renderer& renderer) const {
     BeginBillboards(renderer, kDust1Texture);
-    SortParticles(particles, renderer.camera.eye);
-    const int count = static_cast<int>(particles.size());
+    const std::vector<int> order = NearestFirst(particles, renderer.camera.eye);
+    const int count = static_cast<int>(order.size());
     for (int i = count - 1; i >= 0; --i) {
-        const Particle& p = particles[i];
+        const Particle& p = particles[order[i]];
         if (i == count / 2) renderer.BindTexture(kDust2Texture);
         renderer.SetMaterialColor(Rgba{p.r, p.g, p.b, DustOpacity(p.life)});
         const float q = LengthSquared(p.pos);
@@ -146,7 +149,7 @@ void BlastSpikes::Update() {
     }
 }
 
-void BlastSpikes::Draw(Renderer& renderer) {
+void BlastSpikes::Draw(Renderer& renderer) const {
     renderer.ResetMaterial();
     renderer.BindTexture(kSpikeTexture);
     renderer.device.SetTransform(TransformKind::World, Matrix4::Identity());
@@ -210,35 +213,44 @@ void RampLetter(float& value, bool growing) {
 }
 }  // namespace
 
-void BlastSmoke::Draw(Renderer& renderer) {
-    BeginBillboards(renderer, kSmokeTexture);
-    SortParticles(particles, renderer.camera.eye);
-    for (int i = static_cast<int>(particles.size()) - 1; i >= 0; --i) {
-        const Particle& p = particles[i];
-        renderer.SetMaterialColor(Rgba{p.r, p.g, p.b, p.a});
-        renderer.DrawBillboardScaled(position + p.pos, p.size, p.roll);
-    }
+// Every smoke particle is as old as the others.
+void BlastSmoke::StepLettering() {
     const bool growing = !particles.empty() && particles[0].life > 20;
     RampLetter(letterSpread, growing);
     RampLetter(letterSize, growing);
-    DrawBoomLetters(renderer, position, letterSpread, letterSize);
+    for (auto& shake : letterShake) {
+        shake[0] = 2.0f * RandomUnit() - 1.0f;
+        shake[1] = 2.0f * RandomUnit() - 1.0f;
+    }
 }
 
-void DrawBoomLetters(Renderer& renderer, const Vec3& at, float spread, float size) {
+void BlastSmoke::Draw(Renderer& renderer) const {
+    BeginBillboards(renderer, kSmokeTexture);
+    const std::vector<int> order = NearestFirst(particles, renderer.camera.eye);
+    for (int i = static_cast<int>(order.size()) - 1; i >= 0; --i) {
+        const Particle& p = particles[order[i]];
+        renderer.SetMaterialColor(Rgba{p.r, p.g, p.b, p.a});
+        renderer.DrawBillboardScaled(position + p.pos, p.size, p.roll);
+    }
+    DrawBoomLetters(renderer, position, letterSpread, letterSize, letterShake);
+}
+
+void DrawBoomLetters(Renderer& renderer, const Vec3& at, float spread, float size,
+                     const float (&shake)[kBoomLetters][2]) {
     struct Letter {
         int texture;
         float scale, alongSide, towardViewer;
     };
-    static const Letter kLetters[5] = {
+    static const Letter kLetters[kBoomLetters] = {
         {17, 3.0f, -8.0f, 0.1f}, {16, 3.0f, -4.0f, 0.2f}, {15, 2.5f, 0.0f, 0.3f},
         {14, 2.5f, 4.0f, 0.4f},  {13, 3.0f, 8.0f, 0.5f}};
     const Camera& camera = renderer.camera;
     renderer.ResetMaterial();
     renderer.BindShape(Quad1);
     const Vec3 base = at - camera.forward * 10.0f + Vec3(0.0f, 4.0f, 0.0f);
-    for (const Letter& letter : kLetters) {
-        const float jx = 2.0f * RandomUnit() - 1.0f;
-        const float jy = 2.0f * RandomUnit() - 1.0f;
+    for (int i = 0; i < kBoomLetters; ++i) {
+        const Letter& letter = kLetters[i];
+        const float jx = shake[i][0], jy = shake[i][1];
         const float length = std::sqrt(jx * jx + jy * jy);
         const float k = length > 0.0f ? 0.1f / length : 0.0f;
         const Vec3 shake = camera.up * (spread * jy * k) + camera.side * (spread * jx * k);
@@ -276,13 +288,13 @@ void FuseSpark::Update() {
     }
 }
 
-void FuseSpark::Draw(Renderer& renderer) {
+void FuseSpark::Draw(Renderer& renderer) const {
     BeginBillboards(renderer, kSmokeTexture);
-    SortParticles(particles, renderer.camera.eye);
-    const int count = static_cast<int>(particles.size());
+    const std::vector<int> order = NearestFirst(particles, renderer.camera.eye);
+    const int count = static_cast<int>(order.size());
     bool smoke = true;
     for (int i = count - 1; i >= 0; --i) {
-        const Particle& p = particles[i];
+        const Particle& p = particles[order[i]];
         if (i == count / 2) {
             renderer.BindTexture(kSparkTexture);
             smoke = false;
@@ -322,17 +334,22 @@ void EffectList::UpdateEffects() {
     }
 }
 
-void EffectList::DrawEffects(Renderer& renderer) {
+void EffectList::StepLettering() {
+    for (auto& effect : runningEffects) effect->StepLettering();
+}
+
+void EffectList::DrawEffects(Renderer& renderer) const {
     const Vec3 eye = renderer.camera.eye;
-    std::stable_sort(runningEffects.begin(), runningEffects.end(),
-                     [&eye](const std::unique_ptr<Effect>& a, const std::unique_ptr<Effect>& b) {
-                         if (a->drawLast != b->drawLast) return b->drawLast;
-                         return LengthSquared(a->position - eye) < LengthSquared(b->position - eye);
-                     });
+    std::vector<const Effect*> order;
+    for (const auto& effect : runningEffects) order.push_back(effect.get());
+    std::stable_sort(order.begin(), order.end(), [&eye](const Effect* a, const Effect* b) {
+        if (a->drawLast != b->drawLast) return b->drawLast;
+        return LengthSquared(a->position - eye) < LengthSquared(b->position - eye);
+    });
     // Sprites leave the depth buffer alone: the clear corners of a letter or a smoke puff
     // would otherwise cut holes in whatever is drawn behind it afterwards.
     renderer.device.SetRenderState(RenderState::DepthWrite, 0);
-    for (auto& effect : runningEffects) effect->Draw(renderer);
+    for (const Effect* effect : order) effect->Draw(renderer);
     renderer.device.SetRenderState(RenderState::DepthWrite, 1);
 }
 

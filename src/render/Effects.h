@@ -1,7 +1,8 @@
 // The short-lived decorations of the arena that own particles: the dust of a dash, the
 // spikes and smoke of a bomb blast with its BOOM lettering, and the spark on a lit fuse.
 // They never touch the simulation; they count updates and are drawn full-bright after the
-// world. The list owns its effects; holders of a pointer may move or finish one.
+// world. Drawing changes nothing in them, so a game frame may be drawn any number of times.
+// The list owns its effects; holders of a pointer may move or finish one.
 #pragma once
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@ struct Particle {
     float size = 1.0f;
 };
 
+constexpr int kBoomLetters = 5;
+
 enum EffectType { DashTrailEffect = 0, BlastSpikesEffect = 1, BlastSmokeEffect = 2, FuseSparkEffect = 3 };
 
 class Effect {
@@ -26,7 +29,10 @@ public:
     virtual void Reset() {}
     virtual void Clear() {}
     virtual void Update() {}
-    virtual void Draw(Renderer&) {}
+    // Once a game frame while the world is shown, after the frame's rules: the BOOM
+    // lettering's ramp and shake.
+    virtual void StepLettering() {}
+    virtual void Draw(Renderer&) const {}
     // Only the dash trail takes a direction; it rolls its dust against the camera's view.
     virtual void SetDirection(const Vec3&, const Vec3& /*cameraForward*/) {}
     virtual void InitParticle(Particle&) {}
@@ -46,7 +52,7 @@ public:
     void Reset() override;
     void Clear() override { particles.clear(); }
     void Update() override;
-    void Draw(Renderer& renderer) override;
+    void Draw(Renderer& renderer) const override;
     void SetDirection(const Vec3& direction, const Vec3& cameraForward) override;
     void InitParticle(Particle& particle) override;
 };
@@ -56,7 +62,7 @@ public:
     void Reset() override;
     void Clear() override { particles.clear(); }
     void Update() override;
-    void Draw(Renderer& renderer) override;
+    void Draw(Renderer& renderer) const override;
     void InitParticle(Particle& particle) override;
 };
 
@@ -65,11 +71,14 @@ public:
     void Reset() override;
     void Clear() override { particles.clear(); }
     void Update() override;
-    void Draw(Renderer& renderer) override;
+    void Draw(Renderer& renderer) const override;
     void InitParticle(Particle& particle) override;
+    void StepLettering() override;
 
     float letterSpread = 0.0f;
     float letterSize = 0.0f;
+    // Each letter's shake this frame, before it is scaled to the spread: two draws in -1..1.
+    float letterShake[kBoomLetters][2] = {};
 };
 
 class FuseSpark : public Effect {
@@ -77,7 +86,7 @@ public:
     void Reset() override;
     void Clear() override { particles.clear(); }
     void Update() override;
-    void Draw(Renderer& renderer) override;
+    void Draw(Renderer& renderer) const override;
     void InitParticle(Particle& particle) override;
 };
 
@@ -93,14 +102,16 @@ public:
     // Updates every effect in list order and then drops those that are finished, so an
     // effect finished from outside is updated once more before it goes.
     void UpdateEffects();
+    void StepLettering();
     // Blast spikes last, the others nearest the camera first.
-    void DrawEffects(Renderer& renderer);
+    void DrawEffects(Renderer& renderer) const;
     void ClearEffects();
 
     std::vector<std::unique_ptr<Effect>> runningEffects;
 };
 
-// The BOOM lettering of a blast at P with the spread and size of its ramp.
-void DrawBoomLetters(Renderer& renderer, const Vec3& at, float spread, float size);
+// The BOOM lettering of a blast at P with the spread and size of its ramp and its letters' shake.
+void DrawBoomLetters(Renderer& renderer, const Vec3& at, float spread, float size,
+                     const float (&shake)[kBoomLetters][2]);
 // A four-sided pyramid from the apex down to a square of half width `halfWidth` at `centre`.
 void DrawSpike(Renderer& renderer, const Vec3& apex, const Vec3& centre, float halfWidth);

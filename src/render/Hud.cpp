@@ -440,9 +440,9 @@ void Hud::DrawEnemyCounter(const HudView& view, const char* label, int number, f
 }
 
 void Hud::DrawBonusBanner(const HudView& view) {
-    if (view.run.stats.bonusQueue.empty()) return;
-    const BonusEvent& event = view.run.stats.bonusQueue.front();
-    if (event.kind < 0 || event.kind > 5) return;
+    const BonusEvent* shown = ShownBanner(view.run);
+    if (!shown) return;
+    const BonusEvent& event = *shown;
     Renderer& renderer = view.renderer;
     const TextureSlot& image = renderer.textures[kBannerTextures[event.kind]];
     const BannerLayout layout = PlaceBanner(renderer, view.run, event.kind);
@@ -456,8 +456,29 @@ void Hud::DrawBonusBanner(const HudView& view) {
     if (event.kind == ChainBonus) DrawChainValue(view, layout, event.value, event.framesLeft);
 }
 
-// The chain's value counts up with clicks inside the banner's window, shows in green, then
-// flies to the pending points as "+" value "000".
+const BonusEvent* ShownBanner(const StageRun& run) {
+    if (run.stage >= kCounterStagesFirst && run.stage <= kCounterStagesLast) return nullptr;
+    if (run.stats.bonusQueue.empty()) return nullptr;
+    const BonusEvent& front = run.stats.bonusQueue.front();
+    return front.kind >= 0 && front.kind <= 5 ? &front : nullptr;
+}
+
+int ChainCountShown(int value, int framesLeft) {
+    const float k = static_cast<float>(80 - framesLeft) * 0.05f;
+    return static_cast<int>(static_cast<float>(value) * k);
+}
+
+int ChainCountSound(const BonusEvent& event) {
+    if (event.kind != ChainBonus) return -1;
+    const int f = event.framesLeft;
+    // The next number, rounded as the click has always been timed by (not as it is shown).
+    const int next = static_cast<int>(static_cast<float>(event.value) * static_cast<float>(81 - f) * 0.05f);
+    if (f >= 61 && f < 80 && ChainCountShown(event.value, f) != next) return kChainCountSound;
+    return f == 60 ? kChainShownSound : -1;
+}
+
+// The chain's value counts up inside the banner's window (with the clicks ChainCountSound
+// gives), shows in green, then flies to the pending points as "+" value "000".
 void Hud::DrawChainValue(const HudView& view, const BannerLayout& layout, int value, int framesLeft) {
     Renderer& renderer = view.renderer;
     const int f = framesLeft;
@@ -475,17 +496,13 @@ void Hud::DrawChainValue(const HudView& view, const BannerLayout& layout, int va
     if (f >= 80) return;
     if (f >= 61) {
         const float k = static_cast<float>(80 - f) * 0.05f;
-        const int shown = static_cast<int>(static_cast<float>(value) * k);
-        inWindow(std::to_string(shown), 1.0f + k, kRed);
-        if (shown != static_cast<int>(static_cast<float>(value) * static_cast<float>(81 - f) * 0.05f))
-            view.playSound(20);
+        inWindow(std::to_string(ChainCountShown(value, f)), 1.0f + k, kRed);
         return;
     }
     const std::string text = std::to_string(value);
     const float Y = baseline(text, ChainNumberScale(renderer, layout, text, 2.0f));
     if (f >= 30) {
         inWindow(text, 2.0f, kGreen);
-        if (f == 60) view.playSound(21);
         return;
     }
     const float p = std::max(static_cast<float>(f - 10) * 0.05f, 0.0f), q = 1.0f - p, d = p + 1.0f;

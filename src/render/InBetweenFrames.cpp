@@ -3,7 +3,6 @@
 // camera cut are shown where they are rather than swept through the picture.
 #include "render/InBetweenFrames.h"
 #include "physics/World.h"
-#include "render/Effects.h"
 
 namespace {
 constexpr float kLongestBlend = 15.0f;
@@ -43,7 +42,22 @@ void InBetweenFrames::Take(const World& world, const EffectList& effects, Places
     for (size_t i = 0; i < world.tiles.size(); ++i)
         places.tiles[i] = TilePlace{world.tiles[i].tilePos, world.tiles[i].rotation, world.tiles[i].inverseRotation};
     places.effects.clear();
-    for (const auto& effect : effects.runningEffects) places.effects.push_back(EffectPlace{effect.get(), effect->position});
+    for (const auto& effect : effects.runningEffects)
+        places.effects.push_back(EffectPlace{effect.get(), effect->position, effect->particles});
+}
+
+// A particle one update older is the same one moved on; one that was started afresh (a
+// spark of a fuse) or not updated at all (the pause menu sliding) is shown where it is.
+void InBetweenFrames::BlendParticles(const std::vector<Particle>& from, std::vector<Particle>& to, float t) {
+    if (from.size() != to.size()) return;
+    for (size_t i = 0; i < to.size(); ++i) {
+        Particle& p = to[i];
+        const Particle& was = from[i];
+        if (p.life != was.life - 1 || !Blendable(was.pos, p.pos)) continue;
+        p.pos = Blend(was.pos, p.pos, t);
+        p.roll = was.roll + (p.roll - was.roll) * t;
+        p.size = was.size + (p.size - was.size) * t;
+    }
 }
 
 void InBetweenFrames::Remember(const World& world, const Camera& camera, const EffectList& effects) {
@@ -86,9 +100,11 @@ void InBetweenFrames::Apply(World& world, Camera& camera, EffectList& effects, f
     }
     // Effects are matched by identity: one started in the newest frame has nowhere to come from.
     for (const EffectPlace& from : previous.effects)
-        for (auto& effect : effects.runningEffects)
-            if (effect.get() == from.effect && Blendable(from.position, effect->position))
-                effect->position = Blend(from.position, effect->position, t);
+        for (auto& effect : effects.runningEffects) {
+            if (effect.get() != from.effect) continue;
+            if (Blendable(from.position, effect->position)) effect->position = Blend(from.position, effect->position, t);
+            BlendParticles(from.particles, effect->particles, t);
+        }
 
     // A cut to another view (a new stage, the showcase) is shown as a cut.
     if (Blendable(previousCamera.eye, camera.eye) && Blendable(previousCamera.target, camera.target))
@@ -115,6 +131,9 @@ void InBetweenFrames::Restore(World& world, Camera& camera) {
         world.tiles[i].rotation = current.tiles[i].rotation;
         world.tiles[i].inverseRotation = current.tiles[i].inverseRotation;
     }
-    for (const EffectPlace& place : current.effects) place.effect->position = place.position;
+    for (const EffectPlace& place : current.effects) {
+        place.effect->position = place.position;
+        place.effect->particles = place.particles;
+    }
     camera = currentCamera;
 }

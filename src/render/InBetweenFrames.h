@@ -1,17 +1,16 @@
 // Where a picture drawn between two game frames shows things: every body, arena tile,
-// effect and the camera part of the way from where the previous game frame left them to
-// where the newest one put them. The game's own state is put back exactly after the
-// picture, so how often pictures are drawn never changes a game frame.
+// effect (with its particles) and the camera part of the way from where the previous game
+// frame left them to where the newest one put them. The game's own state is put back
+// exactly after the picture, so how often pictures are drawn never changes a game frame.
 #pragma once
 #include <vector>
 #include "common/Matrix4.h"
 #include "common/Vec3.h"
 #include "core/ConfigFile.h"
 #include "render/Camera.h"
+#include "render/Effects.h"
 
-class EffectList;
 class World;
-class Effect;
 
 class InBetweenFrames {
 public:
@@ -41,6 +40,7 @@ private:
     struct EffectPlace {
         Effect* effect = nullptr;
         Vec3 position;
+        std::vector<Particle> particles;
     };
     struct Places {
         std::vector<BoxPlace> boxes;
@@ -49,6 +49,8 @@ private:
         std::vector<EffectPlace> effects;
     };
     static void Take(const World& world, const EffectList& effects, Places& places);
+
+    static void BlendParticles(const std::vector<Particle>& from, std::vector<Particle>& to, float t);
 
     Places previous, current;
     Camera previousCamera{ConfigFile()}, currentCamera{ConfigFile()};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include "app/Application.h"
+#include "app/EndState.h"
 #include "app/Game.h"
 #include "app/PicturePacing.h"
 #include "app/Replay.h"
@@ -15,20 +16,11 @@
 #include "core/KeyCodes.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
+#include "render/Effects.h"
 #include "platform/HeadlessPlatform.h"
+#include "ReplayTestSupport.h"
 
 namespace {
-// A device that takes 100 ms of the manual clock for every picture it shows.
-class SlowDevice : public RecordingGraphicsDevice {
-public:
-    explicit SlowDevice(ManualClock& clock) : clock(clock) {}
-    void Present() override {
-        RecordingGraphicsDevice::Present();
-        clock.Advance(100);
-    }
-    ManualClock& clock;
-};
-
 // A run of `frames` game frames in stage 1 with no key held.
 Replay IdleRun(uint32_t frames) {
     Replay replay;
@@ -205,4 +197,44 @@ TEST(PicturePacing, APressInAFrameWithoutAPictureReachesTheNextPicture) {
     game.Update();
     game.Render();
     EXPECT_FALSE(game.renderer.pass.showBoxes);
+}
+
+// With a blast's BOOM lettering on screen, a fuse sparking and a chain bonus counting up in
+// the status bar, a game drawn once per game frame, one drawn three times per game frame
+// and one drawn only every fourth (as when drawing falls behind) run the same game frames.
+TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
+    struct Drawing {
+        const char* name;
+        int everyNthFrame;
+        int againPerPicture;
+    };
+    const Drawing drawings[] = {{"once a frame", 1, 0}, {"three times a frame", 1, 2}, {"every fourth frame", 4, 0}};
+    std::vector<std::pair<uint32_t, uint64_t>> ends;
+    for (const Drawing& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        HeadlessPlatform devices;
+        Game game(devices.Devices());
+        game.frontEnd.useUI = false;
+        SeedRandom(5);
+        game.Init();
+        for (int frame = 0; frame < 3000 && game.run.mode != StageRun::Playing; ++frame) {
+            frame % 2 == 0 ? devices.keyboard.Press(Key::Space) : devices.keyboard.Release(Key::Space);
+            game.Update();
+            game.Render();
+        }
+        devices.keyboard.ReleaseAll();
+        ASSERT_EQ(game.run.mode, StageRun::Playing);
+        game.effects.CreateEffect(BlastSmokeEffect, Vec3(0, -20, 0));
+        game.effects.CreateEffect(FuseSparkEffect, Vec3(5, -20, 0));
+        game.run.stats.bonusQueue.push_back(BonusEvent{ChainBonus, 12, 82});
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Update();
+            if (frame % drawing.everyNthFrame != 0) continue;
+            game.Render();
+            for (int again = 0; again < drawing.againPerPicture; ++again) game.RenderAgain();
+        }
+        ends.emplace_back(RandomState(), WorldHash(game));
+    }
+    EXPECT_EQ(ends[1], ends[0]);
+    EXPECT_EQ(ends[2], ends[0]);
 }

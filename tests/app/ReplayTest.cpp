@@ -152,15 +152,26 @@ TEST(Replay, TheBotsStageOneRunPlaysBackToTheSameEnd) {
 
     Replay loaded;
     ASSERT_TRUE(LoadReplay(folder.File("bot.vxr"), loaded, error)) << error;
-    HeadlessPlatform devices;
-    devices.keyboard.Press(Key::Space);  // the real keys are not read during a replay
-    Game game(devices.Devices());
-    RunSetup setup;
-    setup.replay = &loaded;
-    EndState played;
-    EXPECT_EQ(RunApplication(game, setup, &played), ExitNormal);
-    EXPECT_EQ(played, recorded);
-    EXPECT_EQ(played.frames, recording.frames);
+    // Played back as recorded, and on a device so slow that most game frames catch up
+    // without a picture of their own: what drawing does must not change the game.
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "100 ms pictures" : "a picture per game frame");
+        HeadlessPlatform devices;
+        devices.keyboard.Press(Key::Space);  // the real keys are not read during a replay
+        SlowDevice slowDevice(devices.clock);
+        Platform platform = devices.Devices();
+        if (slow) platform.graphics = &slowDevice;
+        Game game(platform);
+        RunSetup setup;
+        setup.replay = &loaded;
+        EndState played;
+        EXPECT_EQ(RunApplication(game, setup, &played), ExitNormal);
+        EXPECT_EQ(played, recorded);
+        EXPECT_EQ(played.frames, recording.frames);
+        if (slow) {
+            EXPECT_LT(slowDevice.presentCount, static_cast<int>(recording.frames) / 2);
+        }
+    }
 }
 
 TEST(Replay, TheProgramLoopRecordsItsRunAndCatchesADivergedPlayback) {

@@ -41,6 +41,17 @@ public:
     int reads = 0;
 };
 
+// A device that takes 100 ms of the manual clock for every picture it shows.
+class SlowDevice : public RecordingGraphicsDevice {
+public:
+    explicit SlowDevice(ManualClock& clock) : clock(clock) {}
+    void Present() override {
+        RecordingGraphicsDevice::Present();
+        clock.Advance(100);
+    }
+    ManualClock& clock;
+};
+
 // A replay of this version with no key reads yet, recorded without the menus.
 inline Replay EmptyReplay(uint32_t seed, int startStage) {
     Replay replay;

@@ -130,9 +130,16 @@ TEST(SoundEffects, MissingFilesAreSkippedAndLeaveFewerVariants) {
     EXPECT_TRUE(sound.samples.at(SoundEffect::Thunder).empty());
 
     device.calls.clear();
+    SeedRandom(3);
     sound.PlayEffect(SoundEffect::Hit);
     sound.PlayEffect(SoundEffect::Thunder);
     EXPECT_EQ(device.calls, std::vector<std::string>{"PlaySound Sound/Effects/AttackHit2.wav"});
+    // The missing thunder still takes its draw.
+    const uint32_t afterPlays = RandomState();
+    SeedRandom(3);
+    RandomInt();
+    RandomInt();
+    EXPECT_EQ(afterPlays, RandomState());
 }
 
 TEST(SoundEffects, WithoutAStartedLibraryTheGameIsSilentAndSaysSoOnce) {
@@ -156,7 +163,12 @@ TEST(SoundEffects, WithoutAStartedLibraryTheGameIsSilentAndSaysSoOnce) {
         sound.ToggleMusic();
         sound.UpdateMusic();
         EXPECT_EQ(sound.stream, nullptr);
-        EXPECT_EQ(RandomState(), 5u);
+        // Each play of an effect in the table still draws its variant, as with a device: a
+        // run recorded with sound replays the same without.
+        const uint32_t afterPlays = RandomState();
+        SeedRandom(5);
+        for (int i = 0; i < 252; ++i) RandomInt();
+        EXPECT_EQ(afterPlays, RandomState());
         CloseLog();
         // Past the build stamp and the notes on the small settings files above, one line.
         const std::string log = folder.Read("log.txt");

@@ -143,10 +143,21 @@ TEST_F(EffectsTest, SpikesDrawAfterEveryOtherEffectAndTheRestNearestFirst) {
     list.CreateEffect(BlastSmokeEffect, Vec3(0, 0, 20));
     list.CreateEffect(DashTrailEffect, Vec3(0, 0, -10));
     list.DrawEffects(renderer);
-    ASSERT_EQ(list.runningEffects.size(), 3u);
-    EXPECT_NE(dynamic_cast<DashTrail*>(list.runningEffects[0].get()), nullptr);
-    EXPECT_NE(dynamic_cast<BlastSmoke*>(list.runningEffects[1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<BlastSpikes*>(list.runningEffects[2].get()), nullptr);
+    // The dust's 8 billboards (unseen at first), the smoke's 16 and its 5 letters, then the
+    // spikes, drawn from memory.
+    ASSERT_EQ(device.billboardColours.size(), 29u);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(device.billboardColours[i][3], 0.0f, 1e-6f) << i;
+    for (int i = 8; i < 29; ++i) EXPECT_EQ(device.billboardColours[i][3], 1.0f) << i;
+    size_t lastBillboard = 0, firstFromMemory = device.calls.size();
+    for (size_t i = 0; i < device.calls.size(); ++i) {
+        if (device.calls[i].rfind("DrawPrimitive ", 0) == 0) lastBillboard = i;
+        if (device.calls[i].rfind("DrawPrimitiveFromMemory", 0) == 0) firstFromMemory = std::min(firstFromMemory, i);
+    }
+    EXPECT_LT(lastBillboard, firstFromMemory);
+    EXPECT_EQ(device.drawnFromMemory.size(), 24u);
+    // Drawing leaves the list in the order the effects were made.
+    EXPECT_NE(dynamic_cast<BlastSpikes*>(list.runningEffects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<DashTrail*>(list.runningEffects[2].get()), nullptr);
 }
 
 TEST_F(EffectsTest, SpikeThatFallsToTheCentreStopsAndNeverTurnsBack) {
@@ -180,15 +191,20 @@ TEST_F(EffectsTest, BoomLetteringRampsWithTheSmoke) {
     auto* smoke = static_cast<BlastSmoke*>(list.CreateEffect(BlastSmokeEffect, Vec3()));
     const std::pair<int, float> expected[] = {{1, 0.1f}, {9, 0.9f}, {10, 1.0f}, {19, 1.0f}, {20, 0.9f},
                                               {28, 0.1f}, {29, 0.0f}, {39, 0.0f}};
-    int draws = 0;
-    for (const auto& [draw, value] : expected) {
-        while (draws < draw) {
+    int frames = 0;
+    for (const auto& [frame, value] : expected) {
+        while (frames < frame) {
             list.UpdateEffects();
-            list.DrawEffects(renderer);
-            ++draws;
+            list.StepLettering();
+            ++frames;
         }
-        EXPECT_NEAR(smoke->letterSize, value, 1e-4f) << "draw " << draw;
+        EXPECT_NEAR(smoke->letterSize, value, 1e-4f) << "frame " << frame;
         EXPECT_EQ(smoke->letterSpread, smoke->letterSize);
+        // However often a frame is drawn, the lettering and the game's generator stay.
+        const uint32_t random = RandomState();
+        for (int picture = 0; picture < 3; ++picture) list.DrawEffects(renderer);
+        EXPECT_EQ(RandomState(), random);
+        EXPECT_NEAR(smoke->letterSize, value, 1e-4f) << "frame " << frame;
     }
     list.UpdateEffects();
     EXPECT_TRUE(list.runningEffects.empty());

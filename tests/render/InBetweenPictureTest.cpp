@@ -2,6 +2,7 @@
 // from where it was to where it is, by the fraction given, a resting box does not move by
 // a pixel, and the world is put back exactly afterwards.
 #include "GlTestWindow.h"
+#include "common/Random.h"
 #include "render/Effects.h"
 #include "render/InBetweenFrames.h"
 
@@ -79,4 +80,34 @@ TEST_F(GlTestWindow, AFallingBoxIsDrawnBetweenItsTwoPositionsAndARestingOneStays
     EXPECT_EQ(world.boxPool[faller].pos, kFallTo);
     EXPECT_EQ(renderer->camera.view, view);
     blend.Restore(world, renderer->camera);
+}
+
+// A dust particle moves on part of the way between two game frames; one started afresh in
+// the newest frame stays where it starts; the effect is put back exactly afterwards.
+TEST(InBetweenFrames, ParticlesMoveOnBetweenFramesAndAFreshOneStartsWhereItIs) {
+    SeedRandom(3);
+    World world;
+    Camera camera{ConfigFile()};
+    EffectList effects;
+    Effect* dust = effects.CreateEffect(DashTrailEffect, Vec3(1, 2, 3));
+    dust->SetDirection(Vec3(1, 0, 0), Vec3(0, 0, 1));
+    InBetweenFrames blend;
+    blend.Remember(world, camera, effects);
+    const std::vector<Particle> before = dust->particles;
+    effects.UpdateEffects();
+    dust->particles[1].pos = Vec3(9, 9, 9);
+    dust->particles[1].life = 25;
+    const std::vector<Particle> newest = dust->particles;
+
+    blend.Apply(world, camera, effects, 0.25f);
+    const Vec3 moved = newest[0].pos - before[0].pos;
+    ASSERT_GT(Length(moved), 0.1f);
+    EXPECT_LT(Length(dust->particles[0].pos - (before[0].pos + moved * 0.25f)), 1e-5f);
+    EXPECT_NEAR(dust->particles[0].roll, before[0].roll + (newest[0].roll - before[0].roll) * 0.25f, 1e-5f);
+    EXPECT_EQ(dust->particles[1].pos, newest[1].pos);
+    blend.Restore(world, camera);
+    for (size_t i = 0; i < newest.size(); ++i) {
+        EXPECT_EQ(dust->particles[i].pos, newest[i].pos) << i;
+        EXPECT_EQ(dust->particles[i].roll, newest[i].roll) << i;
+    }
 }
