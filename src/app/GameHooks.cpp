@@ -262,12 +262,12 @@ void Game::EndFrame() {
 }
 void Game::UpdateEffects() { effects.UpdateEffects(); }
 // What the frame's picture shows moves on once a game frame, never as it is drawn: a picture
-// may be drawn several times a frame or not at all, and the lettering's shake and the
-// banner's clicks draw on the game's one generator. Both go as the world and the status bars
-// would be drawn, the lettering first.
+// may be drawn several times a frame or not at all, and the effects' order, the lettering's
+// shake and the banner's clicks all reach the game's one generator. They go where the
+// frame's picture would draw the world and the status bars, the effects first.
 void Game::StepShownWorld() {
     if (!worldActive) return;
-    effects.StepLettering();
+    effects.StepShown(renderer.camera.eye);
     if (frontEnd.state != InGame) return;
     if (const BonusEvent* banner = ShownBanner(run)) {
         const int click = ChainCountSound(*banner);

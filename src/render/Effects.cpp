@@ -334,7 +334,22 @@ void EffectList::UpdateEffects() {
     }
 }
 
-void EffectList::StepLettering() {
+namespace {
+// Blast spikes last, the others nearest the eye first.
+bool DrawnBefore(const Effect& a, const Effect& b, const Vec3& eye) {
+    if (a.drawLast != b.drawLast) return b.drawLast;
+    return LengthSquared(a.position - eye) < LengthSquared(b.position - eye);
+}
+}  // namespace
+
+// The list keeps the order the frame's picture draws in because the effects update in it,
+// and that order decides which sparks a fuse takes with it when it ends, and so how many
+// fresh sparks later frames draw from the game's generator.
+void EffectList::StepShown(const Vec3& eye) {
+    std::stable_sort(runningEffects.begin(), runningEffects.end(),
+                     [&eye](const std::unique_ptr<Effect>& a, const std::unique_ptr<Effect>& b) {
+                         return DrawnBefore(*a, *b, eye);
+                     });
     for (auto& effect : runningEffects) effect->StepLettering();
 }
 
@@ -342,10 +357,7 @@ void EffectList::DrawEffects(Renderer& renderer) const {
     const Vec3 eye = renderer.camera.eye;
     std::vector<const Effect*> order;
     for (const auto& effect : runningEffects) order.push_back(effect.get());
-    std::stable_sort(order.begin(), order.end(), [&eye](const Effect* a, const Effect* b) {
-        if (a->drawLast != b->drawLast) return b->drawLast;
-        return LengthSquared(a->position - eye) < LengthSquared(b->position - eye);
-    });
+    std::stable_sort(order.begin(), order.end(), [&eye](const Effect* a, const Effect* b) { return DrawnBefore(*a, *b, eye); });
     // Sprites leave the depth buffer alone: the clear corners of a letter or a smoke puff
     // would otherwise cut holes in whatever is drawn behind it afterwards.
     renderer.device.SetRenderState(RenderState::DepthWrite, 0);

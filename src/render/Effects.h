@@ -102,7 +102,9 @@ public:
     // Updates every effect in list order and then drops those that are finished, so an
     // effect finished from outside is updated once more before it goes.
     void UpdateEffects();
-    void StepLettering();
+    // Once a game frame while the world is shown, after the frame's rules: puts the list in
+    // the order the frame's picture draws in, as seen from `eye`, and steps the lettering.
+    void StepShown(const Vec3& eye);
     // Blast spikes last, the others nearest the camera first.
     void DrawEffects(Renderer& renderer) const;
     void ClearEffects();

@@ -199,9 +199,10 @@ TEST(PicturePacing, APressInAFrameWithoutAPictureReachesTheNextPicture) {
     EXPECT_FALSE(game.renderer.pass.showBoxes);
 }
 
-// With a blast's BOOM lettering on screen, a fuse sparking and a chain bonus counting up in
-// the status bar, a game drawn once per game frame, one drawn three times per game frame
-// and one drawn only every fourth (as when drawing falls behind) run the same game frames.
+// With a blast's BOOM lettering on screen, two fuses sparking (one of them going out half
+// way) and a chain bonus counting up in the status bar, a game drawn once per game frame,
+// one drawn three times per game frame and one drawn only every fourth (as when drawing
+// falls behind) run the same game frames.
 TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
     struct Drawing {
         const char* name;
@@ -225,11 +226,18 @@ TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
         devices.keyboard.ReleaseAll();
         ASSERT_EQ(game.run.mode, StageRun::Playing);
         game.effects.CreateEffect(BlastSmokeEffect, Vec3(0, -20, 0));
-        game.effects.CreateEffect(FuseSparkEffect, Vec3(5, -20, 0));
+        // Made farthest first: the order they are drawn in is the other way round. Every
+        // spark of both starts afresh on the second frame, from the generator, in the order
+        // the fuses update in; the far fuse takes its sparks with it when it goes out.
+        Effect* farFuse = game.effects.CreateEffect(FuseSparkEffect, game.renderer.camera.eye + Vec3(0, -40, 40));
+        Effect* nearFuse = game.effects.CreateEffect(FuseSparkEffect, game.renderer.camera.eye + Vec3(0, -4, 4));
+        for (Effect* fuse : {farFuse, nearFuse})
+            for (Particle& spark : fuse->particles) spark.life = 2;
         game.run.stats.bonusQueue.push_back(BonusEvent{ChainBonus, 12, 82});
         for (int frame = 0; frame < 60; ++frame) {
+            if (frame == 30) farFuse->finished = true;
             game.Update();
-            if (frame % drawing.everyNthFrame != 0) continue;
+            if (frame % drawing.everyNthFrame != drawing.everyNthFrame - 1) continue;
             game.Render();
             for (int again = 0; again < drawing.againPerPicture; ++again) game.RenderAgain();
         }

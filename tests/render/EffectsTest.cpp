@@ -155,9 +155,14 @@ TEST_F(EffectsTest, SpikesDrawAfterEveryOtherEffectAndTheRestNearestFirst) {
     }
     EXPECT_LT(lastBillboard, firstFromMemory);
     EXPECT_EQ(device.drawnFromMemory.size(), 24u);
-    // Drawing leaves the list in the order the effects were made.
+    // Drawing leaves the list as it was; the game frame's step puts it in drawing order,
+    // the order the effects then update in.
     EXPECT_NE(dynamic_cast<BlastSpikes*>(list.runningEffects[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<DashTrail*>(list.runningEffects[2].get()), nullptr);
+    list.StepShown(renderer.camera.eye);
+    EXPECT_NE(dynamic_cast<DashTrail*>(list.runningEffects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<BlastSmoke*>(list.runningEffects[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<BlastSpikes*>(list.runningEffects[2].get()), nullptr);
 }
 
 TEST_F(EffectsTest, SpikeThatFallsToTheCentreStopsAndNeverTurnsBack) {
@@ -195,7 +200,7 @@ TEST_F(EffectsTest, BoomLetteringRampsWithTheSmoke) {
     for (const auto& [frame, value] : expected) {
         while (frames < frame) {
             list.UpdateEffects();
-            list.StepLettering();
+            list.StepShown(renderer.camera.eye);
             ++frames;
         }
         EXPECT_NEAR(smoke->letterSize, value, 1e-4f) << "frame " << frame;
