@@ -269,10 +269,14 @@ void Game::StepShownWorld() {
     if (!worldActive) return;
     effects.StepShown(renderer.camera.eye);
     if (frontEnd.state != InGame) return;
-    if (const BonusEvent* banner = ShownBanner(run)) {
-        const int click = ChainCountSound(*banner);
-        if (click >= 0) sound.PlayEffect(click);
-    }
+    const BonusEvent* banner = ShownBanner(run);
+    if (!banner || banner->kind != ChainBonus) return;
+    // A click as the counted number changes, a ring once it is reached. The next number
+    // is rounded as the click has always been timed by, not quite as it is shown.
+    const int f = banner->framesLeft;
+    const int next = static_cast<int>(static_cast<float>(banner->value) * static_cast<float>(81 - f) * 0.05f);
+    if (f >= 61 && f < 80 && ChainCountShown(banner->value, f) != next) sound.PlayEffect(SoundEffect::ChainClick);
+    if (f == 60) sound.PlayEffect(SoundEffect::ChaChing);
 }
 void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }

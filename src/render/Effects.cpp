@@ -357,7 +357,8 @@ void EffectList::DrawEffects(Renderer& renderer) const {
     const Vec3 eye = renderer.camera.eye;
     std::vector<const Effect*> order;
     for (const auto& effect : runningEffects) order.push_back(effect.get());
-    std::stable_sort(order.begin(), order.end(), [&eye](const Effect* a, const Effect* b) { return DrawnBefore(*a, *b, eye); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&eye](const Effect* a, const Effect* b) { return DrawnBefore(*a, *b, eye); });
     // Sprites leave the depth buffer alone: the clear corners of a letter or a smoke puff
     // would otherwise cut holes in whatever is drawn behind it afterwards.
     renderer.device.SetRenderState(RenderState::DepthWrite, 0);

@@ -457,7 +457,7 @@ void Hud::DrawBonusBanner(const HudView& view) {
 }
 
 const BonusEvent* ShownBanner(const StageRun& run) {
-    if (run.stage >= kCounterStagesFirst && run.stage <= kCounterStagesLast) return nullptr;
+    if (run.stage >= 10 && run.stage <= 14) return nullptr;  // an enemy counter stands there
     if (run.stats.bonusQueue.empty()) return nullptr;
     const BonusEvent& front = run.stats.bonusQueue.front();
     return front.kind >= 0 && front.kind <= 5 ? &front : nullptr;
@@ -468,17 +468,8 @@ int ChainCountShown(int value, int framesLeft) {
     return static_cast<int>(static_cast<float>(value) * k);
 }
 
-int ChainCountSound(const BonusEvent& event) {
-    if (event.kind != ChainBonus) return -1;
-    const int f = event.framesLeft;
-    // The next number, rounded as the click has always been timed by (not as it is shown).
-    const int next = static_cast<int>(static_cast<float>(event.value) * static_cast<float>(81 - f) * 0.05f);
-    if (f >= 61 && f < 80 && ChainCountShown(event.value, f) != next) return kChainCountSound;
-    return f == 60 ? kChainShownSound : -1;
-}
-
-// The chain's value counts up inside the banner's window (with the clicks ChainCountSound
-// gives), shows in green, then flies to the pending points as "+" value "000".
+// The chain's value counts up inside the banner's window (clicking as it goes, a sound the
+// game frame plays), shows in green, then flies to the pending points as "+" value "000".
 void Hud::DrawChainValue(const HudView& view, const BannerLayout& layout, int value, int framesLeft) {
     Renderer& renderer = view.renderer;
     const int f = framesLeft;

@@ -121,17 +121,10 @@ int StageTimeValue(int stage);
 // Pip i of n health points with the pulse's half size; pips from 7 on are blue.
 PipLayout HealthPip(int i, int n, float pulse);
 BannerPlacement BannerAt(int framesLeft);
-// The stages whose status bars show an enemy counter instead of the bonus banners.
-constexpr int kCounterStagesFirst = 10, kCounterStagesLast = 14;
 // The bonus event whose banner the status bars show for the run as it stands, if any.
 const BonusEvent* ShownBanner(const StageRun& run);
 // The number a chain banner shows while it counts up to the chain's value.
 int ChainCountShown(int value, int framesLeft);
-// The sound a shown chain banner makes on this frame of its count (a click as the number
-// changes, a ring as it is reached), else -1. Once a game frame: never from drawing, which
-// may happen any number of times a frame.
-constexpr int kChainCountSound = 20, kChainShownSound = 21;
-int ChainCountSound(const BonusEvent& event);
 // The lines of a stage's intro panel from the bottom up, and the line measured for its size.
 std::vector<std::string> IntroLines(int stage);
 int IntroReferenceLine(int stage);
