@@ -195,12 +195,14 @@ int RunSession(Game& game, const RunSetup& setup, const Session& session, FrameS
             continue;
         }
         bool finished = false;
+        const uint32_t burstStart = game.frameClock.lastTick;
         for (int frames = 0; !finished && (frames == 0 || (frames < game.frameClock.maxCatchUp &&
                                                             game.frameClock.FrameDue(clock)));
              ++frames) {
             pictures.Remember();
             game.Update();
-            game.statistics.Refresh(game.frameClock.frameMs, game.BoxesForStatistics());
+            // Frames catching up run back to back: timed alone, each would show no time at all.
+            game.statistics.Refresh(game.frameClock.lastTick - burstStart, frames + 1, game.BoxesForStatistics());
             game.statistics.gameFrames.Count(game.frameClock.lastTick);
             if (!playback) {
                 recording.runScore = std::max(recording.runScore, game.run.stats.score);
@@ -291,7 +293,7 @@ bool Watch(const Platform& platform, const std::string& path, FrameStatistics& s
             if (i > 0) clock.Skip(33);
             viewer->Update();
         }
-        viewer->statistics.Refresh(viewer->frameClock.frameMs, viewer->BoxesForStatistics());
+        viewer->statistics.Refresh(viewer->frameClock.frameMs, 1, viewer->BoxesForStatistics());
         shown = viewer->statistics;
         if (!bar.ended && (player.Finished() || viewer->quit)) {
             bar.ended = true;

@@ -39,7 +39,7 @@ float FrameClock::Fraction(Clock& clock) const {
     return 1.0f - static_cast<float>(left) / static_cast<float>(kFrameMs);
 }
 
-void FrameStatistics::Refresh(uint32_t frameMs, int boxesInUse) {
-    fps = frameMs == 0 ? 0 : static_cast<int>(1000 / frameMs);
+void FrameStatistics::Refresh(uint32_t ms, int frames, int boxesInUse) {
+    fps = ms == 0 ? 0 : static_cast<int>(1000u * static_cast<uint32_t>(frames) / ms);
     boxes = boxesInUse;
 }

@@ -35,6 +35,7 @@ struct FrameStatistics {
     // pictures between game frames, or game frames catching up, the two differ.
     RateMeter gameFrames, pictures;
 
-    // fps = 1000 / frameMs (0 when frameMs is 0); boxes = boxes in use in the world.
-    void Refresh(uint32_t frameMs, int boxesInUse);
+    // fps = 1000 x frames / ms, the rate of the last `frames` game frames, which took `ms`
+    // (0 when ms is 0); boxes = boxes in use in the world.
+    void Refresh(uint32_t ms, int frames, int boxesInUse);
 };

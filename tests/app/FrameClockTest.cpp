@@ -38,14 +38,16 @@ TEST(FrameClock, SurvivesTheTimerWrapping) {
 
 TEST(FrameStatistics, FpsFromTheFrameTime) {
     struct Case {
-        uint32_t frameMs;
+        uint32_t ms;
+        int frames;
         int fps;
     };
-    const Case cases[] = {{1, 1000}, {33, 30}, {50, 20}, {0, 0}, {2000, 0}};
+    // Three frames caught up behind a 100 ms picture ran at 30 a second.
+    const Case cases[] = {{1, 1, 1000}, {33, 1, 30}, {50, 1, 20}, {0, 1, 0}, {2000, 1, 0}, {100, 3, 30}};
     FrameStatistics statistics;
     for (const Case& c : cases) {
-        statistics.Refresh(c.frameMs, 12);
-        EXPECT_EQ(statistics.fps, c.fps) << c.frameMs;
+        statistics.Refresh(c.ms, c.frames, 12);
+        EXPECT_EQ(statistics.fps, c.fps) << c.ms;
         EXPECT_EQ(statistics.boxes, 12);
     }
 }

@@ -131,6 +131,7 @@ TEST(PicturePacing, SlowPicturesDoNotSlowTheGameWhileItCanCatchUp) {
         EXPECT_GE(devices.clock.now, c.fromMs);
         EXPECT_LE(devices.clock.now, c.toMs);
         EXPECT_NEAR(game.statistics.gameFrames.perSecond, c.gameFps, 1);
+        EXPECT_NEAR(game.statistics.fps, c.gameFps, 1);
         EXPECT_EQ(game.statistics.pictures.perSecond, 10);
         // Every picture took three refreshes of the headless screen's 30 a second.
         std::ifstream slowLog(folder + "/slowlog.txt");
