@@ -17,13 +17,15 @@ start_game_from_scratch_copy() {
   pid=$!
 }
 
-# wait_for_game_window SECONDS: sets `window` to the game's window id, or fails the test when
-# none appears in time. Each xdotool call is bounded, so a stuck display cannot hang the test.
+# wait_for_game_window SECONDS: sets `window` to the window id of the game started as `pid`,
+# or fails the test when none appears in time. Only that process's windows count: the game
+# of the test before may still be closing its own on the shared display. Each xdotool call is
+# bounded, so a stuck display cannot hang the test.
 wait_for_game_window() {
   local until=$((SECONDS + $1)) candidate
   window=""
   while [ "$SECONDS" -lt "$until" ]; do
-    for candidate in $(timeout 5 xdotool search --name '^Vorpex Box$' 2>/dev/null); do
+    for candidate in $(timeout 5 xdotool search --pid "$pid" --name '^Vorpex Box$' 2>/dev/null); do
       if timeout 5 xdotool getwindowgeometry "$candidate" | grep -q 'Geometry: 1024x768'; then
         window=$candidate
       fi
