@@ -19,7 +19,11 @@ while [ "$SECONDS" -lt "$deadline" ]; do
   sleep 0.2
 done
 echo "frame extents $extents"
-echo "$extents" | grep -q '[1-9]' || { echo "the window has no frame"; exit 1; }
+if ! echo "$extents" | grep -q '[1-9]'; then
+  kill -0 "$wm" 2>/dev/null && echo "the window manager runs" || echo "the window manager is not running"
+  echo "the window has no frame"
+  exit 1
+fi
 
 timeout 5 xdotool windowsize "$window" 960 540
 # The logos take about ten seconds; the title menu shows the 3-D view in the upper part of
