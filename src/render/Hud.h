@@ -4,7 +4,6 @@
 // pulses and the counters' fade live here, advancing as their screens are drawn.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>

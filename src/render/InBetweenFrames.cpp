@@ -7,6 +7,8 @@
 namespace {
 constexpr float kLongestBlend = 15.0f;
 
+float Blend(float from, float to, float t) { return from + (to - from) * t; }
+
 Vec3 Blend(const Vec3& from, const Vec3& to, float t) { return from + (to - from) * t; }
 
 Matrix4 Blend(const Matrix4& from, const Matrix4& to, float t) {
@@ -55,8 +57,8 @@ void InBetweenFrames::BlendParticles(const std::vector<Particle>& from, std::vec
         const Particle& was = from[i];
         if (p.life != was.life - 1 || !Blendable(was.pos, p.pos)) continue;
         p.pos = Blend(was.pos, p.pos, t);
-        p.roll = was.roll + (p.roll - was.roll) * t;
-        p.size = was.size + (p.size - was.size) * t;
+        p.roll = Blend(was.roll, p.roll, t);
+        p.size = Blend(was.size, p.size, t);
     }
 }
 
