@@ -3,6 +3,7 @@
 // second the pictures are exactly those of a loop that draws once per game frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include "app/Application.h"
@@ -212,6 +213,7 @@ TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
     };
     const Drawing drawings[] = {{"once a frame", 1, 0}, {"three times a frame", 1, 2}, {"every fourth frame", 4, 0}};
     std::vector<std::pair<uint32_t, uint64_t>> ends;
+    std::vector<std::vector<std::string>> sounds;
     for (const Drawing& drawing : drawings) {
         SCOPED_TRACE(drawing.name);
         HeadlessPlatform devices;
@@ -235,6 +237,7 @@ TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
         for (Effect* fuse : {farFuse, nearFuse})
             for (Particle& spark : fuse->particles) spark.life = 2;
         game.run.stats.bonusQueue.push_back(BonusEvent{ChainBonus, 12, 82});
+        devices.sound.calls.clear();
         for (int frame = 0; frame < 60; ++frame) {
             if (frame == 30) farFuse->finished = true;
             game.Update();
@@ -243,7 +246,15 @@ TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
             for (int again = 0; again < drawing.againPerPicture; ++again) game.RenderAgain();
         }
         ends.emplace_back(RandomState(), WorldHash(game));
+        sounds.push_back({});
+        for (const std::string& call : devices.sound.calls)
+            if (call.rfind("PlaySound", 0) == 0) sounds.back().push_back(call);
     }
     EXPECT_EQ(ends[1], ends[0]);
     EXPECT_EQ(ends[2], ends[0]);
+    // The chain's count is heard the same, click for click, however often it is drawn.
+    EXPECT_EQ(std::count(sounds[0].begin(), sounds[0].end(), "PlaySound Sound/Effects/chain_click.wav"), 12);
+    EXPECT_EQ(std::count(sounds[0].begin(), sounds[0].end(), "PlaySound Sound/Effects/cha_ching.wav"), 1);
+    EXPECT_EQ(sounds[1], sounds[0]);
+    EXPECT_EQ(sounds[2], sounds[0]);
 }
