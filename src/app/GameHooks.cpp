@@ -174,12 +174,14 @@ void Game::DrawLateWorldPass() {
 void Game::DrawDoorways() { wallMarks.DrawWallMarks(renderer, 30.0f - 6.0f * static_cast<float>(world.missingWallRows)); }
 void Game::DrawEffects() { effects.DrawEffects(renderer); }
 // Pop-ups stand still while the game is paused or the pause key is held, and keep out of
-// the status bars while those are up.
+// the status bars while those are up, and off the player's head.
 void Game::DrawScorePopups() {
     const bool frozen = run.mode == StageRun::Paused || input.ActionDown(ActionPause);
-    scorePopups.DrawScorePopups(renderer, frozen,
-                                frontEnd.state == InGame ? ShownStatusBarBoxes(renderer, run, frontEnd.playHint.current != -1)
-                                                         : std::vector<HudBox>{});
+    std::vector<HudBox> keepOut = frontEnd.state == InGame
+                                      ? ShownStatusBarBoxes(renderer, run, frontEnd.playHint.current != -1)
+                                      : std::vector<HudBox>{};
+    keepOut.push_back(HeadKeepOut(PlayerHeadOnScreen()));
+    scorePopups.DrawScorePopups(renderer, frozen, keepOut);
 }
 // The player's facing line from above its head, and the world's three axes.
 void Game::DrawDebugMarkers() {
