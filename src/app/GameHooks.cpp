@@ -239,6 +239,7 @@ void Game::DrawModeOverlay() {
     case StageRun::BonusTally: hud.DrawBonusTally(HudState()); break;
     default: break;
     }
+    hud.escapeBanner.Draw(renderer, renderer.reduceFlashing);
 }
 void Game::DrawDebugStatistics() {
     debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
@@ -268,6 +269,7 @@ void Game::UpdateEffects() { effects.UpdateEffects(); }
 // shake and the banner's clicks all reach the game's one generator. They go where the
 // frame's picture would draw the world and the status bars, the effects first.
 void Game::StepShownWorld() {
+    if (hud.escapeBanner.Step(run)) sound.PlayCue(SoundEffect::Escape);
     if (!worldActive) return;
     effects.StepShown(renderer.camera.eye);
     if (frontEnd.state != InGame) return;
