@@ -1,7 +1,8 @@
 // The goal arrows: a light or dark arrow with a rim of the other, chosen against the colour
-// of the wall under it, drawn over everything so no box or wall edge hides them, the rim
-// swelling and shrinking slowly so the eye is drawn to it.
+// of the wall under it, standing on the wall top facing the eye and drawn over everything so
+// no box or wall edge hides them, the rim swelling and shrinking slowly to draw the eye.
 #include "render/GoalMarkers.h"
+#include <cmath>
 #include <limits>
 #include "physics/WayOut.h"
 #include "physics/World.h"
@@ -37,7 +38,7 @@ MarkerLook MarkerLookOn(const Rgba& wall) {
     return {kDark, kLight};
 }
 
-float MarkerRimWidth(float pulse) { return 0.6f + 1.2f * pulse; }
+float MarkerRimScale(float pulse) { return 1.2f + 0.3f * pulse; }
 
 // Arrows on the wall tops beside every stretch where the pile is high enough to walk out.
 void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
@@ -54,34 +55,34 @@ void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
     }
     const int row = 10 - world.missingWallRows;
     if (row < 0 || row > 9) return;
-    const float y = static_cast<float>(row * 6) - 29.4f;
+    const float top = static_cast<float>(row * 6) - 30.0f;
+    // Standing on the wall top and turned to the eye, so it never shows edge-on; the
+    // picture's tip points up, over the wall.
+    Vec3 across = camera.side;
+    across.y = 0.0f;
+    across = Normalize(across);
     device.SetRenderState(RenderState::DepthTest, 0);
     for (int side = 0; side < kWallCount; ++side) {
         for (int k = kFirstExitStretch; k <= kLastExitStretch; ++k) {
             if (!WayOutAt(world, side, k)) continue;
             if (in.goalReachable) *in.goalReachable = true;
             pass.exitsMarked |= ExitBit(side, k);
-            // Inner edge along the wall from a to b, outer edge 6 further out.
-            const float a = 6.0f * static_cast<float>(k) - 30.0f, b = a + 6.0f;
-            const float inner = side == 0 || side == 2 ? -30.0f : 30.0f, outward = inner < 0 ? -1.0f : 1.0f;
-            auto at = [&](float across, float along) {
-                return side < 2 ? Vec3(across, y, along) : Vec3(along, y, across);
-            };
-            const Rgba wall = WallColourAt(world, side, at(inner + 3.0f * outward, a + 3.0f) - Vec3(0, 3, 0), blendPosition);
+            const float wallMiddle = side == 0 || side == 2 ? -33.0f : 33.0f;
+            const float along = 6.0f * static_cast<float>(k) - 27.0f;
+            const Vec3 foot = side < 2 ? Vec3(wallMiddle, top + 0.3f, along) : Vec3(along, top + 0.3f, wallMiddle);
+            const Rgba wall = WallColourAt(world, side, foot - Vec3(0, 3, 0), blendPosition);
             const MarkerLook look = MarkerLookOn(wall);
             const float contrast = ContrastRatio(look.core, wall);
             if (pass.markerContrast == 0.0f || contrast < pass.markerContrast) pass.markerContrast = contrast;
-            // Wound to face up: the along-wall direction is chosen by the wall.
-            const bool reversed = side == 0 || side == 3;
-            auto quad = [&](float grow) {
-                const float from = reversed ? b + grow : a - grow, to = reversed ? a - grow : b + grow;
-                const float near = inner - outward * grow, far = inner + outward * (6.0f + grow);
-                DrawQuad3D(at(near, from), at(near, to), at(far, from), at(far, to));
+            // The rim: the arrow again behind it in the other colour, larger by the pulse.
+            auto quad = [&](float scale) {
+                const Vec3 half = across * (3.0f * scale), up(0, 3.0f * scale, 0), middle = foot + Vec3(0, 3.0f, 0);
+                DrawQuad3D(middle - up - half, middle - up + half, middle + up - half, middle + up + half);
             };
             SetMaterialColor(look.rim);
-            quad(MarkerRimWidth(pass.markerPulse));
+            quad(MarkerRimScale(pass.markerPulse));
             SetMaterialColor(look.core);
-            quad(0.0f);
+            quad(1.0f);
         }
     }
     device.SetRenderState(RenderState::DepthTest, 1);

@@ -11,5 +11,5 @@ struct MarkerLook {
 // Light and dark are told apart by brightness, not hue: a player who cannot tell red from
 // green still finds the arrow on any wall.
 MarkerLook MarkerLookOn(const Rgba& wall);
-// How far (world units) the rim reaches past the arrow's quad at a pulse of 0.2 to 0.8.
-float MarkerRimWidth(float pulse);
+// The rim's size against the arrow's at a pulse of 0.2 to 0.8.
+float MarkerRimScale(float pulse);
