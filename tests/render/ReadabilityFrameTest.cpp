@@ -80,8 +80,6 @@ TEST_F(ReadabilityFrames, GoalArrowStandsOutOnAGreenWall) {
 TEST_F(ReadabilityFrames, PlayerStandsOutAmongEnemiesOfEveryKind) {
     StartPlaying();
     game->Update();
-    game->Render();
-    const int before = CountPixels(0, 0, 1024, 768, Cyan);
     const Vec3 p = game->cast.player.position;
     const int codes[] = {FodderCode, ThugCode, NinjaCode, WildmanCode, BodderCode};
     for (int i = 0; i < 5; ++i) {
@@ -89,11 +87,17 @@ TEST_F(ReadabilityFrames, PlayerStandsOutAmongEnemiesOfEveryKind) {
         const Vec3 at = p + Vec3(7.0f * std::cos(a), 0.0f, 7.0f * std::sin(a));
         game->stageWorld->SpawnEnemy(codes[i], at, at);
     }
-    for (int i = 0; i < 20; ++i) game->Update();
+    for (int i = 0; i < 45; ++i) game->Update();
     Frame("player_in_melee");
     const int cyan = CountPixels(0, 0, 1024, 768, Cyan);
     EXPECT_GT(cyan, 400);
-    EXPECT_LT(std::abs(cyan - before), cyan / 2) << "the enemies bring no cyan of their own";
+    // Away from the player (its head, hands and the ring at its feet) nothing is cyan.
+    const ScreenSpot player = OnScreen(game->cast.player.position + Vec3(0, 4, 0));
+    ASSERT_TRUE(player.onScreen);
+    const float reach = 9.0f * player.radius;
+    const int away = CountPixels(0, 0, 1024, 768, [&](const Rgb& p) { return Cyan(p); }) -
+                     Around(player, static_cast<int>(reach), Cyan);
+    EXPECT_LT(away, 40) << "the enemies bring no cyan of their own";
     // No enemy's sphere is near the player's cyan.
     for (int kind : {KindFodder, KindThug, KindNinja, KindWildman})
         for (const auto& enemy : game->cast.characters)
