@@ -1,6 +1,7 @@
-// The ring at the player's feet: a band of the player's own cyan inside a dark one, lying
-// flat under the figure and drawn over everything, so the player finds their figure in a
-// melee or behind the pile at a glance, on a floor or a pile of any colour.
+// The player's own marks: the ring at the feet, a band of the player's own cyan inside a dark
+// one lying flat under the figure and drawn over everything, so the player finds their figure
+// in a melee or behind the pile at a glance; and a light glow over what the player holds, so
+// a grab shows what it took.
 #include <cmath>
 #include "characters/Character.h"
 #include "physics/World.h"
@@ -11,6 +12,7 @@ constexpr int kSegments = 28;
 constexpr Rgba kPlayerMark{0.25f, 0.95f, 1.0f, 0.95f};
 constexpr Rgba kRim{0.02f, 0.03f, 0.08f, 0.85f};
 constexpr float kTwoPi = 6.28318531f;
+constexpr Rgba kHeldGlow{1.0f, 0.97f, 0.6f, 0.45f};
 
 // A flat ring from radius `inner` to `outer` around `centre`, as one triangle strip.
 void DrawRing(GraphicsDevice& device, const Vec3& centre, float inner, float outer) {
@@ -47,5 +49,36 @@ void Renderer::DrawPlayerMarker(const World& world, const Character& player) {
     SetMaterialColor(kPlayerMark);
     DrawRing(device, centre, 3.1f, 4.1f);
     device.SetRenderState(RenderState::DepthTest, 1);
+    ResetMaterial();
+}
+
+void Renderer::DrawHeldHighlight(const World& world, const Character& player) {
+    const Character* held[2] = {player.heldLeft, player.heldRight != player.heldLeft ? player.heldRight : nullptr};
+    if (!held[0] && !held[1]) return;
+    // Over the body's own faces, at their depth: what shows of it lightens, nothing else.
+    device.SetTransform(TransformKind::World, identity);
+    device.SetRenderState(RenderState::DepthWrite, 0);
+    SetAmbient(0xFFFFFFFF);
+    EnableMainLight(false);
+    BindTexture(0);
+    for (const Character* body : held) {
+        if (!body) continue;
+        for (const BodySlot& slot : body->model.boxes)
+            if (slot.bodyIndex >= 0) cubeBatches.AddBox(world.boxPool[slot.bodyIndex], kHeldGlow, viewEye);
+    }
+    DrawCubeBatches();
+    ResetMaterial();
+    BindSphereMesh(1);
+    for (const Character* body : held) {
+        if (!body) continue;
+        for (const BodySlot& slot : body->model.spheres) {
+            if (slot.bodyIndex < 0) continue;
+            const Vec3& p = world.spherePool[slot.bodyIndex].pos;
+            DrawShadedMesh(TranslationMatrix(p.x, p.y, p.z), kHeldGlow);
+        }
+    }
+    device.SetRenderState(RenderState::DepthWrite, 1);
+    SetAmbient(0xFFC8C8C8);
+    EnableMainLight(true);
     ResetMaterial();
 }

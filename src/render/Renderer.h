@@ -237,6 +237,7 @@ private:
     void DrawLooseSpheres(World& world, const Character* left);
     void DrawSeenThroughPile(const World& world, const Character& owner);
     void DrawPlayerMarker(const World& world, const Character& player);
+    void DrawHeldHighlight(const World& world, const Character& player);
     // The cubes gathered in cubeBatches, in one call, then emptied.
     void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.

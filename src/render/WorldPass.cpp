@@ -353,6 +353,9 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
     pass.exitsMarked = 0;
     pass.markerContrast = 0.0f;
     if (in.mode != StageRun::Playing) return;
-    if (in.player) DrawPlayerMarker(world, *in.player);
+    if (in.player) {
+        DrawPlayerMarker(world, *in.player);
+        DrawHeldHighlight(world, *in.player);
+    }
     DrawGoalMarkers(in);
 }

@@ -156,3 +156,28 @@ TEST_F(ReadabilityFrames, EscapeBannerShowsAsTheTallyBegins) {
     Frame("escape_banner");
     EXPECT_GT(CountPixels(200, 380, 824, 520, Yellow), 1500);
 }
+
+// What the player holds glows light over everything else; nothing glows with empty hands.
+TEST_F(ReadabilityFrames, WhatThePlayerHoldsGlows) {
+    StartPlaying();
+    const Vec3 at = game->cast.player.position + Vec3(6.0f, 0.0f, 0.0f);
+    game->stageWorld->SpawnEnemy(FodderCode, at, at);
+    for (int i = 0; i < 45; ++i) game->Update();
+    ASSERT_FALSE(game->cast.characters.empty());
+    Frame("held_none");
+    const std::vector<uint32_t> emptyHanded = shown.frame;
+    game->cast.player.heldLeft = game->cast.characters.front().get();
+    Frame("held_glow");
+    game->cast.player.heldLeft = nullptr;
+    int lighter = 0, darker = 0;
+    // Below the hint strip, whose text scrolls on from picture to picture.
+    for (size_t i = 40 * 1024; i < emptyHanded.size(); ++i) {
+        int d = 0;
+        for (int shift : {0, 8, 16})
+            d += static_cast<int>((shown.frame[i] >> shift) & 255) - static_cast<int>((emptyHanded[i] >> shift) & 255);
+        lighter += d > 60;
+        darker += d < -60;
+    }
+    EXPECT_GT(lighter, 300);
+    EXPECT_LT(darker, lighter / 10);
+}
