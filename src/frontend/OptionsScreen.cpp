@@ -86,7 +86,7 @@ std::string KeyLabel(int scanCode) {
 }
 
 OptionsScreen::OptionsScreen() {
-    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}};
+    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {ReduceFlashing}};
     for (int action = 0; action < kBindableActions; ++action) lines.push_back({ActionKey, action});
     lines.push_back({Defaults});
     for (int pad = 0; pad < PadLines; ++pad) lines.push_back({PadControl, pad});
@@ -96,13 +96,14 @@ OptionsScreen::OptionsScreen() {
         width = graphics.GetInt("ScreenWidth");
         height = graphics.GetInt("ScreenHeight");
     }
+    reduceFlashing = graphics.GetInt("ReduceFlashing") != 0;
 }
 
 void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges) {
     saving = keepChanges;
     selected = 0;
     waitingForKey = false;
-    soundChanged = screenChanged = keysChanged = false;
+    soundChanged = screenChanged = keysChanged = flashingChanged = false;
     message.clear();
     musicVolume = sound.musicVolume;
     effectsVolume = sound.effectsVolume;
@@ -146,6 +147,7 @@ std::string OptionsScreen::Label(const Line& line) const {
     case EffectsVolume: return "Effects volume";
     case FullScreen: return "Full screen";
     case WindowSize: return "Window size";
+    case ReduceFlashing: return "Reduce flashing";
     case ActionKey: return kActionLabels[line.action];
     case Defaults: return "Default keys";
     case PadControl: return kPadLabels[line.action];
@@ -159,6 +161,7 @@ std::string OptionsScreen::Value(const Line& line) const {
     case MusicVolume: return musicVolume == 0 ? "off" : std::to_string(musicVolume);
     case EffectsVolume: return effectsVolume == 0 ? "off" : std::to_string(effectsVolume);
     case FullScreen: return fullScreen ? "on" : "off";
+    case ReduceFlashing: return reduceFlashing ? "on" : "off";
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
     case ActionKey: return KeyLabel(keys[line.action]);
     case PadControl:
@@ -241,6 +244,11 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         ApplyScreen(host, was, width, height);
         break;
     }
+    case ReduceFlashing:
+        reduceFlashing = !reduceFlashing;
+        host.SetReduceFlashing(reduceFlashing);
+        flashingChanged = true;
+        break;
     case WindowSize: {
         const int oldWidth = width, oldHeight = height;
         int at = 0;
@@ -281,6 +289,7 @@ void OptionsScreen::Activate(const Line& line, SoundSystem& sound, FrontEndHost&
         sound.PlayEffect(SoundEffect::MenuSwish);
         break;
     case FullScreen:
+    case ReduceFlashing:
         ChangeValue(line, 1, sound, host);
         break;
     default:
@@ -316,6 +325,10 @@ bool OptionsScreen::Save(std::string& error) const {
         write("GFXConfig", {{"FullScreen", Differing(fullScreen ? 1 : 0, shipped.GetInt("FullScreen") != 0 ? 1 : 0)},
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
+    }
+    if (flashingChanged) {
+        const ConfigFile shipped = ShippedSectionFile("GFXConfig");
+        write("GFXConfig", {{"ReduceFlashing", Differing(reduceFlashing ? 1 : 0, shipped.GetInt("ReduceFlashing") != 0 ? 1 : 0)}});
     }
     if (keysChanged) {
         uint8_t shippedKeys[ActionCount];

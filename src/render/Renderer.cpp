@@ -45,6 +45,7 @@ Renderer::Renderer(GraphicsDevice& graphicsDevice) : camera(ConfigFile("CAMConfi
     screenWidth = config.GetInt("ScreenWidth");
     screenHeight = config.GetInt("ScreenHeight");
     fullScreen = config.GetInt("FullScreen") != 0;
+    reduceFlashing = config.GetInt("ReduceFlashing") != 0;
     for (int i = 0; i < 4; ++i) LoadScheme(schemes[i], config.GetString("ColorScheme" + std::to_string(i + 1)));
     for (ColorSlot& slot : colorSlots)
         for (int i = 0; i < 4; ++i) slot.schemeColors[i] = PickColor(schemes[i]);
@@ -320,7 +321,9 @@ void Renderer::DrawLine3D(const Vec3& from, const Vec3& to) {
     device.DrawPrimitiveFromMemory(Primitive::LineList, 1, line, sizeof(WorldVertex));
 }
 
+// Softened, the white flash is a faint fade that never hides the play.
 void Renderer::DrawFlash(int alpha) {
+    if (reduceFlashing) alpha = alpha / 5;
     Begin2D();
     DrawRect2D(0, 0, kSpaceWidth, kSpaceHeight, static_cast<uint32_t>(alpha & 0xff) << 24 | 0xFFFFFF, 1.0f);
     Begin3D();

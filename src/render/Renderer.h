@@ -202,6 +202,9 @@ public:
 
     // Resources.
     int shadingMode = ShadeTexture;
+    // The player's choice to soften full-screen flashes and shaking lettering into gentle
+    // fades; drawing only, the game runs the same.
+    bool reduceFlashing = false;
     std::array<TextureSlot, kTextureSlots> textures;
     std::array<SphereMesh, 3> sphereMeshes;
     // The radius of the ordinary spheres' mesh, which the sphere effect's cards take (0
@@ -233,6 +236,8 @@ private:
     void FillBoxChunks(const World& world);
     void DrawLooseSpheres(World& world, const Character* left);
     void DrawSeenThroughPile(const World& world, const Character& owner);
+    void DrawPlayerMarker(const World& world, const Character& player);
+    void DrawHeldHighlight(const World& world, const Character& player);
     // The cubes gathered in cubeBatches, in one call, then emptied.
     void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.

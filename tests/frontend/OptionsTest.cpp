@@ -189,3 +189,25 @@ TEST_F(OptionsGame, ARunThatEntersTheTableAsksForItsReplayToBeKeptAndIsMarked) {
     EXPECT_EQ(game().keepReplayScore, 40000000);
     EXPECT_EQ(front().replayScores.count(40000000), 1u);
 }
+
+// Off as shipped; turned on it reaches the picture at once, is kept, and the next game starts
+// with it; turned off again nothing of it is kept.
+TEST_F(OptionsGame, ReduceFlashingActsAtOnceAndIsKeptForTheNextGame) {
+    OpenFromTitle();
+    EXPECT_FALSE(options().reduceFlashing);
+    EXPECT_FALSE(game().renderer.reduceFlashing);
+    GoTo(OptionsScreen::ReduceFlashing);
+    Tap(Key::Right);
+    EXPECT_TRUE(game().renderer.reduceFlashing);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("GFXConfig"), "ReduceFlashing = 1\n");
+
+    Start();
+    EXPECT_TRUE(game().renderer.reduceFlashing);
+    OpenFromTitle();
+    GoTo(OptionsScreen::ReduceFlashing);
+    Tap(Key::Enter);
+    EXPECT_FALSE(game().renderer.reduceFlashing);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("GFXConfig"), "");
+}
