@@ -11,7 +11,7 @@ constexpr int kPopupLifetime = 40;
 constexpr int kWallMarkLifetime = 15;
 
 const Glyph& GlyphOf(const Renderer& renderer, int font, char c) {
-    return renderer.fonts.fonts[font].glyphs[static_cast<unsigned char>(c) & 127];
+    return renderer.fonts.GlyphOf(font, static_cast<unsigned char>(c));
 }
 
 // Where the digits start: left of the anchor by half their width, risen with age.
