@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include "core/Log.h"
+#include "core/Utf8.h"
 #include "frontend/FrontEnd.h"
 #include "platform/ImageFile.h"
 #include "render/Renderer.h"
@@ -246,7 +247,7 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
         const bool editing = nameEntry && i == editTarget;
         const int r = editing ? 220 : 255, g = editing ? 90 : 255, b = editing ? 90 : 255;
         std::string name = entry.name;
-        if (editing && blinkOn && name.size() < kMaxNameLength) name += "_";
+        if (editing && blinkOn && CountCharacters(name) < kMaxNameLength) name += "_";
         renderer.DrawText(0, name, 0.5f, 150.0f, y, alpha, r, g, b);
         char score[16];
         std::snprintf(score, sizeof score, "%d", entry.score);
