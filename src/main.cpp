@@ -11,6 +11,7 @@
 #include "app/Replay.h"
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
+#include "core/Translation.h"
 #include "core/GamepadKeyboard.h"
 #include "core/Messages.h"
 #include "core/UserPaths.h"
@@ -58,6 +59,7 @@ void OverrideSettings(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartTranslation(FindCatalogueFolder(ExecutablePath()));
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::ShowHelp:
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
     }
     ChooseUserFolders();
     OverrideSettings(line);
+    ChooseLanguage(ConfigFile("UIConfig").GetString("Language"));
 
     setup.seed = line.seedGiven ? line.seed : static_cast<uint32_t>(std::time(nullptr));
     setup.startStage = line.stage;

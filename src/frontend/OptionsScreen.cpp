@@ -11,6 +11,7 @@
 #include "core/KeyCodes.h"
 #include "core/Log.h"
 #include "core/SettingsOverrides.h"
+#include "core/Translation.h"
 #include "frontend/FrontEnd.h"
 
 namespace {
@@ -86,7 +87,7 @@ std::string KeyLabel(int scanCode) {
 }
 
 OptionsScreen::OptionsScreen() {
-    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}};
+    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {LanguageChoice}};
     for (int action = 0; action < kBindableActions; ++action) lines.push_back({ActionKey, action});
     lines.push_back({Defaults});
     for (int pad = 0; pad < PadLines; ++pad) lines.push_back({PadControl, pad});
@@ -102,7 +103,7 @@ void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& in
     saving = keepChanges;
     selected = 0;
     waitingForKey = false;
-    soundChanged = screenChanged = keysChanged = false;
+    soundChanged = screenChanged = keysChanged = languageChanged = false;
     message.clear();
     musicVolume = sound.musicVolume;
     effectsVolume = sound.effectsVolume;
@@ -146,6 +147,7 @@ std::string OptionsScreen::Label(const Line& line) const {
     case EffectsVolume: return "Effects volume";
     case FullScreen: return "Full screen";
     case WindowSize: return "Window size";
+    case LanguageChoice: return Tr("Language");
     case ActionKey: return kActionLabels[line.action];
     case Defaults: return "Default keys";
     case PadControl: return kPadLabels[line.action];
@@ -160,6 +162,10 @@ std::string OptionsScreen::Value(const Line& line) const {
     case EffectsVolume: return effectsVolume == 0 ? "off" : std::to_string(effectsVolume);
     case FullScreen: return fullScreen ? "on" : "off";
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
+    case LanguageChoice:
+        for (const Language& language : OfferedLanguages())
+            if (language.code == ChosenLanguage()) return language.ownName;
+        return Tr("System");
     case ActionKey: return KeyLabel(keys[line.action]);
     case PadControl:
         switch (line.action) {
@@ -252,6 +258,17 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         if (width != oldWidth || height != oldHeight) ApplyScreen(host, fullScreen, oldWidth, oldHeight);
         break;
     }
+    case LanguageChoice: {
+        // The environment's language first, then each one on offer.
+        std::vector<std::string> codes{""};
+        for (const Language& language : OfferedLanguages()) codes.push_back(language.code);
+        const auto at = std::find(codes.begin(), codes.end(), ChosenLanguage()) - codes.begin();
+        const auto last = static_cast<std::ptrdiff_t>(codes.size()) - 1;
+        ChooseLanguage(codes[static_cast<size_t>(std::clamp<std::ptrdiff_t>(at + direction, 0, last))]);
+        languageChanged = true;
+        sound.PlayEffect(SoundEffect::MenuSwish);
+        break;
+    }
     default:
         break;
     }
@@ -317,6 +334,8 @@ bool OptionsScreen::Save(std::string& error) const {
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
     }
+    if (languageChanged)
+        write("UIConfig", {{"Language", ChosenLanguage().empty() ? std::nullopt : std::optional<std::string>(ChosenLanguage())}});
     if (keysChanged) {
         uint8_t shippedKeys[ActionCount];
         BindActionKeys(ShippedSectionFile("INPConfig"), shippedKeys);
