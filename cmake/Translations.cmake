@@ -53,7 +53,7 @@ if(XGETTEXT AND MSGMERGE)
     list(APPEND merges COMMAND ${MSGMERGE} --quiet --update --backup=none ${VORPEX_PO_DIR}/${language}.po ${pot})
   endforeach()
   add_custom_target(update-po
-                    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=Tr --add-comments=TRANSLATORS:
+                    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=TrFormat:1 --add-comments=TRANSLATORS:
                             --package-name=vorpexbox --msgid-bugs-address=${VORPEX_HOMEPAGE} --sort-by-file
                             -o ${pot} ${VORPEX_TRANSLATED_SOURCES}
                     COMMAND ${XGETTEXT} --join-existing --language=Desktop --keyword= --keyword=GenericName --keyword=Comment

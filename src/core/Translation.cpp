@@ -160,3 +160,41 @@ const char* Tr(const char* english) {
 }
 
 std::string Tr(const std::string& english) { return Tr(english.c_str()); }
+
+std::string TrFormat(const char* english, const std::vector<std::string>& values) {
+    const std::string pattern = Tr(english);
+    std::string out;
+    size_t next = 0;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] != '%' || at + 1 >= pattern.size()) {
+            out += pattern[at];
+            continue;
+        }
+        if (pattern[at + 1] == '%') {
+            out += '%';
+            ++at;
+            continue;
+        }
+        // "%s" or "%<n>$s"
+        size_t end = at + 1, which = next;
+        if (pattern[end] >= '1' && pattern[end] <= '9') {
+            size_t number = 0;
+            while (end < pattern.size() && pattern[end] >= '0' && pattern[end] <= '9') number = number * 10 + (pattern[end++] - '0');
+            if (end >= pattern.size() || pattern[end] != '$') {
+                out += pattern[at];
+                continue;
+            }
+            ++end;
+            which = number - 1;
+        } else {
+            ++next;
+        }
+        if (end < pattern.size() && pattern[end] == 's' && which < values.size()) {
+            out += values[which];
+            at = end;
+        } else {
+            out += pattern[at];
+        }
+    }
+    return out;
+}

@@ -37,3 +37,7 @@ std::string LanguageOfEnvironment(const std::vector<std::string>& available);
 // The text in the language in force.
 const char* Tr(const char* english);
 std::string Tr(const std::string& english);
+// The text in the language in force with its "%s" filled in from `values` in order; a
+// translation that puts them in another order says which with "%2$s". "%%" is a percent sign.
+// A "%s" with no value left stays as it is.
+std::string TrFormat(const char* english, const std::vector<std::string>& values);

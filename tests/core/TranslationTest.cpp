@@ -84,3 +84,23 @@ TEST(Translation, AFolderWithoutCataloguesPlaysInEnglish) {
     EXPECT_EQ(LanguageInForce(), "");
     EXPECT_STREQ(Tr("Language"), "Language");
 }
+
+// Values fill a text's "%s" in order, or where a translation's "%2$s" puts them; what the
+// values hold is never read as a pattern.
+TEST(Translation, FormattedTextsTakeTheirValuesInOrderOrByNumber) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no game data in %s", {"/tmp/x"}, "no game data in /tmp/x"},
+        {"%2$s before %1$s", {"one", "two"}, "two before one"},
+        {"%s and %s", {"%s", "b"}, "%s and b"},
+        {"100%% of %s", {"it"}, "100% of it"},
+        {"%s %s", {"only"}, "only %s"},
+        {"ends with %", {}, "ends with %"},
+        {"%d stays", {"x"}, "%d stays"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TrFormat(c.pattern, c.values), c.expected) << c.pattern;
+}
