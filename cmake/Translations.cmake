@@ -25,6 +25,21 @@ foreach(language ${VORPEX_LANGUAGES})
   install(FILES ${mo} DESTINATION share/locale/${language}/LC_MESSAGES)
 endforeach()
 
+# The pseudo-language, made from the template for checking that texts fit their boxes and all
+# go through the catalogue (tools/pseudo_translate.py). It is built here and never installed.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  set(pseudo_po ${CMAKE_BINARY_DIR}/po/x_pseudo.po)
+  set(pseudo_mo ${VORPEX_LOCALE_DIR}/x_pseudo/LC_MESSAGES/vorpexbox.mo)
+  add_custom_command(OUTPUT ${pseudo_mo}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po ${VORPEX_LOCALE_DIR}/x_pseudo/LC_MESSAGES
+                     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/pseudo_translate.py
+                             ${VORPEX_PO_DIR}/vorpexbox.pot ${pseudo_po}
+                     COMMAND ${MSGFMT} --check-format -o ${pseudo_mo} ${pseudo_po}
+                     DEPENDS ${VORPEX_PO_DIR}/vorpexbox.pot ${CMAKE_SOURCE_DIR}/tools/pseudo_translate.py)
+  list(APPEND VORPEX_CATALOGUES ${pseudo_mo})
+endif()
+
 set(VORPEX_PO_FILES)
 foreach(language ${VORPEX_LANGUAGES})
   list(APPEND VORPEX_PO_FILES ${VORPEX_PO_DIR}/${language}.po)

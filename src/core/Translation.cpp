@@ -22,6 +22,9 @@ const Language kKnown[] = {
     {"de", "Deutsch"},       {"fr", "Fran\u00E7ais"},   {"es", "Espa\u00F1ol"},
     {"it", "Italiano"},      {"pt_BR", "Portugu\u00EAs (Brasil)"}, {"pl", "Polski"},
     {"ru", "\u0420\u0443\u0441\u0441\u043A\u0438\u0439"}, {"uk", "\u0423\u043A\u0440\u0430\u0457\u043D\u0441\u044C\u043A\u0430"},
+    // Every text marked, lengthened and accented, for checking the screens; only the build
+    // folder has its catalogue, so an installed game never offers it.
+    {"x_pseudo", "\u27E6Ps\u00E9\u00FCd\u00F6~~\u27E7"},
 };
 const char* const kLetters[] = {
     "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF",
@@ -34,6 +37,7 @@ const char* const kLetters[] = {
     "\u0430\u0431\u0432\u0433\u0434\u0435\u0451\u0436\u0437\u0438\u0439\u043A\u043B\u043C\u043D\u043E\u043F\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044A\u044B\u044C\u044D\u044E\u044F",
     "\u0404\u0406\u0407\u0490\u0454\u0456\u0457\u0491\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041A\u041B\u041C\u041D\u041E\u041F\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042C\u042E\u042F"
     "\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043A\u043B\u043C\u043D\u043E\u043F\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044C\u044E\u044F",
+    "\u00C5\u00C7\u00C9\u00CE\u00D1\u00D6\u00DC\u00DD\u017D\u00E5\u00E7\u00E9\u00EE\u00F1\u00F6\u00FC\u00FD\u017E",
 };
 static_assert(sizeof kKnown / sizeof kKnown[0] == sizeof kLetters / sizeof kLetters[0], "letters for every language");
 

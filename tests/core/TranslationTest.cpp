@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include "core/Translation.h"
+#include "core/Utf8.h"
 
 namespace {
 void SetEnvironment(const char* name, const char* value) {
@@ -103,4 +104,21 @@ TEST(Translation, FormattedTextsTakeTheirValuesInOrderOrByNumber) {
         {"%d stays", {"x"}, "%d stays"},
     };
     for (const Case& c : cases) EXPECT_EQ(TrFormat(c.pattern, c.values), c.expected) << c.pattern;
+}
+
+// The pseudo-language the screen checks use: every text marked at both ends, at least 40 %
+// longer, its capitals accented, and its values still filled in.
+TEST(Translation, ThePseudoLanguageMarksLengthensAndKeepsFormats) {
+    SetEnvironment("LANGUAGE", nullptr);
+    SetEnvironment("LANG", "C.UTF-8");
+    StartTranslation(BuiltCatalogues());
+    ChooseLanguage("x_pseudo");
+    ASSERT_EQ(LanguageInForce(), "x_pseudo");
+    const std::string english = "High Scores", shown = Tr(english);
+    EXPECT_EQ(shown.rfind("\u27E6", 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u27E7") << shown;
+    EXPECT_NE(shown.find("H\u00EEgh S\u00E7\u00F6r\u00E9s"), std::string::npos) << shown;
+    EXPECT_GE(CountCharacters(shown), english.size() * 14 / 10);
+    EXPECT_NE(TrFormat("no game data in %s", {"/the/Folder"}).find("/the/Folder"), std::string::npos);
+    StartTranslation("");
 }
