@@ -16,6 +16,7 @@
 #include "app/ReplayKeyboards.h"
 #include "common/Random.h"
 #include "core/ConfigFile.h"
+#include "core/Translation.h"
 #include "core/DebugOverlay.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
@@ -30,8 +31,9 @@ namespace {
 // There is no message box on this platform: the error is one line on standard error and in
 // the log, naming the cause, so that it survives a terminal, a desktop launcher and a script.
 void ReportStartupFailure(const std::string& reason) {
-    const std::string text = "Vorpex Box Error! Vorpex Box has encountered an error. Cause: " + reason +
-                             ". Please ensure that you are running on an X or Wayland display with OpenGL support.";
+    const std::string text = TrFormat("Vorpex Box Error! Vorpex Box has encountered an error. Cause: %s. Please ensure "
+                                      "that you are running on an X or Wayland display with OpenGL support.",
+                                      {reason});
     TellError(text);
     WriteLog(text);
     CloseLog();

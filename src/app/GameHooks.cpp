@@ -6,6 +6,7 @@
 #include "core/DebugOverlay.h"
 #include "app/Game.h"
 #include "core/KeyCodes.h"
+#include "core/Translation.h"
 #include "common/Random.h"
 #include "frontend/CreditsFile.h"
 #include "physics/PhysicsConfig.h"
@@ -286,7 +287,10 @@ void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }
 
 // Text.
-void Game::StartFonts() { renderer.fonts.LoadFonts(renderer); }
+void Game::StartFonts() {
+    renderer.fonts.LoadFonts(renderer);
+    OfferLanguages([this](const std::string& letters) { return renderer.fonts.CanDraw(letters); });
+}
 void Game::ShutdownFonts() { renderer.fonts.ReleaseFonts(renderer); }
 
 // Sound and music.

@@ -18,7 +18,7 @@ constexpr int kBindableActions = ActionPause + 1;
 
 class OptionsScreen {
 public:
-    enum LineKind { MusicVolume, EffectsVolume, FullScreen, WindowSize, ReduceFlashing, ActionKey, Defaults, PadControl, Back };
+    enum LineKind { MusicVolume, EffectsVolume, FullScreen, WindowSize, ReduceFlashing, LanguageChoice, ActionKey, Defaults, PadControl, Back };
     struct Line {
         LineKind kind;
         int action = -1;  // ActionKey: the action; PadControl: which of the pad's lines
@@ -59,7 +59,7 @@ public:
     uint8_t keys[ActionCount] = {};
     GamepadBindings pad;
     bool saving = true;
-    bool soundChanged = false, screenChanged = false, keysChanged = false, flashingChanged = false;
+    bool soundChanged = false, screenChanged = false, keysChanged = false, flashingChanged = false, languageChanged = false;
     // What went wrong last (a refused screen change, a file that could not be written).
     std::string message;
 

@@ -335,7 +335,7 @@ void Renderer::MeasureText(int fontChoice, const std::string& text, float scale,
 
 void Renderer::DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
                         int green, int blue) {
-    fonts.DrawText(*this, fontChoice, text, scale, x, y, alpha, red, green, blue);
+    fonts.DrawText(fontChoice, text, scale, x, y, alpha, red, green, blue);
 }
 
 EffectId Renderer::ActiveEffect(EffectId effect) const { return shadingMode == VertexShader ? effect : 0; }

@@ -4,6 +4,7 @@
 // next game.
 #include <filesystem>
 #include "MenuGame.h"
+#include "core/Translation.h"
 #include "core/UserPaths.h"
 #include "rules/Stages.h"
 
@@ -141,6 +142,39 @@ TEST_F(OptionsGame, FullScreenAndWindowSizeReachTheWindowAndARefusalChangesNothi
     kept.LoadFile("settings/GFXConfig.dat");
     EXPECT_EQ(kept.Entries(), (std::map<std::string, std::string>{
                                   {"FullScreen", "1"}, {"ScreenHeight", "720"}, {"ScreenWidth", "1280"}}));
+}
+
+// The Language line offers the system's language and each one with a catalogue, by its own
+// name; a choice changes the screen's texts at once and is kept like the other settings.
+TEST_F(OptionsGame, ALanguageChosenAppliesAtOnceAndIsKept) {
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    StartTranslation((std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "locale").string());
+    Start();
+    ASSERT_FALSE(OfferedLanguages().empty());
+    OpenFromTitle();
+    GoTo(OptionsScreen::LanguageChoice);
+    const OptionsScreen::Line line = options().lines[options().selected];
+    EXPECT_EQ(options().Label(line), "Language");
+    EXPECT_EQ(options().Value(line), "System");
+    Tap(Key::Right);
+    EXPECT_EQ(options().Value(line), "Deutsch");
+    EXPECT_EQ(options().Label(line), "Sprache");
+    Tap(Key::Right);
+    EXPECT_EQ(options().Value(line), "Fran\u00E7ais");
+    Tap(Key::Left);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("UIConfig"), "Language = de\n");
+
+    OpenFromTitle();
+    GoTo(OptionsScreen::LanguageChoice);
+    Tap(Key::Left);
+    EXPECT_EQ(options().Label(line), "Language");
+    Tap(Key::Escape);
+    EXPECT_FALSE(KeptFile("UIConfig")) << "the system's language is the shipped setting";
+    StartTranslation("");
 }
 
 TEST_F(OptionsGame, ThePauseMenuOpensOptionsWithOAndGetsThePlayBack) {
