@@ -9,6 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/Replay.h"
+#include "app/ReplaySettings.h"
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
 #include "core/GamepadKeyboard.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         setup.recordTo = recordPath;
     }
 
+    // The game reads some settings as it is built: a replay's own stand from here on.
+    PinnedSettings pins(replay.settings);
     SdlWindow window;
     SdlKeyboard keys;
     SdlJoystick pad(UserConfigFile("gamecontrollerdb.txt"));

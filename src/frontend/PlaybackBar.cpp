@@ -18,9 +18,10 @@ void PlaybackBar::Draw(Renderer& renderer) const {
     renderer.ResetMaterial();
     renderer.DrawRect2D(0.0f, 0.0f, kWidth, 6.0f, 0xA0404040u, 0.5f);
     renderer.DrawRect2D(0.0f, 0.0f, kWidth * std::clamp(progress, 0.0f, 1.0f), 6.0f, 0xFF60A0FFu, 0.5f);
-    const std::string keys = "Replay     Space: pause     Right (held): x4     Escape: back";
+    const std::string keys =
+        "Space: pause   Enter: one frame   Up/Down: speed   Left/Right: 10 s   Escape: back";
     renderer.DrawText(0, keys, 0.26f, 10.0f, 12.0f, 200, 200, 200, 200);
-    const std::string state = ended ? "" : paused ? "Paused" : fast ? "x4" : "";
+    const std::string state = ended ? "" : jumping ? "..." : paused ? "Paused" : speed;
     if (!state.empty())
         renderer.DrawText(0, state, 0.4f, kWidth - 10.0f - TextWidth(renderer, state, 0.4f), 12.0f, 255, 255, 255, 255);
     if (!ended) return;
