@@ -1,7 +1,7 @@
 // Replays inside the game: the list built from a folder of files (damaged and foreign ones
 // listed as unplayable), the start of a recording that makes it play back the same way after
-// the player changed keys or scores, a replay watched in the game's window at four times the
-// speed ending as recorded, and the kept high-score replays removed with their entries.
+// the player changed keys or scores, a replay watched in the game's window ending as recorded,
+// and the kept high-score replays removed with their entries.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -130,7 +130,7 @@ TEST(ReplayList, TheScreenRefusesAnUnplayableReplayWithItsReasonAndHandsAPlayabl
     EXPECT_EQ(screen.Update(game.input, game.sound, true), ReplaysScreen::Stay) << "no replay inside a replay";
     EXPECT_EQ(frame(Key::Escape), ReplaysScreen::Leave);
     screen.Open({});
-    EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Leave);
+    EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Stay) << "only Escape leaves, however many replays are listed";
 }
 
 TEST(ReplayList, ARecordingKeepsTheKeysAndTheTableItBeganWithAndOlderFilesStillLoad) {
@@ -160,15 +160,15 @@ TEST(ReplayList, ARecordingKeepsTheKeysAndTheTableItBeganWithAndOlderFilesStillL
     EXPECT_EQ(loaded.frames, 95u);
 }
 
-TEST(WatchReplay, AReplayChosenInTheGamePlaysInItsWindowAtFourTimesTheSpeedAndEndsAsRecorded) {
+TEST(WatchReplay, AReplayChosenInTheGamePlaysInItsWindowJumpsForwardAndEndsAsRecorded) {
     TempUserFolder folder;
     RecordLastRun(folder);
     const std::string before = folder.Read("last.vxr");
     ASSERT_FALSE(before.empty());
 
     HeadlessPlatform devices;
-    // One frame of the game that asks for the replay, then about 75 passes at four frames
-    // each, a few more showing the verdict, and the window is closed.
+    // One frame of the game that asks for the replay, then a jump of 10 s forward to its end,
+    // a few passes showing the verdict, and the window is closed.
     for (int i = 0; i < 100; ++i) devices.window.Post(WindowEvent::Other);
     devices.window.Post(WindowEvent::Quit);
     devices.keyboard.Press(Key::Right);
@@ -186,7 +186,7 @@ TEST(WatchReplay, AReplayChosenInTheGamePlaysInItsWindowAtFourTimesTheSpeedAndEn
     EXPECT_EQ(folder.Read("last.vxr"), before) << "a game that only asked for a replay is not kept over the last run";
 }
 
-TEST(WatchReplay, EscapeEndsThePlaybackAndTheNextGameOpensOnTheList) {
+TEST(WatchReplay, EscapeEndsThePlaybackAndTheGameGoesOnAtTheList) {
     TempUserFolder folder;
     RecordLastRun(folder);
     HeadlessPlatform devices;
@@ -212,7 +212,7 @@ TEST(WatchReplay, EscapeEndsThePlaybackAndTheNextGameOpensOnTheList) {
     const std::string log = folder.Read("log.txt");
     EXPECT_NE(log.find("Watching"), std::string::npos);
     EXPECT_EQ(log.find("The replay ended"), std::string::npos) << "left long before its end";
-    // The game after it ran from the list until the window closed.
+    // The game went on from the list until the window closed.
     EXPECT_GT(end.frames, 20u) << log;
 }
 
