@@ -227,8 +227,10 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
             }
         }
         if (closed) break;
-        pictures.Draw(false);
-        shown = game.statistics;
+        if (pictures.FramePictureDue()) {
+            pictures.Draw(false);
+            shown = game.statistics;
+        }
         if (finished) break;
     }
 
