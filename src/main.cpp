@@ -13,6 +13,7 @@
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
 #include "core/GamepadKeyboard.h"
+#include "core/ReplayShelf.h"
 #include "core/Messages.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     setup.startStage = line.stage;
     if (!setup.replay) {
         if (!UserDataFile("last.vxr").empty()) setup.keepReplayAs.push_back(UserDataFile("last.vxr"));
+        setup.keepRunAs = LastRunReplayPath();
         setup.recordTo = recordPath;
     }
 

@@ -6,14 +6,13 @@
 #include <cctype>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <memory>
 #include "app/Game.h"
 #include "app/GamePictures.h"
 #include "app/Replay.h"
 #include "app/ReplayCatalogue.h"
 #include "app/ReplayKeyboards.h"
+#include "app/ReplayRuns.h"
 #include "app/ReplaySettings.h"
 #include "app/ReplaySoundDevice.h"
 #include "app/ReplayStart.h"
@@ -24,8 +23,6 @@
 #include "core/KeyCodes.h"
 #include "core/Log.h"
 #include "core/Messages.h"
-#include "core/ReplayShelf.h"
-#include "core/Version.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/SoundDevice.h"
@@ -84,22 +81,6 @@ bool KeepReplay(const Replay& replay, const std::string& path) {
 bool KeepRun(const Replay& replay, const RunSetup& setup) {
     for (const std::string& path : setup.keepReplayAs) KeepReplay(replay, path);
     return setup.recordTo.empty() || KeepReplay(replay, setup.recordTo);
-}
-
-// The replay of a run that entered the high-score table, as far as it has come, beside the
-// table; kept replays whose entries dropped off the table go.
-void KeepHighScoreReplay(const Game& game, const Replay& recording, int score) {
-    if (ReplayFolder().empty()) return;  // the player's files are not kept at all
-    Replay kept = recording;
-    kept.end = EndNow(game, recording.frames);
-    std::string error;
-    if (!MakeFolders(ReplayFolder()) ||
-        !SaveReplay(HighScoreReplayPath(score, static_cast<long long>(std::time(nullptr))), kept, error))
-        WriteLog("High-score replay not kept: " + (error.empty() ? "cannot create " + ReplayFolder() : error));
-    std::set<int> playerScores;
-    for (const HighScoreEntry& entry : game.frontEnd.highScores.entries)
-        if (entry.playerEntry) playerScores.insert(entry.score);
-    PruneReplays(playerScores);
 }
 
 struct Session {
@@ -179,6 +160,7 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
     GamePictures pictures(game, session.picturesPerSecond, session.refreshRate);
     Clock& clock = *game.platform.clock;
     bool playedRun = false, listed = false, watched = false, closed = false;
+    RunReplays runs(setup.keepRunAs);
     for (;;) {
         const WindowEvent event = window.PollEvent();
         if (event == WindowEvent::Quit) break;
@@ -201,18 +183,10 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
             if (!playback) {
                 recording.runScore = std::max(recording.runScore, game.run.stats.score);
                 playedRun = playedRun || game.run.runActive;
-                if (game.keepReplayScore > 0) KeepHighScoreReplay(game, recording, game.keepReplayScore);
-                game.keepReplayScore = 0;
-                // The run just played is kept before the list is read, so that it is on it.
+                runs.AfterFrame(game, recording);
+                // The list reads the player's folder: the run just played is on it.
                 const bool onList = game.frontEnd.state == Replays;
-                if (onList && !listed) {
-                    if (playedRun) {
-                        Replay sofar = recording;
-                        sofar.end = EndNow(game, recording.frames);
-                        KeepRun(sofar, setup);
-                    }
-                    game.frontEnd.replays.Open(CatalogueReplays());
-                }
+                if (onList && !listed) game.frontEnd.replays.Open(CatalogueReplays());
                 listed = onList;
             }
             finished = game.quit || (playback && player.Finished());
@@ -239,7 +213,10 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
     int status = ExitNormal;
     if (playback) {
         status = ReportReplay(run.end, reached);
-    } else if (playedRun || !watched) {
+    } else {
+        runs.AtEnd(game, recording);
+    }
+    if (!playback && (playedRun || !watched)) {
         // A game that only watched replays is not worth a replay in place of the last run's.
         recording.end = reached;
         if (!KeepRun(recording, setup)) status = ExitRecordingLost;

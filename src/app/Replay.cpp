@@ -20,7 +20,7 @@ constexpr uint8_t kMenus = 1, kFromReplayList = 2, kHasStart = 4, kHasSettings =
 // The end state, then the start block when there is one.
 constexpr size_t kEndBytes = 4 + 4 + 8;
 constexpr size_t kStartBytes = 4 + ActionCount + 10 * 5;
-constexpr size_t kRunBytes = 4 + 4;
+constexpr size_t kRunBytes = 4 + 4 + 4;
 // No section, key or value of a settings line is longer than a line may be.
 constexpr size_t kLongestSetting = 255;
 
@@ -179,6 +179,7 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
     if (replay.IsRun()) {
         Put(out, replay.runStart, 4);
         Put(out, replay.runRandom, 4);
+        Put(out, static_cast<uint32_t>(replay.runStage), 4);
     }
     Put(out, Checksum(out, out.size()), 8);
 
@@ -287,6 +288,7 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     if (isRun) {
         loaded.runStart = static_cast<uint32_t>(in.Get(4));
         loaded.runRandom = static_cast<uint32_t>(in.Get(4));
+        loaded.runStage = static_cast<int>(static_cast<uint32_t>(in.Get(4)));
     }
     if (in.short_ || in.at + 8 != bytes.size()) {
         error = damaged + (in.short_ || in.at + 8 > bytes.size() ? "cut short)" : "wrong length)");
@@ -304,7 +306,8 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
             return false;
         }
     if (offset != loaded.keys.size() || loaded.end.frames != loaded.frames || loaded.startStage < 0 ||
-        loaded.startStage > 15 || (isRun && (loaded.runStart == 0 || loaded.runStart > loaded.frames))) {
+        loaded.startStage > 15 ||
+        (isRun && (loaded.runStart == 0 || loaded.runStart > loaded.frames || loaded.runStage < 1 || loaded.runStage > 15))) {
         error = damaged + "its parts do not agree)";
         return false;
     }

@@ -38,11 +38,12 @@ struct Replay {
     bool hasSettings = false;
     ConfigFile::Pins settings;
     // A replay of one run (from choosing to play to the return to the title) begins with the
-    // key reads that led up to it, run without being shown: the run starts after runStart
-    // reads, when the game's generator stood at runRandom. 0 for a replay of a whole program
-    // run, shown from its first frame.
+    // key reads that led up to it, run without being shown: the run starts at its stage intro
+    // on stage runStage after runStart reads, when the game's generator stood at runRandom.
+    // runStart is 0 for a replay of a whole program run, shown from its first frame.
     uint32_t runStart = 0;
     uint32_t runRandom = 0;
+    int runStage = 0;
     bool IsRun() const { return runStart > 0; }
 
     void AddFrame(const uint8_t state[256]);

@@ -1,15 +1,19 @@
 // A game's course is the seed's and the keys' alone: what the player's folders hold (kept
 // replays, settings of their own) and what the front end shows of them never moves it, a
 // recording carries the settings it was played with, and watching a replay leaves the
-// player's game as it was.
+// player's game as it was. Each run is a replay of its own, shown from its stage intro, and
+// the viewer's jumps land on the exact frame.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include "ReplayTestSupport.h"
 #include "app/Application.h"
 #include "app/Game.h"
 #include "app/Replay.h"
+#include "app/ReplayCatalogue.h"
 #include "app/ReplaySettings.h"
+#include "app/ReplayViewer.h"
 #include "common/Random.h"
 #include "core/KeyCodes.h"
 #include "core/ReplayShelf.h"
@@ -57,9 +61,9 @@ Step IntoPlay() {
     };
 }
 
-// Plays a little, then quits the run from the pause menu back to the title.
-std::vector<Step> ShortRun(const std::string& entry) {
-    return {MenuDriver::Choose(entry), IntoPlay(), MenuDriver::After(0, Key::Right, 45),
+// Plays a little (holding Right so long), then quits the run from the pause menu back to the title.
+std::vector<Step> ShortRun(const std::string& entry, int walk = 45) {
+    return {MenuDriver::Choose(entry), IntoPlay(), MenuDriver::After(0, Key::Right, walk),
             MenuDriver::After(0, Key::Space), MenuDriver::After(10, Key::Escape),
             MenuDriver::TapWhen(Key::Q, [](const Game& game) {
                 return game.frontEnd.state == PauseMenu && game.frontEnd.step == 2;
@@ -108,7 +112,10 @@ Outcome RunDriven(std::vector<Step> steps, const std::string& keepAs, const Repl
     RunSetup setup;
     setup.seed = 4242;
     setup.replay = replay;
-    if (!replay) setup.keepReplayAs = {keepAs};
+    if (!replay) {
+        setup.keepReplayAs = {keepAs};
+        setup.keepRunAs = LastRunReplayPath();
+    }
     Outcome outcome;
     outcome.status = RunApplication(game, setup, &outcome.end);
     outcome.random = RandomState();
@@ -192,10 +199,97 @@ TEST(ReplayIndependence, WatchingAReplayLeavesThePlayersGameAsItWas) {
     RunSetup setup;
     setup.seed = 99;
     setup.keepReplayAs = {folders.data.File("last.vxr")};
+    setup.keepRunAs = LastRunReplayPath();
     ASSERT_EQ(RunApplication(game, setup), ExitNormal);
     EXPECT_TRUE(driver.Finished());
     const std::string log = folders.data.Read("log.txt");
     ASSERT_NE(log.find("Watching"), std::string::npos) << log;
     EXPECT_GE(game.frontEnd.IndexOf(kMenuContinue), 0) << "Continue is gone after the replay";
     EXPECT_EQ(game.run.continueStage, 4);
+}
+
+namespace {
+// A run of stage 1 played after a visit to the list, kept as the last run's replay.
+Replay RecordedRun(const PlayerFolders& folders, int walk) {
+    std::vector<Step> steps = {MenuDriver::Choose("Replays"), MenuDriver::TapWhen(Key::Escape, OnList)};
+    for (const Step& step : ShortRun("Play", walk)) steps.push_back(step);
+    steps.push_back(MenuDriver::Choose("Quit"));
+    RunDriven(steps, folders.data.File("last.vxr"));
+    Replay run;
+    std::string error;
+    EXPECT_TRUE(LoadReplay(LastRunReplayPath(), run, error)) << error;
+    return run;
+}
+}  // namespace
+
+TEST(RunReplay, ARunIsKeptOnItsOwnAndShownFromItsStageIntroToTheEndAsRecorded) {
+    PlayerFolders folders;
+    const Replay run = RecordedRun(folders, 60);
+    ASSERT_TRUE(run.IsRun());
+    EXPECT_EQ(run.runStage, 1);
+    Replay whole;
+    std::string error;
+    ASSERT_TRUE(LoadReplay(folders.data.File("last.vxr"), whole, error)) << error;
+    EXPECT_LT(run.frames, whole.frames) << "the run ends at its return to the title";
+    const ReplayListing listing = DescribeReplay(LastRunReplayPath(), "Last run");
+    EXPECT_EQ(listing.frames, run.frames - run.runStart);
+    EXPECT_EQ(listing.startStage, 1);
+
+    HeadlessPlatform devices;
+    ReplayViewer viewer(devices.Devices(), run);
+    EXPECT_EQ(viewer.Position(), run.runStart);
+    EXPECT_EQ(viewer.Shown().frontEnd.state, InGame);
+    EXPECT_EQ(viewer.Shown().run.mode, StageRun::StageIntro);
+    EXPECT_EQ(viewer.Bar().progress, 0.0f);
+    for (int pass = 0; pass < 5000 && !viewer.Bar().ended; ++pass) viewer.Pass();
+    EXPECT_TRUE(viewer.Bar().ended);
+    EXPECT_TRUE(viewer.Bar().asRecorded);
+}
+
+TEST(ReplayViewer, JumpsAndSpeedsLandOnTheExactFrameAndTheEndStillHolds) {
+    PlayerFolders folders;
+    const Replay run = RecordedRun(folders, 700);
+    ASSERT_GT(run.frames - run.runStart, 3 * ReplayViewer::kJumpFrames);
+    HeadlessPlatform devices;
+    // Where the world stands at every frame, played straight through.
+    std::map<uint32_t, uint64_t> hashes;
+    {
+        ReplayViewer straight(devices.Devices(), run);
+        hashes[straight.Position()] = WorldHash(straight.Shown());
+        while (!straight.Bar().ended) {
+            straight.Pass();
+            hashes[straight.Position()] = WorldHash(straight.Shown());
+        }
+    }
+    ReplayViewer viewer(devices.Devices(), run);
+    viewer.ChangeSpeed(3);  // x8
+    viewer.Pass();
+    EXPECT_EQ(viewer.Position(), run.runStart + 8);
+    viewer.ChangeSpeed(-5);  // x0.25: one frame every fourth pass
+    for (int pass = 0; pass < 8; ++pass) viewer.Pass();
+    EXPECT_EQ(viewer.Position(), run.runStart + 10);
+    viewer.TogglePause();
+    viewer.StepOneFrame();
+    viewer.Pass();
+    EXPECT_EQ(viewer.Position(), run.runStart + 11) << "paused, only the step moves it";
+    viewer.TogglePause();
+    struct Jump {
+        int frames;
+        int expectedMove;
+    };
+    const int jump = static_cast<int>(ReplayViewer::kJumpFrames);
+    for (const Jump& j : {Jump{jump, jump}, Jump{jump, jump}, Jump{-jump, -jump}, Jump{-2 * jump, -(jump + 11)}}) {
+        const uint32_t before = viewer.Position();
+        viewer.Jump(j.frames);
+        EXPECT_EQ(static_cast<int>(viewer.Position()) - static_cast<int>(before), j.expectedMove);
+        EXPECT_EQ(WorldHash(viewer.Shown()), hashes[viewer.Position()]) << "at " << viewer.Position();
+    }
+    viewer.ChangeSpeed(5);
+    while (!viewer.Bar().ended) viewer.Pass();
+    EXPECT_TRUE(viewer.Bar().asRecorded);
+    viewer.Jump(-jump);
+    EXPECT_FALSE(viewer.Bar().ended);
+    viewer.Jump(100 * jump);
+    EXPECT_TRUE(viewer.Bar().ended);
+    EXPECT_TRUE(viewer.Bar().asRecorded);
 }

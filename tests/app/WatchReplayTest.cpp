@@ -57,7 +57,8 @@ void RecordLastRun(const TempUserFolder& folder) {
 TEST(ReplayList, ListsEveryKeptReplayNewestFirstAndTheOnesItCannotPlayWithTheReason) {
     TempUserFolder folder;
     using std::chrono::hours;
-    Save(folder.File("last.vxr"), ShortReplay(1200), hours(1));
+    Save(LastRunReplayPath(), ShortReplay(1200), hours(1));
+    Save(folder.File("last.vxr"), ShortReplay(1), {});  // the whole program's recording: not a run
     fs::create_directories(ReplayFolder());
     Save(HighScoreReplayPath(50000, 1), ShortReplay(50000), hours(3));
     Replay foreign = ShortReplay(9);
