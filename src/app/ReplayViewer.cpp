@@ -17,6 +17,8 @@ constexpr int kQuarters[] = {1, 2, 4, 8, 16, 32};
 constexpr const char* kSpeedNames[] = {"x0.25", "x0.5", "", "x2", "x4", "x8"};
 constexpr int kSpeeds = sizeof kQuarters / sizeof kQuarters[0];
 constexpr int kNormalSpeed = 2;
+// The viewer's band, as a share of the window's height.
+constexpr float kBandShare = 0.06f;
 // How often a jump shows how far it has come, in real milliseconds.
 constexpr uint32_t kJumpPictureMs = 100;
 }  // namespace
@@ -46,6 +48,7 @@ void ReplayViewer::Restart() {
     devices.keyboard = player.get();
     devices.clock = &clock;
     game = std::make_unique<Game>(devices);
+    game->renderer.bandShare = kBandShare;
     BeginPlayback(*game, replay);
     bar.ended = false;
     startDiverged = false;

@@ -50,6 +50,8 @@ public:
     // Runs the game frames due in one pass of 33 ms at the chosen speed.
     void Pass();
 
+    // The frame reached, with the viewer's band under it.
+    void Draw();
     // Key reads played so far, counted from the replay's first.
     uint32_t Position() const;
     const PlaybackBar& Bar() const { return bar; }
@@ -61,7 +63,6 @@ private:
     void Restart();
     void RunUndrawnTo(uint32_t read);
     void StepFrame();
-    void Draw();
     float Progress() const;
 
     Platform platform;

@@ -119,7 +119,9 @@ Outcome RunDriven(std::vector<Step> steps, const std::string& keepAs, const Repl
     Outcome outcome;
     outcome.status = RunApplication(game, setup, &outcome.end);
     outcome.random = RandomState();
-    if (!replay) EXPECT_TRUE(driver.Finished()) << "the driver got stuck";
+    if (!replay) {
+        EXPECT_TRUE(driver.Finished()) << "the driver got stuck";
+    }
     EXPECT_TRUE(game.quit) << "the game ran until the window closed";
     return outcome;
 }
@@ -292,4 +294,26 @@ TEST(ReplayViewer, JumpsAndSpeedsLandOnTheExactFrameAndTheEndStillHolds) {
     viewer.Jump(100 * jump);
     EXPECT_TRUE(viewer.Bar().ended);
     EXPECT_TRUE(viewer.Bar().asRecorded);
+}
+
+TEST(ReplayViewer, ItsBandLiesUnderTheGamesPictureAtEverySize) {
+    Replay replay = EmptyReplay(8, 1);
+    uint8_t nothing[256] = {};
+    for (int frame = 0; frame < 10; ++frame) replay.AddFrame(nothing);
+    HeadlessPlatform devices;
+    ReplayViewer viewer(devices.Devices(), replay);
+    const Renderer& renderer = viewer.Shown().renderer;
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        devices.graphics.backBufferWidth = width;
+        devices.graphics.backBufferHeight = height;
+        viewer.Draw();
+        const ViewportRect band = renderer.BandRect();
+        EXPECT_GE(band.height, 26);
+        EXPECT_EQ(band.y + band.height, height);
+        EXPECT_EQ(band.width, width);
+        // The status bars and every screen are drawn in the layout; the world in the view.
+        EXPECT_LE(renderer.layoutRect.y + renderer.layoutRect.height, band.y);
+        EXPECT_LE(renderer.viewport.y + renderer.viewport.height, band.y);
+    }
 }
