@@ -8,6 +8,8 @@
 namespace {
 constexpr float kProgressHeight = 6.0f;
 constexpr float kTextScale = 0.42f;
+// The help line is smaller, to leave room for the speed beside it in a 4:3 window.
+constexpr float kHelpScale = 0.36f;
 constexpr float kMargin = 14.0f;
 constexpr float kBaseline = 12.0f;
 
@@ -30,12 +32,12 @@ void PlaybackBar::Draw(Renderer& renderer) const {
         renderer.DrawText(0, verdict, kTextScale, kMargin, kBaseline, 255, asRecorded ? 120 : 255,
                           asRecorded ? 230 : 90, asRecorded ? 120 : 90);
         const std::string back = "Left: 10 s back   Escape: back to the list";
-        renderer.DrawText(0, back, kTextScale, width - kMargin - TextWidth(renderer, back, kTextScale), kBaseline, 220,
+        renderer.DrawText(0, back, kHelpScale, width - kMargin - TextWidth(renderer, back, kHelpScale), kBaseline, 220,
                           200, 200, 200);
         return;
     }
     const std::string keys = "Space: pause   Enter: one frame   Up/Down: speed   Left/Right: 10 s   Escape: back";
-    renderer.DrawText(0, keys, kTextScale, kMargin, kBaseline, 220, 200, 200, 200);
+    renderer.DrawText(0, keys, kHelpScale, kMargin, kBaseline, 220, 200, 200, 200);
     const std::string state = jumping ? "..." : paused ? "Paused" : speed;
     if (!state.empty())
         renderer.DrawText(0, state, kTextScale, width - kMargin - TextWidth(renderer, state, kTextScale), kBaseline,
