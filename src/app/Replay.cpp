@@ -20,7 +20,7 @@ constexpr uint8_t kMenus = 1, kFromReplayList = 2, kHasStart = 4, kHasSettings =
 // The end state, then the start block when there is one.
 constexpr size_t kEndBytes = 4 + 4 + 8;
 constexpr size_t kStartBytes = 4 + ActionCount + 10 * 5;
-constexpr size_t kRunBytes = 4 + 4 + 4;
+constexpr size_t kRunBytes = 4 + 4 + 4 + 6 * 4;
 // No section, key or value of a settings line is longer than a line may be.
 constexpr size_t kLongestSetting = 255;
 
@@ -77,6 +77,18 @@ bool LooksLikeVersion(const std::string& text) {
 std::string ShownVersion(const std::string& version) {
     constexpr size_t kLongestShown = 40;
     return version.size() <= kLongestShown ? version : version.substr(0, kLongestShown - 3) + "...";
+}
+
+uint32_t FloatBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float BitsFloat(uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 void PutText(std::vector<uint8_t>& out, const std::string& text) {
@@ -180,6 +192,7 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
         Put(out, replay.runStart, 4);
         Put(out, replay.runRandom, 4);
         Put(out, static_cast<uint32_t>(replay.runStage), 4);
+        for (float value : replay.runCamera) Put(out, FloatBits(value), 4);
     }
     Put(out, Checksum(out, out.size()), 8);
 
@@ -289,6 +302,7 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
         loaded.runStart = static_cast<uint32_t>(in.Get(4));
         loaded.runRandom = static_cast<uint32_t>(in.Get(4));
         loaded.runStage = static_cast<int>(static_cast<uint32_t>(in.Get(4)));
+        for (float& value : loaded.runCamera) value = BitsFloat(static_cast<uint32_t>(in.Get(4)));
     }
     if (in.short_ || in.at + 8 != bytes.size()) {
         error = damaged + (in.short_ || in.at + 8 > bytes.size() ? "cut short)" : "wrong length)");

@@ -39,11 +39,13 @@ struct Replay {
     ConfigFile::Pins settings;
     // A replay of one run (from choosing to play to the return to the title) begins with the
     // key reads that led up to it, run without being shown: the run starts at its stage intro
-    // on stage runStage after runStart reads, when the game's generator stood at runRandom.
-    // runStart is 0 for a replay of a whole program run, shown from its first frame.
+    // on stage runStage after runStart reads, when the game's generator stood at runRandom and
+    // the camera's eye and target at runCamera. runStart is 0 for a replay of a whole program
+    // run, shown from its first frame.
     uint32_t runStart = 0;
     uint32_t runRandom = 0;
     int runStage = 0;
+    std::array<float, 6> runCamera{};
     bool IsRun() const { return runStart > 0; }
 
     void AddFrame(const uint8_t state[256]);

@@ -30,6 +30,7 @@ Replay RunReplays::SoFar(const Game& game, const Replay& recording) const {
     run.runStart = start;
     run.runRandom = random;
     run.runStage = stage;
+    run.runCamera = camera;
     run.runScore = best;
     run.end = EndNow(game, recording.frames);
     return run;
@@ -50,6 +51,7 @@ void RunReplays::AfterFrame(Game& game, const Replay& recording) {
         start = recording.frames;
         random = RandomState();
         stage = game.run.stage;
+        camera = CameraPose(game);
         best = 0;
     }
     if (inRun) best = std::max(best, game.run.stats.score);

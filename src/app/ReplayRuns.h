@@ -3,6 +3,7 @@
 // the title. The last run's replay is kept when it returns, and the replay of a run that
 // entered the high-score table beside the table, as far as it had come.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include "app/Replay.h"
@@ -27,5 +28,6 @@ private:
     bool inRun = false;
     uint32_t start = 0, random = 0;
     int stage = 0;
+    std::array<float, 6> camera{};
     int32_t best = 0;
 };

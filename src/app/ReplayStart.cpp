@@ -52,4 +52,9 @@ void BeginPlayback(Game& game, const Replay& replay) {
     if (replay.startStage > 1) GoToStage(game.run, *game.stageWorld, replay.startStage);  // Init started stage 1
 }
 
+std::array<float, 6> CameraPose(const Game& game) {
+    const Camera& camera = game.renderer.camera;
+    return {camera.eye.x, camera.eye.y, camera.eye.z, camera.target.x, camera.target.y, camera.target.z};
+}
+
 EndState EndNow(const Game& game, uint32_t frames) { return EndState{frames, game.run.stats.score, WorldHash(game)}; }

@@ -1,6 +1,7 @@
 // How a recorded game begins, both ways: what the recording notes of the player's game when
 // it begins, and a game made to begin as the recorded one did, from those notes.
 #pragma once
+#include <array>
 #include <cstdint>
 #include "app/EndState.h"
 
@@ -13,5 +14,7 @@ void NoteStart(const Game& game, Replay& recording, uint32_t seed, int startStag
 // Seeds the generator and starts the game as the recorded one started. The replay's settings
 // must already be pinned (the game read some of them when it was built).
 void BeginPlayback(Game& game, const Replay& replay);
+// The camera's eye and target, as a run's replay notes them at the run's start.
+std::array<float, 6> CameraPose(const Game& game);
 // Where the game stands after `frames` key reads, to compare with a recorded end.
 EndState EndNow(const Game& game, uint32_t frames);

@@ -58,7 +58,8 @@ void ReplayViewer::Restart() {
 
 void ReplayViewer::StepFrame() {
     game->Update();
-    if (replay.IsRun() && Position() == replay.runStart && RandomState() != replay.runRandom) {
+    if (replay.IsRun() && Position() == replay.runStart &&
+        (RandomState() != replay.runRandom || CameraPose(*game) != replay.runCamera)) {
         startDiverged = true;
         WriteLog("The replay did not reach its run's start as recorded");
     }

@@ -246,6 +246,14 @@ TEST(RunReplay, ARunIsKeptOnItsOwnAndShownFromItsStageIntroToTheEndAsRecorded) {
     for (int pass = 0; pass < 5000 && !viewer.Bar().ended; ++pass) viewer.Pass();
     EXPECT_TRUE(viewer.Bar().ended);
     EXPECT_TRUE(viewer.Bar().asRecorded);
+
+    // The run's start is checked where the run began, not only its end.
+    Replay moved = run;
+    moved.runCamera[1] += 0.5f;
+    ReplayViewer other(devices.Devices(), moved);
+    for (int pass = 0; pass < 5000 && !other.Bar().ended; ++pass) other.Pass();
+    EXPECT_TRUE(other.Bar().ended);
+    EXPECT_FALSE(other.Bar().asRecorded) << "a run that did not begin as recorded";
 }
 
 TEST(ReplayViewer, JumpsAndSpeedsLandOnTheExactFrameAndTheEndStillHolds) {

@@ -134,16 +134,24 @@ TEST(ReplayList, TheScreenRefusesAnUnplayableReplayWithItsReasonAndHandsAPlayabl
     EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Stay) << "only Escape leaves, however many replays are listed";
 }
 
-TEST(ReplayList, ARecordingKeepsTheKeysAndTheTableItBeganWithAndOlderFilesStillLoad) {
+TEST(ReplayList, ARecordingKeepsTheKeysTheTableTheSettingsAndItsRunsStartAndOlderFilesStillLoad) {
     TempUserFolder folder;
     Replay saved = ShortReplay(700);
     saved.fromReplayList = true;
     saved.actionKeys[ActionAttack] = Key::A;
     saved.tableScores = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     saved.tablePlayerEntries[3] = true;
+    saved.hasSettings = true;
+    saved.settings = {{"UIConfig", {{"LogoFrames", "30"}, {"UseUI", "1"}}}, {"PHYConfig", {{"GRAVITY", ""}}}};
+    saved.runStart = 40;
+    saved.runRandom = 0xDEADBEEF;
+    saved.runStage = 4;
+    saved.runCamera = {1.5f, -2.0f, 3.25f, 0.0f, -30.0f, 0.5f};
     Save(folder.File("new.vxr"), saved, {});
     Replay older = saved;
     older.hasStart = false;
+    older.hasSettings = false;
+    older.runStart = 0;
     Save(folder.File("old.vxr"), older, {});
 
     Replay loaded;
@@ -156,8 +164,24 @@ TEST(ReplayList, ARecordingKeepsTheKeysAndTheTableItBeganWithAndOlderFilesStillL
     EXPECT_EQ(loaded.tableScores, saved.tableScores);
     EXPECT_EQ(loaded.tablePlayerEntries, saved.tablePlayerEntries);
     EXPECT_EQ(loaded.runScore, 700);
+    EXPECT_TRUE(loaded.hasSettings);
+    EXPECT_EQ(loaded.settings, saved.settings);
+    EXPECT_TRUE(loaded.IsRun());
+    EXPECT_EQ(loaded.runStart, 40u);
+    EXPECT_EQ(loaded.runRandom, 0xDEADBEEFu);
+    EXPECT_EQ(loaded.runStage, 4);
+    EXPECT_EQ(loaded.runCamera, saved.runCamera);
+    // Cut anywhere in the settings or the run's start, the file is refused as damaged.
+    const std::string whole = folder.Read("new.vxr");
+    for (size_t cut : {size_t{12}, size_t{40}, size_t{70}}) {
+        std::ofstream(folder.File("cut.vxr"), std::ios::binary) << whole.substr(0, whole.size() - cut);
+        EXPECT_FALSE(LoadReplay(folder.File("cut.vxr"), loaded, error)) << cut;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    }
     ASSERT_TRUE(LoadReplay(folder.File("old.vxr"), loaded, error)) << error;
     EXPECT_FALSE(loaded.hasStart);
+    EXPECT_FALSE(loaded.hasSettings);
+    EXPECT_FALSE(loaded.IsRun());
     EXPECT_EQ(loaded.frames, 95u);
 }
 
