@@ -9,10 +9,12 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/Replay.h"
+#include "app/ReplaySettings.h"
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
 #include "core/Translation.h"
 #include "core/GamepadKeyboard.h"
+#include "core/ReplayShelf.h"
 #include "core/Messages.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
@@ -106,9 +108,12 @@ int main(int argc, char** argv) {
     setup.startStage = line.stage;
     if (!setup.replay) {
         if (!UserDataFile("last.vxr").empty()) setup.keepReplayAs.push_back(UserDataFile("last.vxr"));
+        setup.keepRunAs = LastRunReplayPath();
         setup.recordTo = recordPath;
     }
 
+    // The game reads some settings as it is built: a replay's own stand from here on.
+    PinnedSettings pins(replay.settings);
     SdlWindow window;
     SdlKeyboard keys;
     SdlJoystick pad(UserConfigFile("gamecontrollerdb.txt"));

@@ -158,6 +158,15 @@ void Renderer::Release() {
     deviceReady = false;
 }
 
+namespace {
+int BandPixels(int pictureHeight, float share) {
+    // Tall enough for a readable line of text in a small window.
+    constexpr int kFewest = 26;
+    if (share <= 0.0f || pictureHeight <= 0) return 0;
+    return std::min(pictureHeight / 4, std::max(kFewest, static_cast<int>(static_cast<float>(pictureHeight) * share)));
+}
+}  // namespace
+
 void Renderer::FitScreen(int width, int height) {
     screenWidth = width;
     screenHeight = height;
@@ -223,10 +232,12 @@ void Renderer::BeginFrame(bool idle) {
     }
     int width = 0, height = 0;
     device.BackBufferSize(width, height);
-    if (width > 0 && height > 0 && (width != backBufferWidth || height != backBufferHeight)) {
+    const int band = BandPixels(height, bandShare);
+    if (width > 0 && height > 0 && (width != backBufferWidth || height != backBufferHeight || band != fittedBand)) {
         backBufferWidth = width;
         backBufferHeight = height;
-        FitScreen(width, height);
+        fittedBand = band;
+        FitScreen(width, height - band);
     }
     // The backdrop shows wherever the layout or the 3-D view is; the rest is black margin.
     const int left = std::min(layoutRect.x, viewport.x), top = std::min(layoutRect.y, viewport.y);
@@ -239,6 +250,20 @@ void Renderer::BeginFrame(bool idle) {
         device.ClearArea(left, top, right - left, bottom - top, 0xFF000000u | colour);
     }
     device.BeginScene();
+}
+
+ViewportRect Renderer::BandRect() const {
+    return ViewportRect{0, backBufferHeight - fittedBand, backBufferWidth, fittedBand};
+}
+
+float Renderer::BeginBand2D() {
+    const ViewportRect band = BandRect();
+    const float width = band.height > 0 ? kBandUnits * static_cast<float>(band.width) / static_cast<float>(band.height)
+                                        : kSpaceWidth;
+    Begin2D();
+    device.SetTransform(TransformKind::Projection, OrthoOffCenterLH(0, width, 0, kBandUnits, 0, 100));
+    device.SetViewport(band.x, band.y, band.width, band.height);
+    return width;
 }
 
 void Renderer::Begin3D() {
