@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include "core/Log.h"
+#include "core/Translation.h"
 
 std::vector<std::string> LoadCredits(const std::string& path) {
     std::vector<std::string> lines;
@@ -24,4 +25,32 @@ std::vector<std::string> LoadCredits(const std::string& path) {
         start = end + 1;
     }
     return lines;
+}
+
+namespace {
+size_t Letters(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+}  // namespace
+
+std::vector<std::string> CreditsInLanguage(const std::vector<std::string>& lines) {
+    std::vector<std::string> shown;
+    for (const std::string& line : lines) {
+        const size_t first = line.find_first_not_of(' ');
+        const size_t last = line.find_last_not_of(' ');
+        const bool heading = first != std::string::npos && last >= first + 4 && line.compare(first, 2, "- ") == 0 &&
+                             line.compare(last - 1, 2, " -") == 0;
+        if (!heading) {
+            shown.push_back(line);
+            continue;
+        }
+        const std::string text = "- " + Tr(line.substr(first + 2, last - first - 3)) + " -";
+        // The roll is drawn from the left edge, centred by its spaces: a longer or shorter
+        // heading keeps its middle where the file put it.
+        const size_t middle2 = first + last, width = Letters(text) - 1;
+        shown.push_back(std::string(middle2 > width ? (middle2 - width) / 2 : 0, ' ') + text);
+    }
+    return shown;
 }
