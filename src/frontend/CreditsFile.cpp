@@ -5,6 +5,7 @@
 #include <iterator>
 #include "core/Log.h"
 #include "core/Translation.h"
+#include "core/Utf8.h"
 
 std::vector<std::string> LoadCredits(const std::string& path) {
     std::vector<std::string> lines;
@@ -27,14 +28,6 @@ std::vector<std::string> LoadCredits(const std::string& path) {
     return lines;
 }
 
-namespace {
-size_t Letters(const std::string& text) {
-    size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-}  // namespace
-
 std::vector<std::string> CreditsInLanguage(const std::vector<std::string>& lines) {
     std::vector<std::string> shown;
     for (const std::string& line : lines) {
@@ -49,7 +42,7 @@ std::vector<std::string> CreditsInLanguage(const std::vector<std::string>& lines
         const std::string text = "- " + Tr(line.substr(first + 2, last - first - 3)) + " -";
         // The roll is drawn from the left edge, centred by its spaces: a longer or shorter
         // heading keeps its middle where the file put it.
-        const size_t middle2 = first + last, width = Letters(text) - 1;
+        const size_t middle2 = first + last, width = CountCharacters(text) - 1;
         shown.push_back(std::string(middle2 > width ? (middle2 - width) / 2 : 0, ' ') + text);
     }
     return shown;
