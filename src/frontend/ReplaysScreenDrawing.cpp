@@ -22,7 +22,9 @@ void Centred(Renderer& renderer, const std::string& text, float scale, float y, 
 }
 
 void Columns(Renderer& renderer, const std::string (&cells)[5], float y, int r, int g, int b) {
-    static const float kLeft[4] = {60.0f, 330.0f, 520.0f, 700.0f};
+    // The date needs less than its column had; the kind of replay takes the room, as it runs
+    // longer in other languages ("Последняя игра").
+    static const float kLeft[4] = {60.0f, 300.0f, 520.0f, 700.0f};
     for (int i = 0; i < 4; ++i) renderer.DrawText(0, cells[i], kScale, kLeft[i], y, 255, r, g, b);
     renderer.DrawText(0, cells[4], kScale, kWidth - 60.0f - TextWidth(renderer, cells[4], kScale), y, 255, r, g, b);
 }
