@@ -12,11 +12,14 @@
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
 #include "core/GamepadKeyboard.h"
+#include "core/Log.h"
 #include "core/Messages.h"
+#include "core/Problems.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/OpenAlSoundDevice.h"
+#include "platform/RegularFile.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlJoystick.h"
 #include "platform/SdlKeyboard.h"
@@ -43,6 +46,14 @@ void ChooseUserFolders() {
     // Saves killed before they finished left their temporary files behind.
     RemoveLeftoverTemporaries(UserDataFile("scores.hs"));
     RemoveLeftoverTemporaries(UserDataFile("scores.hs.bad"));
+}
+
+// The player's own pad layouts, when there are any.
+std::string PadLayouts(const std::string& path) {
+    std::string text, refused;
+    if (!path.empty() && ReadRegularFile(path, FileLimit::kSettings, text, refused) == FileRead::Refused)
+        ReportProblem(refused + ": the pads known to SDL work without it");
+    return text;
 }
 
 void OverrideSettings(const CommandLine& line) {
@@ -97,6 +108,8 @@ int main(int argc, char** argv) {
         setup.replay = &replay;
     }
     ChooseUserFolders();
+    // Before anything that reads data: building the game already reads settings, scores and sounds.
+    OpenLog();
     OverrideSettings(line);
 
     setup.seed = line.seedGiven ? line.seed : static_cast<uint32_t>(std::time(nullptr));
@@ -108,7 +121,7 @@ int main(int argc, char** argv) {
 
     SdlWindow window;
     SdlKeyboard keys;
-    SdlJoystick pad(UserConfigFile("gamecontrollerdb.txt"));
+    SdlJoystick pad(PadLayouts(UserConfigFile("gamecontrollerdb.txt")));
     GamepadKeyboard keyboard(keys, pad, LoadGamepadBindings(ConfigFile("INPConfig")));
     GlGraphicsDevice graphics;
     SdlClock clock;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include "app/EssentialData.h"
 #include "app/Game.h"
 #include "app/GamePictures.h"
 #include "app/Replay.h"
@@ -27,11 +28,13 @@
 #include "rules/Stages.h"
 
 namespace {
+const char* const kDisplayAdvice = "Please ensure that you are running on an X or Wayland display with OpenGL support.";
+const char* const kDataAdvice = "Please restore the file from the game's package or reinstall the game.";
+
 // There is no message box on this platform: the error is one line on standard error and in
 // the log, naming the cause, so that it survives a terminal, a desktop launcher and a script.
-void ReportStartupFailure(const std::string& reason) {
-    const std::string text = "Vorpex Box Error! Vorpex Box has encountered an error. Cause: " + reason +
-                             ". Please ensure that you are running on an X or Wayland display with OpenGL support.";
+void ReportStartupFailure(const std::string& reason, const char* advice) {
+    const std::string text = "Vorpex Box Error! Vorpex Box has encountered an error. Cause: " + reason + ". " + advice;
     TellError(text);
     WriteLog(text);
     CloseLog();
@@ -315,14 +318,20 @@ bool Watch(const Platform& platform, const std::string& path, FrameStatistics& s
 }  // namespace
 
 int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
-    OpenLog();
+    // The program opens the log before it builds the game, so that nothing said meanwhile is lost.
+    if (!LogIsOpen()) OpenLog();
 
+    const std::string missing = EssentialDataProblem();
+    if (!missing.empty()) {
+        ReportStartupFailure(missing, kDataAdvice);
+        return ExitCannotStart;
+    }
     ConfigFile graphicsConfig("GFXConfig");
     Window& window = *game.platform.window;
     if (!window.Create(graphicsConfig.GetInt("ScreenWidth"), graphicsConfig.GetInt("ScreenHeight"),
                        graphicsConfig.GetInt("FullScreen") != 0, "Vorpex Box", "graphics/IDI_ICON1.png")) {
-        ReportStartupFailure(window.LastError());
-        return ExitNoWindow;
+        ReportStartupFailure(window.LastError(), kDisplayAdvice);
+        return ExitCannotStart;
     }
     // The overlay reads the figures of whichever game runs.
     static FrameStatistics shown;

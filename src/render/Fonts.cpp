@@ -7,7 +7,6 @@
 #include "render/GlyphCanvas.h"
 
 namespace {
-constexpr const char* kFontFile = "TREBUCBD.TTF";
 constexpr int kPointSizes[3] = {50, 40, 30};
 constexpr int kFirstGlyph = 33, kLastGlyph = 126;
 

@@ -7,6 +7,9 @@
 
 class GlyphCanvas;
 
+// The one font every text of the game is drawn in.
+constexpr const char* kFontFile = "TREBUCBD.TTF";
+
 struct Glyph {
     int advance = 0;
     int minY = 0;

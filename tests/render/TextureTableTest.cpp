@@ -1,16 +1,16 @@
 // The texture size rule: power-of-two squares keep their size, anything else is padded
-// to the next power of two up to 512, and larger pictures are refused.
+// to the next power of two up to 4096, and larger pictures are refused.
 #include <gtest/gtest.h>
 
 #include "render/TextureTable.h"
 
-TEST(TextureSide, PadsToAPowerOfTwoSquareUpTo512) {
+TEST(TextureSide, PadsToAPowerOfTwoSquareUpTo4096) {
     const struct {
         int width, height, side;
     } cases[] = {
-        {100, 60, 128}, {64, 64, 64}, {1024, 1024, 1024}, {600, 10, 0}, {512, 200, 512},
-        {513, 2, 0},    {3, 3, 4},    {1, 1, 1},          {1, 2, 2},    {0, 5, 0},
-        {64, 32, 64},   {2, 600, 0},
+        {100, 60, 128}, {64, 64, 64},   {1024, 1024, 1024}, {600, 10, 1024}, {512, 200, 512},
+        {513, 2, 1024}, {3, 3, 4},      {1, 1, 1},          {1, 2, 2},       {0, 5, 0},
+        {64, 32, 64},   {2, 600, 1024}, {640, 480, 1024},   {4096, 3000, 4096}, {4097, 2, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TextureSide(c.width, c.height), c.side) << c.width << " x " << c.height;
@@ -24,7 +24,8 @@ TEST(TextureSize, PadsEachSideOnItsOwnAndRefusesWhatTextureSideRefuses) {
         int textureWidth, textureHeight;
     } cases[] = {
         {440, 110, true, 512, 128}, {100, 60, true, 128, 64}, {64, 64, true, 64, 64},
-        {1024, 1024, true, 1024, 1024}, {3, 1, true, 4, 1}, {600, 10, false, 0, 0}, {0, 5, false, 0, 0},
+        {1024, 1024, true, 1024, 1024}, {3, 1, true, 4, 1}, {600, 10, true, 1024, 16}, {640, 480, true, 1024, 512},
+        {5000, 10, false, 0, 0}, {0, 5, false, 0, 0},
     };
     for (const auto& c : cases) {
         int w = 0, h = 0;
