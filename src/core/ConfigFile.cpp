@@ -179,7 +179,6 @@ bool ConfigFile::Load(const std::string& sectionName) {
     const FileRead read = ReadRegularFile(shipped, FileLimit::kSettings, text, refused);
     const bool found = read == FileRead::Read;
     if (found) reader.Read(text, shipped, true);
-    if (read == FileRead::Refused) problems.push_back({shipped, refused, "", true});
 
     // A zero is no stand-in for a missing setting: it opens a 0x0 window, leaves a colour
     // scheme unnamed, a fade that never moves, a world without gravity. So every setting the
@@ -191,7 +190,7 @@ bool ConfigFile::Load(const std::string& sectionName) {
     Report(problems, entries);
 
     if (!found)
-        ReportProblem(shipped + (read == FileRead::Missing ? " is missing" : " is not read") + ": every setting of " + sectionName +
+        ReportProblem((read == FileRead::Missing ? shipped + " is missing" : refused) + ": every setting of " + sectionName +
                       " not given elsewhere " + (reference ? "takes its shipped value" : "reads as 0"));
     else if (!lacking.empty())
         ReportProblem(shipped + " lacks " + Joined(lacking) + ": " + (lacking.size() == 1 ? "it takes" : "each takes") +
