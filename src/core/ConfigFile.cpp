@@ -3,6 +3,7 @@
 // next line.
 #include "core/ConfigFile.h"
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <vector>
 #include "core/Log.h"
@@ -13,6 +14,9 @@
 
 namespace {
 constexpr size_t kLongestLine = 79;
+// The key and pad bindings: the game binds every action by default, and a section names only
+// the bindings it changes.
+const std::set<std::string> kSectionsWithOwnDefaults = {"INPConfig"};
 // A file of random bytes has a problem on nearly every line; past this many the rest of a
 // file's problems are summed up in one line.
 constexpr size_t kProblemsShownPerFile = 5;
@@ -182,19 +186,24 @@ bool ConfigFile::Load(const std::string& sectionName) {
 
     // A zero is no stand-in for a missing setting: it opens a 0x0 window, leaves a colour
     // scheme unnamed, a fade that never moves, a world without gravity. So every setting the
-    // game ships falls back on its shipped value, key by key.
+    // game ships falls back on its shipped value, key by key; only the bindings have defaults
+    // of their own in the game, which a key the section does not name keeps.
+    const bool ownDefaults = kSectionsWithOwnDefaults.count(sectionName) != 0;
     std::vector<std::string> lacking;
     if (reference)
         for (const auto& [key, value] : *reference)
-            if (entries.emplace(key, value).second) lacking.push_back(key);
+            if (!entries.count(key)) lacking.push_back(key);
+    if (!ownDefaults)
+        for (const std::string& key : lacking) entries.emplace(key, reference->at(key));
     Report(problems, entries);
 
+    const std::string instead = ownDefaults ? "the game's own default" : reference ? "its shipped value" : "0";
     if (!found)
-        ReportProblem((read == FileRead::Missing ? shipped + " is missing" : refused) + ": every setting of " + sectionName +
-                      " not given elsewhere " + (reference ? "takes its shipped value" : "reads as 0"));
+        ReportProblem((read == FileRead::Missing ? shipped + " is missing" : refused) + ": every setting of " +
+                      sectionName + " not given elsewhere takes " + instead);
     else if (!lacking.empty())
-        ReportProblem(shipped + " lacks " + Joined(lacking) + ": " + (lacking.size() == 1 ? "it takes" : "each takes") +
-                      " its shipped value");
+        ReportProblem(shipped + " lacks " + Joined(lacking) + ": " + (lacking.size() == 1 ? "it takes " : "each takes ") +
+                      instead);
     return found;
 }
 

@@ -101,7 +101,7 @@ bool RenderFontGlyphs(const std::string& path, int pointSize, int firstCode, int
     // The font reads its bytes from memory for as long as it is open.
     SDL_RWops* memory = why.empty() ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
     TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, pointSize) : nullptr;
-    if (why.empty() && !font) why = path + " is not a font the game can use (" + TTF_GetError() + ")";
+    if (why.empty() && !font) why = path + " is damaged: it is not a font (" + TTF_GetError() + ")";
     if (problem) *problem = why;
     if (font) {
         const SDL_Color white = {255, 255, 255, 255};

@@ -106,9 +106,11 @@ TEST_P(DamagedEssentialFile, EndsTheStartWithStatusOneNamingTheFile) {
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(devices.graphics.calls.empty());  // no window, no game
-    EXPECT_NE(errors.find("Vorpex Box has encountered an error. Cause: " + file), std::string::npos) << errors;
+    const std::string name = fs::path(file).filename().string();
+    EXPECT_NE(errors.find("Vorpex Box has encountered an error. Cause: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find(name + " is damaged"), std::string::npos) << errors;
     EXPECT_NE(errors.find("restore the file"), std::string::npos) << errors;
-    EXPECT_NE(ReadFile("log.txt").find("Cause: " + file), std::string::npos);
+    EXPECT_NE(ReadFile("log.txt").find(name + " is damaged"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(JunkAndCut, DamagedEssentialFile,

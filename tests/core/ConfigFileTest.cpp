@@ -222,8 +222,10 @@ TEST(ConfigFile, MissingKeysOfEverySectionAreNamedAndTakeTheirShippedValues) {
     };
     for (size_t i = 0; i < kShippedSectionCount; ++i) {
         const std::string name = kShippedSectionTexts[i].name;
+        if (name == "INPConfig") continue;  // the bindings have their own defaults (see InputTest)
         SCOPED_TRACE(name);
         for (const std::string& damaged : {std::string(), cut(ShippedText(name))}) {
+            if (damaged == ShippedText(name)) continue;  // too short to cut
             const Loaded loaded = LoadWithPlayerCopy(name, damaged, kNoFile);
             for (const auto& [key, value] : *ShippedSection(name)) EXPECT_EQ(loaded.section.GetString(key), value) << key;
             const std::string line = "vorpexbox: Data/" + name + ".dat lacks ";

@@ -2,7 +2,14 @@
 // to the next power of two up to 4096, and larger pictures are refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+#include "platform/ImageFile.h"
+#include "platform/PngFile.h"
+#include "render/TextureImage.h"
 #include "render/TextureTable.h"
+#include "support/ScopedWorkingDirectory.h"
 
 TEST(TextureSide, PadsToAPowerOfTwoSquareUpTo4096) {
     const struct {
@@ -34,4 +41,25 @@ TEST(TextureSize, PadsEachSideOnItsOwnAndRefusesWhatTextureSideRefuses) {
             EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.textureWidth, c.textureHeight)) << c.width << " x " << c.height;
         }
     }
+}
+
+TEST(TexturePixels, AnRgbPictureOfAnySizeUpTo4096BecomesATexture) {
+    // Written as 8-bit RGB without alpha, 640 x 480 as a wall picture might be.
+    ScopedWorkingDirectory dir;
+    constexpr int kWidth = 640, kHeight = 480;
+    std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) argb[static_cast<size_t>(y) * kWidth + x] = 0xFF000000u | (x % 256) << 16 | y % 256;
+    ASSERT_TRUE(SavePngFile("rgb.png", kWidth, kHeight, argb));
+    ImageData image;
+    ASSERT_TRUE(LoadImageFile("rgb.png", image));
+    EXPECT_EQ(image.bitsPerPixel, 24);
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(TexturePixels(image, width, height, pixels));
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(1024, 512));
+    // Bottom row first, opaque, red and blue where they were.
+    EXPECT_EQ(pixels[0], argb[static_cast<size_t>(kHeight - 1) * kWidth]);
+    EXPECT_EQ(pixels[static_cast<size_t>(kHeight - 1) * width + 300], argb[300]);
+    EXPECT_EQ(pixels[static_cast<size_t>(kHeight) * width], 0u);  // padding stays clear
 }
