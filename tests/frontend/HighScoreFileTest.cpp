@@ -43,23 +43,31 @@ std::string WholeTablePrefix(const std::string& path) {
 
 // Runs work (which never returns) in a child process and kills it at a random moment,
 // attempts times; check looks at what the kill left behind after each one.
+// Runs work in a child process and returns once the work has signalled (see Signal) that it
+// is under way; -1 when the child could not be started.
+template <typename Work>
+pid_t StartChild(Work work) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        work(ready[1]);
+        _exit(1);
+    }
+    close(ready[1]);
+    char byte = 0;
+    if (child < 0 || read(ready[0], &byte, 1) != 1) return -1;
+    close(ready[0]);
+    return child;
+}
+
 template <typename Work, typename Check>
 void KillRepeatedly(int attempts, Work work, Check check) {
     std::mt19937 pick(1234);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            work(ready[1]);
-            _exit(1);
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
+        const pid_t child = StartChild(work);
+        ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(pick)));
         kill(child, SIGKILL);
         int status = 0;
@@ -223,22 +231,14 @@ TEST(HighScoreFile, AnotherCopyStartingDuringASaveLeavesItsTemporaryAlone) {
     // a save that lost its temporary file would fail its rename.
     ScopedWorkingDirectory dir;
     constexpr int kSaves = 300;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        close(ready[0]);
+    const pid_t saver = StartChild([](int ready) {
         HighScoreTable table = TableNamed("Saved");
-        Signal(ready[1]);
+        Signal(ready);
         int failed = 0;
         for (int i = 0; i < kSaves; ++i) failed += !table.Save();
         _exit(std::min(failed, 255));
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
+    });
+    ASSERT_GT(saver, 0);
     int status = 0;
     while (waitpid(saver, &status, WNOHANG) == 0) RemoveLeftoverTemporaries("scores.hs");
     ASSERT_TRUE(WIFEXITED(status));
