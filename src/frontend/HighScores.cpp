@@ -119,7 +119,6 @@ void HighScoreTable::Load(const std::string& path, const SecondsClock& clock) {
     std::string bytes, refused;
     const FileRead read = path.empty() ? FileRead::Missing : ReadRegularFile(path, FileLimit::kText, bytes, refused);
     if (read != FileRead::Read) {
-        // Saving over something that is not a table would lose whatever it is.
         if (read == FileRead::Refused) ReportProblem(refused + ": the game starts from the default table");
         for (HighScoreEntry& entry : entries) entry = FillerEntry(draws);
         Sort();
