@@ -100,7 +100,7 @@ protected:
 }  // namespace
 
 TEST_P(DamagedEssentialFile, EndsTheStartWithStatusOneNamingTheFile) {
-    // Without these there would be nothing to control or nothing to read.
+    // Without it there would be nothing to control.
     ::testing::internal::CaptureStderr();
     const int status = RunApplication(game, RunSetup{1, 0, nullptr, {}, ""});
     const std::string errors = ::testing::internal::GetCapturedStderr();
@@ -115,6 +115,4 @@ TEST_P(DamagedEssentialFile, EndsTheStartWithStatusOneNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(JunkAndCut, DamagedEssentialFile,
                          ::testing::Values(DamageCase("models/playermodel.vxm", true),
-                                           DamageCase("models/playermodel.vxm", false),
-                                           DamageCase("TREBUCBD.TTF", true),
-                                           DamageCase("TREBUCBD.TTF", false)));
+                                           DamageCase("models/playermodel.vxm", false)));
