@@ -141,6 +141,12 @@ bool Game::IntroConfirmPressed() const {
 
 void Game::RunStageIntro() {
     UpdateCharactersAndWorld();
+    // Without menus there is no pause screen to go to, so the exit key quits here as in play;
+    // taken as a confirm it would skip the intro and be let go before play could see it.
+    if (!frontEnd.useUI && input.ActionPressed(ActionExit)) {
+        quit = true;
+        return;
+    }
     if (intro.Step(run.stage, IntroConfirmPressed())) run.mode = StageRun::Playing;
 }
 

@@ -3,6 +3,7 @@
 #include "audio/SoundSystem.h"
 #include <algorithm>
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "common/Random.h"
 
 namespace {
@@ -81,7 +82,7 @@ void SoundSystem::LoadEffect(const std::string& fileName, int id) {
     if (SoundSample* sample = device->LoadSample(kFreeSlot, kEffectFolder + fileName))
         variants.push_back(sample);
     else if (ready)
-        WriteLog(kEffectFolder + fileName + " is missing or damaged: that sound is left out");
+        ReportProblem(kEffectFolder + fileName + " is missing, damaged or not a file of data: that sound is left out");
 }
 
 // The variant is drawn even where nothing can be heard (no sound device, the effect's files
@@ -118,7 +119,8 @@ bool SoundSystem::PlaySong(const std::string& songName) {
         channel = -1;
     }
     if (ready) stream = device->OpenStream(kMusicFolder + fileName, kLoopNormal);
-    if (ready && !stream) WriteLog(kMusicFolder + fileName + " is missing or damaged: no music plays");
+    if (ready && !stream)
+        ReportProblem(kMusicFolder + fileName + " is missing, damaged or not a file of data: no music plays");
     return true;
 }
 

@@ -8,7 +8,8 @@
 
 // Keeps the previous log as log.1.txt, starts a new log.txt and writes the build stamp line.
 void OpenLog();
-// Appends one line; does nothing while the log is closed or failed.
+// Appends one line. While no log is open the line waits (up to a few hundred of them) and
+// is written when the log next opens; CloseLog drops what is still waiting.
 void WriteLog(const std::string& text);
 void CloseLog();
 bool LogIsOpen();

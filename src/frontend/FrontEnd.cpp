@@ -134,6 +134,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case HighScores:
         fadeB = 0.0f;
         blinkCounter = 0.0f;
+        saveFailure.clear();
         dancerGone = false;
         if (nameEntry) {
             if (editTarget >= 0) highScores.entries[editTarget].name.clear();
@@ -614,13 +615,23 @@ void FrontEnd::UpdateHighScores(const FrontEndContext& game) {
     UpdateCast(game.cast);
 }
 
+bool FrontEnd::SaveFailureShown() {
+    if (!saveFailure.empty()) return true;
+    // Said on the screen the player is looking at, which stays until the next press; that
+    // press tries the save again, and leaves whatever comes of it. The table in memory is
+    // kept, so a later save can still keep it.
+    saveFailure = "Your score could not be saved: " + highScores.SaveCause();
+    nameEntry = false;
+    return false;
+}
+
 void FrontEnd::LeaveHighScores() {
     if (nameEntry && editTarget >= 0) {
         HighScoreEntry& entry = highScores.entries[editTarget];
         entry.name = ConfirmedName(entry.name);
     }
     // A replay playing back leaves the player's own table alone.
-    if (!watching) highScores.Save();
+    if (!watching && !highScores.Save() && !SaveFailureShown()) return;
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
     editTarget = -1;
     fadeA = 1.0f;

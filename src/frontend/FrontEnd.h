@@ -110,6 +110,8 @@ public:
     float blinkCounter = 0.0f;
     int rainCountdown = 0;
     HighScoreTable highScores;
+    // Why the table could not be saved, said on the high-score screen; empty when it was.
+    std::string saveFailure;
     // The figure dancing on the high-score and credits screens; null when none.
     Character* dancer = nullptr;
     bool dancerGone = false;
@@ -157,12 +159,15 @@ private:
     void AddDancer(const FrontEndContext& game);
     void RemoveDancer(const FrontEndContext& game);
     void LeaveHighScores();
+    // False the first time a save fails: the failure is then put on the screen instead.
+    bool SaveFailureShown();
 
     void SyncLogo(Renderer& renderer);
     void DrawTitle(Renderer& renderer);
     void DrawPanel(Renderer& renderer);
     void DrawCredits(Renderer& renderer);
     void DrawHighScores(Renderer& renderer);
+    void DrawSaveFailure(Renderer& renderer, int alpha);
     void DrawQuitting(Renderer& renderer);
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "core/Translation.h"
 #include "core/Utf8.h"
 #include "frontend/FrontEnd.h"
@@ -63,8 +64,9 @@ void FrontEnd::SyncLogo(Renderer& renderer) {
     loadedLogo = logoPath;
     if (logoPath.empty()) return;
     ImageData image;
-    const bool loaded = LoadImageFile(logoPath, image);
-    if (!loaded) WriteLog(logoPath + " is missing or not a usable picture: the logo screen stays black");
+    std::string problem;
+    const bool loaded = LoadImageFile(logoPath, image, &problem);
+    if (!loaded) ReportProblem(problem + ": the logo screen stays black");
     renderer.LoadTexture(logoTexture, loaded ? &image : nullptr);
 }
 
@@ -223,6 +225,12 @@ void FrontEnd::DrawCredits(Renderer& renderer) {
                       kPromptBaseline, 255 - fade, kPromptGrey, kPromptGrey, kPromptGrey);
 }
 
+void FrontEnd::DrawSaveFailure(Renderer& renderer, int alpha) {
+    // Where the prompt was, in the name entry's red, shrunk to fit however long the reason is.
+    const float fit = (kWidth - 40.0f) / std::max(1.0f, TextWidth(renderer, saveFailure, 1.0f));
+    Centred(renderer, saveFailure, std::min(kPromptScale, fit), kWidth * 0.5f, kPromptBaseline, alpha, 255, 90, 90);
+}
+
 void FrontEnd::DrawHighScores(Renderer& renderer) {
     if (layer == 0) return;
     const float dark = step == 1 ? fadeB : fadeB * (1.0f - 0.45f * fadeA);
@@ -237,6 +245,8 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
         Centred(renderer, Tr("New High Score"), 0.5f, kWidth * 0.5f, 70.0f, Alpha255(shown * pulse), 255, 50, 50);
         Centred(renderer, Tr("Enter your name"), 0.5f, kWidth * 0.5f, 40.0f, alpha, kNameEntryRgb[0], kNameEntryRgb[1],
                 kNameEntryRgb[2]);
+    } else if (!saveFailure.empty()) {
+        DrawSaveFailure(renderer, alpha);
     } else {
         Centred(renderer, kExitPrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
                 kPromptGrey);

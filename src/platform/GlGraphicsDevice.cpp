@@ -4,6 +4,7 @@
 // window, or one left for another, is reported as a lost device so the game pauses and
 // reloads its resources on return.
 #include "platform/GlGraphicsDevice.h"
+#include "platform/RegularFile.h"
 #include "platform/SdlWindow.h"
 #include <cstdint>
 #include <SDL2/SDL.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -542,11 +542,8 @@ void GlGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primitiveCoun
 // markers in that order is no effect.
 EffectId GlGraphicsDevice::CreateEffectFromFile(const std::string& path) {
     if (!SupportsEffects()) return 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 0;
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string body = text.str();
+    std::string body, refused;
+    if (ReadRegularFile(path, FileLimit::kText, body, refused) != FileRead::Read) return 0;
     const std::string vertexMarker = "// @vertex\n", fragmentMarker = "// @fragment\n";
     const size_t vertexAt = body.find(vertexMarker);
     const size_t fragmentAt = vertexAt == std::string::npos ? std::string::npos : body.find(fragmentMarker, vertexAt);

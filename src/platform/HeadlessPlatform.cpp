@@ -1,9 +1,9 @@
 // Behaviour of the headless devices that is more than a field assignment.
 #include "platform/HeadlessPlatform.h"
+#include "platform/RegularFile.h"
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <fstream>
 #include <cstring>
 #include <iterator>
 
@@ -209,7 +209,8 @@ void RecordingGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primit
 
 EffectId RecordingGraphicsDevice::CreateEffectFromFile(const std::string& path) {
     Record("CreateEffect " + path);
-    if (!effectsSupported || !std::ifstream(path)) return 0;
+    std::string text, refused;
+    if (!effectsSupported || ReadRegularFile(path, FileLimit::kText, text, refused) != FileRead::Read) return 0;
     EffectId id = nextId++;
     effects[id] = path;
     return id;

@@ -9,6 +9,7 @@
 #include "core/ConfigFile.h"
 #include "core/UserPaths.h"
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "common/Angles.h"
 #include "platform/PngFile.h"
 
@@ -69,10 +70,16 @@ bool Renderer::Initialise() {
     // Two-tone shading needs shader effects; without them the shading texture does the work.
     if (device.SupportsEffects()) shadingMode = VertexShader;
     if (shadingMode == VertexShader) {
-        sphereEffect = device.CreateEffectFromFile("fx//sphereVS.fx");
-        bombEffect = device.CreateEffectFromFile("fx//bombVS.fx");
+        sphereEffect = LoadEffect("fx//sphereVS.fx");
+        bombEffect = LoadEffect("fx//bombVS.fx");
     }
     return true;
+}
+
+EffectId Renderer::LoadEffect(const std::string& path) {
+    const EffectId effect = device.CreateEffectFromFile(path);
+    if (!effect) ReportProblem(path + " is missing, damaged or does not compile: what it draws is drawn without it");
+    return effect;
 }
 
 bool Renderer::CreateDevice(bool reset) {

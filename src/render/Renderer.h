@@ -78,6 +78,8 @@ public:
 
     // Opens the device and creates every resource; false when there is nothing to draw with.
     bool Initialise();
+    // An effect file made into an effect; 0, said once in the log, when it cannot be.
+    EffectId LoadEffect(const std::string& path);
     bool CreateDevice(bool reset);
     // Once per update. Lost: the update must stop here. Restored: every resource was made again.
     DeviceCheck CheckDevice();

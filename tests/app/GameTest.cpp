@@ -69,6 +69,15 @@ TEST_F(HeadlessGame, WithoutMenusTheStageOneIntroWaitsForAKeyThenPlays) {
     EXPECT_TRUE(game.intro.waiting);
 }
 
+TEST_F(HeadlessGame, WithoutMenusTheExitKeyQuitsDuringTheStageIntro) {
+    // Taken as the intro's confirm, the key was let go before play could see it.
+    game.Init();
+    Frames(10);
+    ASSERT_EQ(game.run.mode, StageRun::StageIntro);
+    Tap(Key::Escape);
+    EXPECT_TRUE(game.quit);
+}
+
 TEST_F(HeadlessGame, ExitKeyQuitsAfterRenderingTheFrame) {
     StartPlaying();
     devices.keyboard.Press(Key::Escape);

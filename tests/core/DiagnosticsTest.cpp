@@ -6,22 +6,39 @@
 #include "core/Log.h"
 #include "support/ScopedWorkingDirectory.h"
 
-TEST(Log, StartsWithTheBuildStampAndKeepsLinesInOrder) {
+TEST(Log, StartsWithTheBuildStampAndKeepsLinesInOrderThoseSaidBeforeItOpenedFirst) {
     ScopedWorkingDirectory dir;
+    CloseLog();  // what earlier tests said with no log open is theirs
     WriteLog("before opening");
     OpenLog();
     WriteLog("Invalid sound loaded");
     WriteLog("Total Angle was :  1.5");
     CloseLog();
     WriteLog("after closing");
-    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\nInvalid sound loaded\nTotal Angle was :  1.5\n");
+    CloseLog();
+    EXPECT_EQ(dir.Read("log.txt"),
+              BuildStamp() + "\nbefore opening\nInvalid sound loaded\nTotal Angle was :  1.5\n");
     // "Mmm dd yyyy     hh:mm:ss"
     EXPECT_EQ(BuildStamp().size(), 11u + 5u + 8u);
     EXPECT_EQ(BuildStamp().substr(11, 5), "     ");
 }
 
+TEST(Log, LinesSaidWhileNoLogOpensAreBoundedAndTheRestCounted) {
+    ScopedWorkingDirectory dir;
+    CloseLog();
+    for (int i = 0; i < 600; ++i) WriteLog("line " + std::to_string(i));
+    OpenLog();
+    CloseLog();
+    const std::string log = dir.Read("log.txt");
+    EXPECT_NE(log.find("\nline 0\n"), std::string::npos);
+    EXPECT_NE(log.find("\nline 499\n"), std::string::npos);
+    EXPECT_EQ(log.find("line 500"), std::string::npos);
+    EXPECT_NE(log.find("\n100 more lines said before the log opened are left out\n"), std::string::npos) << log;
+}
+
 TEST(Log, EachLineIsOnDiskAsWrittenAndThePreviousRunsLogIsKept) {
     ScopedWorkingDirectory dir;
+    CloseLog();
     OpenLog();
     WriteLog("first run");
     // Still open: what a killed game leaves.
