@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/SettingsOverrides.h"
 #include "frontend/FrontEnd.h"
+#include "render/Renderer.h"
 
 namespace {
 constexpr const char* kActionLabels[kBindableActions] = {
@@ -86,7 +87,7 @@ std::string KeyLabel(int scanCode) {
 }
 
 OptionsScreen::OptionsScreen() {
-    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}};
+    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {RenderScaleLine}};
     for (int action = 0; action < kBindableActions; ++action) lines.push_back({ActionKey, action});
     lines.push_back({Defaults});
     for (int pad = 0; pad < PadLines; ++pad) lines.push_back({PadControl, pad});
@@ -98,8 +99,12 @@ OptionsScreen::OptionsScreen() {
     }
 }
 
-void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges) {
+void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges,
+                         Renderer& shownBy) {
     saving = keepChanges;
+    renderer = &shownBy;
+    renderScale = shownBy.RenderScale();
+    renderScaleChanged = false;
     selected = 0;
     waitingForKey = false;
     soundChanged = screenChanged = keysChanged = false;
@@ -146,6 +151,7 @@ std::string OptionsScreen::Label(const Line& line) const {
     case EffectsVolume: return "Effects volume";
     case FullScreen: return "Full screen";
     case WindowSize: return "Window size";
+    case RenderScaleLine: return "Render scale";
     case ActionKey: return kActionLabels[line.action];
     case Defaults: return "Default keys";
     case PadControl: return kPadLabels[line.action];
@@ -160,6 +166,7 @@ std::string OptionsScreen::Value(const Line& line) const {
     case EffectsVolume: return effectsVolume == 0 ? "off" : std::to_string(effectsVolume);
     case FullScreen: return fullScreen ? "on" : "off";
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
+    case RenderScaleLine: return RenderScaleValue();
     case ActionKey: return KeyLabel(keys[line.action]);
     case PadControl:
         switch (line.action) {
@@ -252,6 +259,9 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         if (width != oldWidth || height != oldHeight) ApplyScreen(host, fullScreen, oldWidth, oldHeight);
         break;
     }
+    case RenderScaleLine:
+        ChangeRenderScale(direction);
+        break;
     default:
         break;
     }
@@ -317,6 +327,7 @@ bool OptionsScreen::Save(std::string& error) const {
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
     }
+    if (renderScaleChanged) write("GFXConfig", {{"RenderScale", RenderScaleToKeep()}});
     if (keysChanged) {
         uint8_t shippedKeys[ActionCount];
         BindActionKeys(ShippedSectionFile("INPConfig"), shippedKeys);

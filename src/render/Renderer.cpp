@@ -49,6 +49,20 @@ Renderer::Renderer(GraphicsDevice& graphicsDevice) : camera(ConfigFile("CAMConfi
     for (ColorSlot& slot : colorSlots)
         for (int i = 0; i < 4; ++i) slot.schemeColors[i] = PickColor(schemes[i]);
     FitScreen(screenWidth, screenHeight);
+    SetRenderScale(ReadRenderScaleSetting(config));
+}
+
+void Renderer::SetRenderScale(const RenderScaleSetting& setting) {
+    renderScale = setting;
+    autoScale = AutoRenderScale{};
+    autoScale.SetFloor(setting.floor);
+    device.TimeScenes(followingDrawing && setting.automatic);
+}
+
+void Renderer::FollowDrawingTime(int picturesPerSecond) {
+    followingDrawing = true;
+    autoScale.SetPicturesPerSecond(picturesPerSecond);
+    device.TimeScenes(renderScale.automatic);
 }
 
 Renderer::~Renderer() { Release(); }
@@ -134,6 +148,7 @@ DeviceCheck Renderer::CheckDevice() {
 
 // Everything the device holds that is made again from files or memory after a reset.
 void Renderer::ReleaseDeviceObjects() {
+    scaledView.Release();
     ReleaseShapeBuffers();
     for (SphereMesh& mesh : sphereMeshes) {
         device.ReleaseVertexBuffer(mesh.buffer);
@@ -238,16 +253,29 @@ void Renderer::BeginFrame(bool idle) {
         device.ClearArea(left, top, right - left, bottom - top, 0xFF000000u | colour);
     }
     device.BeginScene();
+    viewBegun = false;
 }
 
+void Renderer::SetPictureViewport(const ViewportRect& rect) {
+    int x = rect.x, y = rect.y, width = rect.width, height = rect.height;
+    scaledView.Map(x, y, width, height);
+    device.SetViewport(x, y, width, height);
+}
+
+void Renderer::ShowWorldView() { scaledView.Show(); }
+
 void Renderer::Begin3D() {
+    if (!viewBegun) {
+        viewBegun = true;
+        scaledView.Begin(ChosenRenderScale(), screenWidth, screenHeight);
+    }
     device.SetRenderState(RenderState::DepthTest, 1);
     device.SetRenderState(RenderState::Lighting, 1);
     device.SetTransform(TransformKind::Projection, projection);
     device.SetTransform(TransformKind::View, camera.view);
     viewEye = EyeOfView(camera.view);
     device.SetVertexFormat(kWorldVertexFormat);
-    device.SetViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    SetPictureViewport(viewport);
 }
 
 void Renderer::Begin2D() {
@@ -257,10 +285,11 @@ void Renderer::Begin2D() {
     device.SetTransform(TransformKind::View, identity);
     device.SetTransform(TransformKind::World, identity);
     device.SetVertexFormat(kScreenVertexFormat);
-    device.SetViewport(layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height);
+    SetPictureViewport(layoutRect);
 }
 
 void Renderer::EndFrame(bool screenshot) {
+    ShowWorldView();
     if (screenshot) {
         const std::string name = NextScreenshotName();
         if (!name.empty() && SaveFrame(name)) WriteLog("Screenshot written to " + name);
@@ -270,6 +299,7 @@ void Renderer::EndFrame(bool screenshot) {
         capturePath.clear();
     }
     device.EndScene();
+    if (followingDrawing && renderScale.automatic) autoScale.PictureDrawn(device.SceneMilliseconds());
     device.Present();
 }
 
