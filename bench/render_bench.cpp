@@ -89,8 +89,12 @@ void BuildPile(World& world, int boxes, int spheres) {
 
 // The saved world, with the boxes of its frozen cells handed to the renderer's static
 // buffers as the bury check hands them in play.
+// The bench's own folder, found before the program moves into the game folder: the compiler
+// may name this file by a path relative to where it ran.
+const std::filesystem::path kBenchFolder = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+
 bool LoadLateWorld(World& world) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "late_stage3.world";
+    const std::filesystem::path file = kBenchFolder / "late_stage3.world";
     if (!LoadWorldSnapshot(world, file.string())) return false;
     const float open = 30.0f - world.buryMargin;
     std::vector<int> baked;
@@ -113,7 +117,7 @@ double CpuMilliseconds(clockid_t clock) {
 // Frames drawn before measuring: the first ones compile the rasteriser's shaders.
 constexpr int kWarmUpFrames = 10;
 
-std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "game"; }
+std::filesystem::path GameFolder() { return kBenchFolder.parent_path() / "game"; }
 
 void UseScale(Renderer& renderer, int percent) {
     RenderScaleSetting setting;

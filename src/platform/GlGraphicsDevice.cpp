@@ -754,7 +754,7 @@ void GlGraphicsDevice::ClearTransparent() {
 }
 
 // One textured rectangle on the fixed pipeline, every state it touches kept and put back.
-void GlGraphicsDevice::DrawTarget(TargetId id, int x, int y, int width, int height) {
+void GlGraphicsDevice::DrawTarget(TargetId id, int x, int y, int width, int height, bool blended) {
     const auto it = targets.find(id);
     if (it == targets.end() || id == boundTarget) return;
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_VIEWPORT_BIT | GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT |
@@ -773,8 +773,12 @@ void GlGraphicsDevice::DrawTarget(TargetId id, int x, int y, int width, int heig
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, it->second.colour);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_TRIANGLE_STRIP);
     glTexCoord2f(0.0f, 0.0f);

@@ -65,7 +65,7 @@ public:
     void ReleaseTarget(TargetId target) override;
     void SetTarget(TargetId target) override;
     void ClearTransparent() override;
-    void DrawTarget(TargetId target, int x, int y, int width, int height) override;
+    void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) override;
 
     void TimeScenes(bool on) override { timingScenes = on; }
     double SceneMilliseconds() const override { return timingScenes ? sceneMilliseconds : 0.0; }

@@ -179,10 +179,10 @@ public:
     // Clears the bound target to transparent black and its depth to 1.
     virtual void ClearTransparent() = 0;
     // Lays the target's picture over the rectangle (x, y, width, height from the top-left) of
-    // the window, scaled with linear filtering and blended by its coverage, so what was drawn
-    // into a transparent target lands as if drawn on the window itself. Leaves every state
-    // as it was.
-    virtual void DrawTarget(TargetId target, int x, int y, int width, int height) = 0;
+    // what is drawn into now, scaled with linear filtering. Blended, by its coverage, so what
+    // was drawn into a transparent target lands as if drawn there itself; otherwise it
+    // replaces what was there. Leaves every state as it was.
+    virtual void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) = 0;
 
     // Timing the drawing itself: while on, EndScene waits until the scene is wholly drawn and
     // SceneMilliseconds then gives the time from BeginScene, without the wait for the screen

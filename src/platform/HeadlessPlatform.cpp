@@ -146,8 +146,8 @@ void RecordingGraphicsDevice::SetTarget(TargetId target) {
     if (it != targets.end()) scenePixels = static_cast<double>(it->second.width) * it->second.height;
 }
 
-void RecordingGraphicsDevice::DrawTarget(TargetId target, int x, int y, int width, int height) {
-    Record(Format("DrawTarget %u %d %d %d %d", target, x, y, width, height));
+void RecordingGraphicsDevice::DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) {
+    Record(Format("DrawTarget %u %d %d %d %d %s", target, x, y, width, height, blended ? "blended" : "opaque"));
 }
 
 void RecordingGraphicsDevice::Present() {

@@ -246,14 +246,25 @@ void Renderer::BeginFrame(bool idle) {
     const int left = std::min(layoutRect.x, viewport.x), top = std::min(layoutRect.y, viewport.y);
     const int right = std::max(layoutRect.x + layoutRect.width, viewport.x + viewport.width);
     const int bottom = std::max(layoutRect.y + layoutRect.height, viewport.y + viewport.height);
+    viewBegun = false;
+    backdropPending = false;
     if (left <= 0 && top <= 0 && right >= screenWidth && bottom >= screenHeight) {
-        device.Clear(0xFF000000u | colour);
+        backdrop = 0xFF000000u | colour;
+        // A view drawn scaled then covers the whole window by itself: clearing the window as
+        // well would be work for nothing, and a big window's pixels are what cost.
+        backdropPending = ChosenRenderScale() < 100 && scaledView.Available();
+        if (!backdropPending) device.Clear(backdrop);
     } else {
         device.Clear(0xFF000000u);
         device.ClearArea(left, top, right - left, bottom - top, 0xFF000000u | colour);
     }
     device.BeginScene();
-    viewBegun = false;
+}
+
+void Renderer::ClearPendingBackdrop() {
+    if (!backdropPending) return;
+    backdropPending = false;
+    device.Clear(backdrop);
 }
 
 void Renderer::SetPictureViewport(const ViewportRect& rect) {
@@ -267,7 +278,10 @@ void Renderer::ShowWorldView() { scaledView.Show(); }
 void Renderer::Begin3D() {
     if (!viewBegun) {
         viewBegun = true;
-        scaledView.Begin(ChosenRenderScale(), screenWidth, screenHeight);
+        // Over a window that holds nothing but the backdrop, the view itself brings it.
+        if (scaledView.Begin(ChosenRenderScale(), screenWidth, screenHeight, backdropPending ? &backdrop : nullptr))
+            backdropPending = false;
+        ClearPendingBackdrop();
     }
     device.SetRenderState(RenderState::DepthTest, 1);
     device.SetRenderState(RenderState::Lighting, 1);
@@ -279,6 +293,7 @@ void Renderer::Begin3D() {
 }
 
 void Renderer::Begin2D() {
+    ClearPendingBackdrop();
     device.SetRenderState(RenderState::DepthTest, 0);
     device.SetRenderState(RenderState::Lighting, 0);
     device.SetTransform(TransformKind::Projection, OrthoOffCenterLH(0, kSpaceWidth, 0, kSpaceHeight, 0, 100));
@@ -289,6 +304,7 @@ void Renderer::Begin2D() {
 }
 
 void Renderer::EndFrame(bool screenshot) {
+    ClearPendingBackdrop();
     ShowWorldView();
     if (screenshot) {
         const std::string name = NextScreenshotName();

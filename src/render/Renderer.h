@@ -255,6 +255,8 @@ private:
     // A buried sphere deep in the pile behind drawn walls is not drawn.
     bool SphereHidden(const SphereBody& sphere, float buryMargin) const;
     void SetRenderStates();
+    // The window's backdrop clear that BeginFrame left to the scaled view, when it is not to be.
+    void ClearPendingBackdrop();
     // A viewport given in the window's pixels, on whatever is drawn into now.
     void SetPictureViewport(const ViewportRect& rect);
     void CreateShapeBuffers();
@@ -284,4 +286,6 @@ private:
     bool followingDrawing = false;
     ScaledView scaledView{device};
     bool viewBegun = false;
+    uint32_t backdrop = 0;
+    bool backdropPending = false;
 };

@@ -9,7 +9,7 @@ namespace {
 int Scaled(int at, double scale) { return static_cast<int>(std::lround(static_cast<double>(at) * scale)); }
 }  // namespace
 
-bool ScaledView::Begin(int percent, int width, int height) {
+bool ScaledView::Begin(int percent, int width, int height, const uint32_t* backdrop) {
     drawing = false;
     shownPercent = 100;
     if (percent >= 100 || refused || width <= 0 || height <= 0) return false;
@@ -28,7 +28,11 @@ bool ScaledView::Begin(int percent, int width, int height) {
     windowWidth = width;
     windowHeight = height;
     device.SetTarget(target);
-    device.ClearTransparent();
+    opaque = backdrop != nullptr;
+    if (opaque)
+        device.Clear(*backdrop);
+    else
+        device.ClearTransparent();
     drawing = true;
     shownPercent = percent;
     return true;
@@ -48,7 +52,7 @@ void ScaledView::Show() {
     if (!drawing) return;
     drawing = false;
     device.SetTarget(0);
-    device.DrawTarget(target, 0, 0, windowWidth, windowHeight);
+    device.DrawTarget(target, 0, 0, windowWidth, windowHeight, !opaque);
 }
 
 void ScaledView::Release() {

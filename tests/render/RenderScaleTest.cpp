@@ -68,7 +68,9 @@ TEST(RenderScaleSetting, ReadsAutoOrAPercentageAndFallsBackToAutoDownToFifty) {
     for (const Case& c : cases) {
         const RenderScaleSetting setting = SettingFrom(c.lines);
         EXPECT_EQ(setting.automatic, c.automatic) << c.lines;
-        if (!c.automatic) EXPECT_EQ(setting.percent, c.percent) << c.lines;
+        if (!c.automatic) {
+            EXPECT_EQ(setting.percent, c.percent) << c.lines;
+        }
         EXPECT_EQ(setting.floor, c.floor) << c.lines;
     }
 }
