@@ -69,7 +69,10 @@ void Input::Initialise(Keyboard* device) {
 void Input::Poll() {
     std::swap(current, previous);
     if (keyboard && !keyboard->ReadState(current)) keyboard->Acquire();
+    typed = keyboard ? keyboard->TakeText() : std::string();
 }
+
+bool Input::TypesText() const { return keyboard && keyboard->TypesText(); }
 
 void Input::Shutdown() {
     if (keyboard) keyboard->Unacquire();

@@ -1,7 +1,8 @@
 // The game's two diagnostic files in the player's data folder: "log.txt", open for the whole
 // run, and "slowlog.txt", opened and closed for every line. Every line reaches the disk as it
 // is written, so a kill or a crash keeps all that came before it; the previous run's log is
-// kept as "log.1.txt". Neither ever stops the game: a file that cannot be opened receives nothing.
+// kept as "log.1.txt", and the previous run's slow log as "slowlog.1.txt". Neither ever stops
+// the game: a file that cannot be opened receives nothing.
 #pragma once
 #include <string>
 
@@ -16,4 +17,8 @@ int LogClosings();
 // The build stamp: the build date, five blanks, the build time.
 std::string BuildStamp();
 
+// One line of the slow log, which OpenLog starts afresh for each run. A run on a busy machine
+// could be slow for every picture: past kSlowLinesPerRun lines the rest are only counted, and
+// their number is the last line when the log closes.
+constexpr int kSlowLinesPerRun = 200;
 void AppendSlowLog(const std::string& text);

@@ -2,6 +2,7 @@
 // names in INPConfig and every fixed key code keep one meaning on every platform.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class Keyboard {
 public:
@@ -15,4 +16,8 @@ public:
     // The keys the game's actions are bound to have changed (count entries, in action order).
     // A keyboard that holds keys of its own for actions (a pad's) holds the new ones from now on.
     virtual void RebindActionKeys(const uint8_t* /*actionKeys*/, int /*count*/) {}
+    // True for a keyboard that delivers text as the layout and the input method write it;
+    // TakeText then hands over, in UTF-8, what was typed since it was last called.
+    virtual bool TypesText() const { return false; }
+    virtual std::string TakeText() { return std::string(); }
 };
