@@ -254,6 +254,7 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
     debugOverlay.RegisterStat("Game FPS", DebugOverlay::Integer, &shown.gameFrames.perSecond);
     debugOverlay.RegisterStat("FPS", DebugOverlay::Integer, &shown.fps);
     debugOverlay.RegisterStat("Boxes", DebugOverlay::Integer, &shown.boxes);
+    debugOverlay.RegisterStat("Render scale", DebugOverlay::Integer, &shown.renderScale);
 
     Session session;
     session.seed = setup.seed;

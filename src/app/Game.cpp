@@ -164,6 +164,7 @@ void Game::Render() {
             DrawFlash();
             --flashCounter;
         }
+        renderer.ShowWorldView();
         if (frontEnd.state == InGame) DrawHud();
     }
     Begin2D();

@@ -121,7 +121,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
         lowerText = "Press 'Q' To Quit, 'O' For Options";
         break;
     case Options:
-        options.Open(game.sound, game.host, game.input, !watching);
+        options.Open(game.sound, game.host, game.input, !watching, game.renderer);
         break;
     case Replays:
         replays.Open(game.host.ListReplays());

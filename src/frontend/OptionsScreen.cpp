@@ -13,6 +13,7 @@
 #include "core/SettingsOverrides.h"
 #include "core/Translation.h"
 #include "frontend/FrontEnd.h"
+#include "render/Renderer.h"
 
 namespace {
 constexpr const char* kActionLabels[kBindableActions] = {
@@ -87,7 +88,7 @@ std::string KeyLabel(int scanCode) {
 }
 
 OptionsScreen::OptionsScreen() {
-    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {ReduceFlashing}, {LanguageChoice}};
+    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {RenderScaleLine}, {ReduceFlashing}, {LanguageChoice}};
     for (int action = 0; action < kBindableActions; ++action) lines.push_back({ActionKey, action});
     lines.push_back({Defaults});
     for (int pad = 0; pad < PadLines; ++pad) lines.push_back({PadControl, pad});
@@ -100,8 +101,12 @@ OptionsScreen::OptionsScreen() {
     reduceFlashing = graphics.GetInt("ReduceFlashing") != 0;
 }
 
-void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges) {
+void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges,
+                         Renderer& shownBy) {
     saving = keepChanges;
+    renderer = &shownBy;
+    renderScale = shownBy.RenderScale();
+    renderScaleChanged = false;
     selected = 0;
     waitingForKey = false;
     soundChanged = screenChanged = keysChanged = flashingChanged = languageChanged = false;
@@ -148,6 +153,7 @@ std::string OptionsScreen::Label(const Line& line) const {
     case EffectsVolume: return "Effects volume";
     case FullScreen: return "Full screen";
     case WindowSize: return "Window size";
+    case RenderScaleLine: return "Render scale";
     case ReduceFlashing: return "Reduce flashing";
     case LanguageChoice: return Tr("Language");
     case ActionKey: return kActionLabels[line.action];
@@ -165,6 +171,7 @@ std::string OptionsScreen::Value(const Line& line) const {
     case FullScreen: return fullScreen ? "on" : "off";
     case ReduceFlashing: return reduceFlashing ? "on" : "off";
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
+    case RenderScaleLine: return RenderScaleValue();
     case LanguageChoice:
         for (const Language& language : OfferedLanguages())
             if (language.code == ChosenLanguage()) return language.ownName;
@@ -266,6 +273,9 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         if (width != oldWidth || height != oldHeight) ApplyScreen(host, fullScreen, oldWidth, oldHeight);
         break;
     }
+    case RenderScaleLine:
+        ChangeRenderScale(direction);
+        break;
     case LanguageChoice: {
         // The environment's language first, then each one on offer.
         std::vector<std::string> codes{""};
@@ -343,6 +353,7 @@ bool OptionsScreen::Save(std::string& error) const {
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
     }
+    if (renderScaleChanged) write("GFXConfig", {{"RenderScale", RenderScaleToKeep()}});
     if (flashingChanged) {
         const ConfigFile shipped = ShippedSectionFile("GFXConfig");
         write("GFXConfig", {{"ReduceFlashing", Differing(reduceFlashing ? 1 : 0, shipped.GetInt("ReduceFlashing") != 0 ? 1 : 0)}});
