@@ -71,6 +71,8 @@ void Input::Poll() {
     if (keyboard && !keyboard->ReadState(current)) keyboard->Acquire();
 }
 
+std::string Input::PadControlOf(int action) const { return keyboard ? keyboard->PadControlOf(action) : std::string(); }
+
 void Input::Shutdown() {
     if (keyboard) keyboard->Unacquire();
     keyboard = nullptr;

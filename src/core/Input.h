@@ -39,6 +39,9 @@ public:
         return actionKeys[action] != 0 && KeyPressed(actionKeys[action]);
     }
 
+    // The pad's control for an action while the pad is what the player last pressed, else empty.
+    std::string PadControlOf(int action) const;
+
     bool useDebugHotKeys = false;
     uint8_t actionKeys[ActionCount] = {};
 

@@ -153,6 +153,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
 
 void FrontEnd::Update(const FrontEndContext& game) {
     ++frameCount;
+    menuHint.words = playHint.words = ControlWordsFor(game.input);
     switch (state) {
     case Logo1:
     case Logo2: UpdateLogo(game); break;
@@ -372,7 +373,7 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
             step = 3;
-            game.sound.ToggleMusic();
+            game.sound.ReleaseMusic(MusicHold::Pause);
         }
         break;
     case 3:
@@ -395,7 +396,7 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
             DecorateTitle(game);
             // The pause wound the song down; the title does not start silent.
             game.sound.ChangeSong("TitleSong");
-            game.sound.StartWindUp();
+            game.sound.ReleaseMusic(MusicHold::Pause);
             EndOfRun(game);
         }
         break;
@@ -634,7 +635,7 @@ void FrontEnd::UpdateQuitting(const FrontEndContext& game) {
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
             step = 1;
-            if (!game.sound.stopping) game.sound.StartWindDown();
+            game.sound.HoldMusic(MusicHold::RunEnd);
         }
         break;
     case 1:

@@ -69,8 +69,3 @@ private:
     void Move(int direction);
     void ListSizes(int desktopWidth, int desktopHeight);
 };
-
-// How a key is shown on screen ("Space", "Left Ctrl", "Q"); "none" for no key.
-std::string KeyLabel(int scanCode);
-// The INPConfig name of a key ("space", "lcontrol", "q"); empty for a key the table cannot name.
-std::string KeyNameOf(int scanCode);

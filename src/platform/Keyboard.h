@@ -2,6 +2,7 @@
 // names in INPConfig and every fixed key code keep one meaning on every platform.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class Keyboard {
 public:
@@ -15,4 +16,8 @@ public:
     // The keys the game's actions are bound to have changed (count entries, in action order).
     // A keyboard that holds keys of its own for actions (a pad's) holds the new ones from now on.
     virtual void RebindActionKeys(const uint8_t* /*actionKeys*/, int /*count*/) {}
+    // While the last control newly pressed was a pad's: how the pad control that drives the
+    // action is called on screen ("A", "the left stick"). Empty while the keyboard was, and
+    // for an action no pad control drives.
+    virtual std::string PadControlOf(int /*action*/) const { return {}; }
 };

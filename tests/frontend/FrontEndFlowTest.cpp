@@ -97,7 +97,7 @@ TEST_F(MenuGame, ContinueExplainsItsStage) {
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
     Tap(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
-    EXPECT_EQ(HintText(HintWanted()).rfind("Begin the game in Challenge Mode at Stage 1", 0), 0u);
+    EXPECT_EQ(HintText(HintWanted(), ControlWords()).rfind("Begin the game in Challenge Mode at Stage 1", 0), 0u);
 }
 
 TEST_F(MenuGame, NumberKeysStartBonusStagesOnlyFromTheCheatEntry) {
