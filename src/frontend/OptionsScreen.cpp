@@ -16,7 +16,7 @@
 namespace {
 constexpr const char* kActionLabels[kBindableActions] = {
     "Pause menu", "Move left", "Move right", "Move forward", "Move back", "Attack",
-    "Grab with one hand", "Grab with both", "Camera left", "Camera right", "Camera up",
+    "Grab", "Grab (second key)", "Camera left", "Camera right", "Camera up",
     "Camera down", "Freeze (held)",
 };
 
