@@ -2,6 +2,7 @@
 // happened when the game did not end in order.
 #include "core/Log.h"
 #include <cstdio>
+#include <ctime>
 #include "core/UserPaths.h"
 
 namespace {
@@ -10,6 +11,14 @@ int closings = 0;
 }
 
 std::string BuildStamp() { return std::string(__DATE__) + "     " + __TIME__; }
+
+std::string LogHeading(long long when) {
+    const std::time_t t = static_cast<std::time_t>(when);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&t, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return BuildStamp() + "     run of " + text;
+}
 
 bool LogIsOpen() { return logFile != nullptr; }
 int LogClosings() { return closings; }
@@ -22,7 +31,7 @@ void OpenLog() {
     if (path.empty()) return;
     std::rename(path.c_str(), UserDataFile("log.1.txt").c_str());
     logFile = std::fopen(path.c_str(), "w");
-    WriteLog(BuildStamp());
+    WriteLog(LogHeading(static_cast<long long>(std::time(nullptr))));
 }
 
 void WriteLog(const std::string& text) {

@@ -5,7 +5,8 @@
 #pragma once
 #include <string>
 
-// Keeps the previous log as log.1.txt, starts a new log.txt and writes the build stamp line.
+// Keeps the previous log as log.1.txt, starts a new log.txt and writes its first line: the
+// build stamp, then the local date and time the log was opened.
 void OpenLog();
 // Appends one line; does nothing while the log is closed or failed.
 void WriteLog(const std::string& text);
@@ -15,5 +16,8 @@ bool LogIsOpen();
 int LogClosings();
 // The build stamp: the build date, five blanks, the build time.
 std::string BuildStamp();
+// The first line of a log opened at `when` (seconds since the epoch):
+// "<build stamp>     run of yyyy-mm-dd hh:mm:ss".
+std::string LogHeading(long long when);
 
 void AppendSlowLog(const std::string& text);

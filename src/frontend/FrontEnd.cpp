@@ -118,7 +118,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case PauseMenu:
         textAlpha = 0.0f;
         upperText = "Paused";
-        lowerText = "Press 'Q' To Quit, 'O' For Options";
+        lowerText = FillIn("Press %s To Resume, 'Q' To Quit, 'O' For Options", {menuHint.words.pause});
         break;
     case Options:
         options.Open(game.sound, game.host, game.input, !watching);
@@ -243,6 +243,11 @@ void FrontEnd::UpdateMainMenu(const FrontEndContext& game) {
 void FrontEnd::MenuActive(const FrontEndContext& game) {
     const Input& input = game.input;
     game.run.challengePenalty = 0;
+    if (quitQuestion.asked) {
+        if (quitQuestion.Update(input) == QuitQuestion::Yes) EnterState(game, Quitting);
+        game.world.BoxRain(rainCountdown);
+        return;
+    }
     if (!moving && ConfirmPressed(game.input)) {
         ActOnSelected(game);
         if (state != MainMenu || step != 2) return;
@@ -268,7 +273,7 @@ void FrontEnd::MenuActive(const FrontEndContext& game) {
         }
         if (input.ActionPressed(ActionExit) || input.KeyPressed(Key::Q)) {
             if (SelectedEntry() == kMenuQuit) {
-                EnterState(game, Quitting);
+                quitQuestion.Ask();
                 return;
             }
             selected = IndexOf(kMenuQuit);
@@ -310,7 +315,7 @@ void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     } else if (entry == kMenuCredits) {
         EnterState(game, Credits);
     } else if (entry == kMenuQuit) {
-        EnterState(game, Quitting);
+        quitQuestion.Ask();
     }
     // The view grows to the full screen from wherever the last screen left its fade.
     if (state == MainMenu && step == 6) fadeA = 1.0f;

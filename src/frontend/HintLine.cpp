@@ -119,5 +119,5 @@ void HintLine::Draw(Renderer& renderer, float strength) {
     scroll = (scroll - 1) % w;
     while (scroll > 0) scroll -= w;
     for (float x = static_cast<float>(scroll); x < kScreenWidth; x += width)
-        renderer.DrawText(0, text, kHintTextScale, x, y + 8.0f, alphaByte, 255, 255, 255);
+        renderer.DrawText(0, text, kHintTextScale, x, y + 6.0f, alphaByte, 255, 255, 255);
 }

@@ -68,7 +68,7 @@ TEST_F(MenuGame, TheTitleMenuListsItsOptionalEntriesWhereTheyBelong) {
     }
 }
 
-TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
+TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitWhichAsksBeforeQuitting) {
     ReachTitleMenu();
     Tap(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
@@ -82,7 +82,16 @@ TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
     Tap(Key::Escape);
     EXPECT_EQ(front().SelectedEntry(), "Quit");
     EXPECT_EQ(front().state, MainMenu);
+    // Quit asks first: Escape stays, a confirm key quits.
     Tap(Key::Escape);
+    EXPECT_TRUE(front().quitQuestion.asked);
+    Tap(Key::Escape);
+    EXPECT_FALSE(front().quitQuestion.asked);
+    EXPECT_EQ(front().state, MainMenu);
+    Tap(Key::Enter);
+    EXPECT_TRUE(front().quitQuestion.asked);
+    EXPECT_EQ(front().state, MainMenu);
+    Tap(Key::Enter);
     EXPECT_EQ(front().state, Quitting);
     ASSERT_TRUE(RunUntil([&] { return game().quit; }, 300));
     EXPECT_EQ(game().world.boxesInUse, 0);
