@@ -101,8 +101,8 @@ int OptionsScreen::IndexOf(LineKind kind, int action) const {
 
 std::string OptionsScreen::Label(const Line& line) const {
     static const char* const kPadLabels[PadLines] = {
-        "Pad: attack",    "Pad: grab with one hand", "Pad: grab with both", "Pad: pause menu",
-        "Pad: quit from pause", "Pad: move",          "Pad: camera",         "Pad: d-pad",
+        "Pad: attack", "Pad: grab", "Pad: grab (second button)", "Pad: pause menu",
+        "Pad: quit from pause", "Pad: move", "Pad: camera", "Pad: d-pad",
     };
     switch (line.kind) {
     case MusicVolume: return "Music volume";
