@@ -24,6 +24,7 @@ add_custom_command(OUTPUT ${VORPEX_DIST}/changelog.Debian.gz ${VORPEX_DIST}/vorp
                    DEPENDS ${VORPEX_DIST}/changelog.Debian ${CMAKE_SOURCE_DIR}/dist/vorpexbox.6)
 add_custom_target(vorpexbox_dist_files ALL DEPENDS ${VORPEX_DIST}/changelog.Debian.gz ${VORPEX_DIST}/vorpexbox.6.gz)
 add_dependencies(vorpexbox vorpexbox_dist_files)
+include(cmake/Translations.cmake)
 # Installing and packaging need the game alone: ./play.sh builds just that, and building
 # every test and benchmark first would cost a player many minutes for nothing.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
@@ -33,12 +34,12 @@ install(TARGETS vorpexbox RUNTIME DESTINATION ${VORPEX_GAMES_DIR})
 # install time ("cmake --install --prefix", or /usr inside the package).
 install(CODE "
   set(VORPEX_INSTALLED_EXECUTABLE \"\${CMAKE_INSTALL_PREFIX}/${VORPEX_GAMES_DIR}/vorpexbox\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/dist/vorpexbox.desktop.in\" \"${CMAKE_BINARY_DIR}/vorpexbox.desktop\" @ONLY)")
+  configure_file(\"${VORPEX_DIST}/vorpexbox.desktop.in\" \"${CMAKE_BINARY_DIR}/vorpexbox.desktop\" @ONLY)")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/game/ DESTINATION share/games/vorpexbox
         PATTERN "log.txt" EXCLUDE PATTERN "slowlog.txt" EXCLUDE PATTERN "scores.hs" EXCLUDE
         PATTERN "screenshot*.png" EXCLUDE PATTERN "*.vxr" EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/vorpexbox.desktop DESTINATION share/applications)
-install(FILES ${VORPEX_DIST}/${VORPEX_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${VORPEX_DIST}/translated/${VORPEX_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/dist/icons/ DESTINATION share/icons)
 install(FILES ${VORPEX_DIST}/vorpexbox.6.gz DESTINATION share/man/man6)
 install(FILES ${VORPEX_DIST}/copyright ${VORPEX_DIST}/changelog.Debian.gz DESTINATION share/doc/vorpexbox)

@@ -9,9 +9,12 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/Replay.h"
+#include "app/ReplaySettings.h"
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
+#include "core/Translation.h"
 #include "core/GamepadKeyboard.h"
+#include "core/ReplayShelf.h"
 #include "core/Messages.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
@@ -33,10 +36,10 @@ void ChooseUserFolders() {
     const std::string data = XdgGameFolder("XDG_DATA_HOME", ".local/share");
     if (data.empty()) {
         // The data folder is no place for them: an installed one is read-only and shared.
-        TellError("neither XDG_DATA_HOME nor HOME is set; scores, logs, screenshots and replays are not kept");
+        TellError(Tr("neither XDG_DATA_HOME nor HOME is set; scores, logs, screenshots and replays are not kept"));
         DropUserDataFiles();
     } else {
-        if (!MakeFolders(data)) TellError("cannot create " + data + "; scores and logs will not be kept");
+        if (!MakeFolders(data)) TellError(TrFormat("cannot create %s; scores and logs will not be kept", {data}));
         SetUserDataFolder(data);
     }
     SetUserConfigFolder(XdgGameFolder("XDG_CONFIG_HOME", ".config"));
@@ -58,6 +61,7 @@ void OverrideSettings(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartTranslation(FindCatalogueFolder(ExecutablePath()));
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::ShowHelp:
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
         std::printf("vorpexbox %s\n", GameVersion());
         return 0;
     case CommandLine::Fail:
-        TellError(line.error + "\nTry 'vorpexbox --help' for the options.");
+        TellError(line.error + "\n" + Tr("Try 'vorpexbox --help' for the options."));
         return 2;
     case CommandLine::Play:
         break;
@@ -78,8 +82,8 @@ int main(int argc, char** argv) {
     const std::string dataFolder = FindDataFolder(FromStartFolder(line.dataFolder), ExecutablePath(),
                                                   std::filesystem::current_path().string());
     if (dataFolder.empty() || chdir(dataFolder.c_str()) != 0) {
-        TellError(line.dataFolder.empty() ? "cannot find the game data; name its folder with --data DIR"
-                                          : "no game data in " + line.dataFolder);
+        TellError(line.dataFolder.empty() ? Tr("cannot find the game data; name its folder with --data DIR")
+                                          : TrFormat("no game data in %s", {line.dataFolder}));
         return 1;
     }
     std::string error;
@@ -98,14 +102,18 @@ int main(int argc, char** argv) {
     }
     ChooseUserFolders();
     OverrideSettings(line);
+    ChooseLanguage(ConfigFile("UIConfig").GetString("Language"));
 
     setup.seed = line.seedGiven ? line.seed : static_cast<uint32_t>(std::time(nullptr));
     setup.startStage = line.stage;
     if (!setup.replay) {
         if (!UserDataFile("last.vxr").empty()) setup.keepReplayAs.push_back(UserDataFile("last.vxr"));
+        setup.keepRunAs = LastRunReplayPath();
         setup.recordTo = recordPath;
     }
 
+    // The game reads some settings as it is built: a replay's own stand from here on.
+    PinnedSettings pins(replay.settings);
     SdlWindow window;
     SdlKeyboard keys;
     SdlJoystick pad(UserConfigFile("gamecontrollerdb.txt"));

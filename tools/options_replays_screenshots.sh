@@ -18,8 +18,7 @@ tap Return; wait_for 6; tap Return; wait_for 3                        # Play, pa
 for _ in 1 2 3 4 5 6; do tap space; tap Left; done              # a few punches
 tap Escape; wait_for 4; tap q; wait_for 9                             # quit the run to the title
 tap Right; tap Right; tap Return; wait_for 2; shot    # Play, Challenge, Replays
-tap Return; wait_for 8; shot                        # watch the run just played
-xdotool keydown Right; wait_for 1; xdotool keyup Right
+tap Return; wait_for 8; shot                        # watch the run just played, from its stage intro
 tap Escape; wait_for 4; tap Escape; wait_for 6                        # back to the list, then the title
 tap Right; tap Right; tap Right; tap Return                     # Replays, Options
 tap Left; tap Left; tap Down; tap Down; tap Down; wait_for 1

@@ -1,5 +1,6 @@
 // The process frame: start-up, the main loop taking at most one window event per pass,
-// and the orderly exit. Every run is recorded as a replay, or plays one back.
+// and the orderly exit. The whole program run is recorded as a replay, and each run of
+// stages as one of its own; or the program plays a replay back.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct RunSetup {
     const Replay* replay = nullptr;         // plays this run back instead of reading the keys
     std::vector<std::string> keepReplayAs;  // where the run's own replay is written at the end, if it can be
     std::string recordTo;                   // the replay the player asked for: losing it fails the run
+    std::string keepRunAs;                  // where the replay of each run is written as it returns to the title
 };
 
 // Exit codes of the process (2 is a command line that cannot be followed).

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include <cerrno>
 #include <cstdlib>
+#include "core/Translation.h"
 #include "rules/StageTable.h"
 
 namespace {
@@ -47,10 +48,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         const bool takesValue = option == "--size" || option == "--data" || option == "--stage" ||
                                 option == "--record" || option == "--replay" || option == "--seed" || option == "--max-fps";
         if (takesValue && !hasValue) {
-            if (i + 1 >= argc) return Failed("option " + option + " needs a value");
+            if (i + 1 >= argc) return Failed(TrFormat("option %s needs a value", {option}));
             value = argv[++i];
         } else if (!takesValue && hasValue) {
-            return Failed("option " + option + " takes no value");
+            return Failed(TrFormat("option %s takes no value", {option}));
         }
         unsigned long number = 0;
         if (option == "--help" || option == "-h") line.action = CommandLine::ShowHelp;
@@ -58,38 +59,38 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         else if (option == "--window") line.fullScreen = 0;
         else if (option == "--fullscreen") line.fullScreen = 1;
         else if (option == "--size") {
-            if (!ParseSize(value, line.width, line.height)) return Failed("--size wants WIDTHxHEIGHT, e.g. 1280x960, not '" + value + "'");
+            if (!ParseSize(value, line.width, line.height)) return Failed(TrFormat("--size wants WIDTHxHEIGHT, e.g. 1280x960, not '%s'", {value}));
         } else if (option == "--data") {
-            if (value.empty()) return Failed("--data wants a folder");
+            if (value.empty()) return Failed(Tr("--data wants a folder"));
             line.dataFolder = value;
         } else if (option == "--stage") {
             if (!ParseNumber(value, 1, 15, number) || !IsStageNumber(static_cast<int>(number)))
-                return Failed("--stage wants a stage number from 1 to 15, not '" + value + "'");
+                return Failed(TrFormat("--stage wants a stage number from 1 to 15, not '%s'", {value}));
             line.stage = static_cast<int>(number);
         } else if (option == "--seed") {
-            if (!ParseNumber(value, 0, 4294967295ul, number)) return Failed("--seed wants a number from 0 to 4294967295, not '" + value + "'");
+            if (!ParseNumber(value, 0, 4294967295ul, number)) return Failed(TrFormat("--seed wants a number from 0 to 4294967295, not '%s'", {value}));
             line.seed = static_cast<unsigned>(number);
             line.seedGiven = true;
         } else if (option == "--max-fps") {
-            if (!ParseNumber(value, 0, 1000, number)) return Failed("--max-fps wants a number of pictures a second from 0 (no limit) to 1000, not '" + value + "'");
+            if (!ParseNumber(value, 0, 1000, number)) return Failed(TrFormat("--max-fps wants a number of pictures a second from 0 (no limit) to 1000, not '%s'", {value}));
             line.maxFps = static_cast<int>(number);
         } else if (option == "--record") {
-            if (value.empty()) return Failed("--record wants a file name");
+            if (value.empty()) return Failed(Tr("--record wants a file name"));
             line.recordPath = value;
         } else if (option == "--replay") {
-            if (value.empty()) return Failed("--replay wants a file name");
+            if (value.empty()) return Failed(Tr("--replay wants a file name"));
             line.replayPath = value;
         } else {
-            return Failed("unknown option '" + std::string(argv[i]) + "'");
+            return Failed(TrFormat("unknown option '%s'", {argv[i]}));
         }
     }
     if (!line.replayPath.empty() && (!line.recordPath.empty() || line.seedGiven || line.stage != 0))
-        return Failed("--replay plays a recorded run as it was: it takes no --record, --seed or --stage");
+        return Failed(Tr("--replay plays a recorded run as it was: it takes no --record, --seed or --stage"));
     return line;
 }
 
 std::string UsageText() {
-    return "Usage: vorpexbox [OPTION]...\n"
+    return Tr("Usage: vorpexbox [OPTION]...\n"
            "Fight waves of enemies inside a giant box and pile their remains high enough to climb out.\n"
            "\n"
            "  --window             play in a window\n"
@@ -107,5 +108,5 @@ std::string UsageText() {
            "\n"
            "Scores, logs, screenshots and the last replay (last.vxr) go to $XDG_DATA_HOME/vorpexbox\n"
            "(~/.local/share/vorpexbox); settings in $XDG_CONFIG_HOME/vorpexbox (~/.config/vorpexbox)\n"
-           "shadow the shipped Data/*.dat files key by key. See vorpexbox(6).\n";
+           "shadow the shipped Data/*.dat files key by key. See vorpexbox(6).\n");
 }

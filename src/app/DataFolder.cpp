@@ -19,6 +19,14 @@ std::string FindDataFolder(const std::string& named, const std::string& executab
     return IsDataFolder(working) ? working : std::string();
 }
 
+std::string FindCatalogueFolder(const std::string& executable) {
+    if (executable.empty()) return {};
+    std::error_code error;
+    const fs::path built = fs::path(executable).parent_path() / "locale";
+    if (fs::is_directory(built, error)) return built.string();
+    return (fs::path(executable).parent_path().parent_path() / "share" / "locale").string();
+}
+
 std::string ExecutablePath() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);

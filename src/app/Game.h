@@ -97,6 +97,7 @@ private:
     void Quit() override { quit = true; }
     bool SetScreen(bool fullScreen, int width, int height) override;
     bool IsFullScreen() const override;
+    void SetReduceFlashing(bool on) override;
     void DesktopSize(int& width, int& height) const override;
     void BindKeys(const uint8_t* actionKeys) override;
     std::vector<ReplayListing> ListReplays() const override;

@@ -6,6 +6,7 @@
 #include "core/DebugOverlay.h"
 #include "app/Game.h"
 #include "core/KeyCodes.h"
+#include "core/Translation.h"
 #include "common/Random.h"
 #include "frontend/CreditsFile.h"
 #include "physics/PhysicsConfig.h"
@@ -174,12 +175,14 @@ void Game::DrawLateWorldPass() {
 void Game::DrawDoorways() { wallMarks.DrawWallMarks(renderer, 30.0f - 6.0f * static_cast<float>(world.missingWallRows)); }
 void Game::DrawEffects() { effects.DrawEffects(renderer); }
 // Pop-ups stand still while the game is paused or the pause key is held, and keep out of
-// the status bars while those are up.
+// the status bars while those are up, and off the player's head.
 void Game::DrawScorePopups() {
     const bool frozen = run.mode == StageRun::Paused || input.ActionDown(ActionPause);
-    scorePopups.DrawScorePopups(renderer, frozen,
-                                frontEnd.state == InGame ? ShownStatusBarBoxes(renderer, run, frontEnd.playHint.current != -1)
-                                                         : std::vector<HudBox>{});
+    std::vector<HudBox> keepOut = frontEnd.state == InGame
+                                      ? ShownStatusBarBoxes(renderer, run, frontEnd.playHint.current != -1)
+                                      : std::vector<HudBox>{};
+    keepOut.push_back(HeadKeepOut(PlayerHeadOnScreen()));
+    scorePopups.DrawScorePopups(renderer, frozen, keepOut);
 }
 // The player's facing line from above its head, and the world's three axes.
 void Game::DrawDebugMarkers() {
@@ -237,6 +240,7 @@ void Game::DrawModeOverlay() {
     case StageRun::BonusTally: hud.DrawBonusTally(HudState()); break;
     default: break;
     }
+    hud.escapeBanner.Draw(renderer, renderer.reduceFlashing);
 }
 void Game::DrawDebugStatistics() {
     debugOverlay.Draw([this](int font, const std::string& text, float scale, float x, float y, int a, int r, int g,
@@ -266,6 +270,7 @@ void Game::UpdateEffects() { effects.UpdateEffects(); }
 // shake and the banner's clicks all reach the game's one generator. They go where the
 // frame's picture would draw the world and the status bars, the effects first.
 void Game::StepShownWorld() {
+    if (hud.escapeBanner.Step(run)) sound.PlayCue(SoundEffect::Escape);
     if (!worldActive) return;
     effects.StepShown(renderer.camera.eye);
     if (frontEnd.state != InGame) return;
@@ -282,7 +287,10 @@ void Game::ClearEffects() { effects.ClearEffects(); }
 void Game::ReleaseRenderer() { renderer.Release(); }
 
 // Text.
-void Game::StartFonts() { renderer.fonts.LoadFonts(renderer); }
+void Game::StartFonts() {
+    renderer.fonts.LoadFonts(renderer);
+    OfferLanguages([this](const std::string& letters) { return renderer.fonts.CanDraw(letters); });
+}
 void Game::ShutdownFonts() { renderer.fonts.ReleaseFonts(renderer); }
 
 // Sound and music.

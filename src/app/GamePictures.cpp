@@ -18,6 +18,8 @@ bool GamePictures::WaitForNext() {
     return pacing.Between() && !game.frameClock.FrameDue(clock) && pacing.WaitForPicture(clock, game.frameClock);
 }
 
+bool GamePictures::FramePictureDue() { return pacing.FramePictureDue(*game.platform.clock); }
+
 void GamePictures::Remember() { blend.Remember(game.world, game.renderer.camera, game.effects); }
 
 void GamePictures::Draw(bool again) {

@@ -18,6 +18,8 @@ public:
     bool WaitForNext();
     // Before each game frame: where things stand, to draw from.
     void Remember();
+    // After game frames: their picture is due (below 30 pictures a second, not every time).
+    bool FramePictureDue();
     // The newest game frame's picture (again: a further one of the same frame).
     void Draw(bool again);
 

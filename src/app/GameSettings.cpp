@@ -22,6 +22,8 @@ bool Game::SetScreen(bool fullScreen, int width, int height) {
     return true;
 }
 
+void Game::SetReduceFlashing(bool on) { renderer.reduceFlashing = on; }
+
 bool Game::IsFullScreen() const { return platform.window && platform.window->IsFullScreen(); }
 
 void Game::DesktopSize(int& width, int& height) const {

@@ -13,6 +13,10 @@ int PicturesPerSecond(int maxFps, bool vsync, int refreshRate) {
     return vsync && refreshRate > 0 ? refreshRate : 0;
 }
 
+bool PicturePacing::FramePictureDue(Clock& clock) const {
+    return perSecond <= 0 || perSecond >= 30 || Until(nextPicture, clock.Ticks()) <= 0;
+}
+
 bool PicturePacing::WaitForPicture(Clock& clock, const FrameClock& frames) {
     for (;;) {
         const uint32_t now = clock.Ticks();

@@ -19,6 +19,9 @@ public:
     // own rate or below there is nothing to place in between, and each picture shows the
     // newest game frame exactly.
     bool Between() const { return perSecond == 0 || perSecond > 30; }
+    // After game frames: their picture is due. Below the game's own rate only every few
+    // frames get one, as many a second as asked for.
+    bool FramePictureDue(Clock& clock) const;
     // Waits until the next picture is due; false, without waiting for it, when the next game
     // frame is due first.
     bool WaitForPicture(Clock& clock, const FrameClock& frames);

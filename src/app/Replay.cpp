@@ -16,10 +16,13 @@ constexpr char kMagic[8] = {'V', 'X', 'R', 'E', 'P', 'L', 'A', 'Y'};
 constexpr uint8_t kBitmap = 0xFE, kFailedRead = 0xFF;
 constexpr size_t kLargestFile = 256u << 20;
 // Bits of the start byte.
-constexpr uint8_t kMenus = 1, kFromReplayList = 2, kHasStart = 4;
+constexpr uint8_t kMenus = 1, kFromReplayList = 2, kHasStart = 4, kHasSettings = 8, kIsRun = 16;
 // The end state, then the start block when there is one.
 constexpr size_t kEndBytes = 4 + 4 + 8;
 constexpr size_t kStartBytes = 4 + ActionCount + 10 * 5;
+constexpr size_t kRunBytes = 4 + 4 + 4 + 6 * 4;
+// No section, key or value of a settings line is longer than a line may be.
+constexpr size_t kLongestSetting = 255;
 
 uint64_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
     uint64_t hash = 1469598103934665603ull;
@@ -48,6 +51,17 @@ struct Reader {
         at += count;
         return value;
     }
+    std::string GetText() {
+        const size_t length = Get(1);
+        if (at + length > bytes.size()) {
+            short_ = true;
+            at = bytes.size();
+            return {};
+        }
+        std::string text(bytes.begin() + at, bytes.begin() + at + length);
+        at += length;
+        return text;
+    }
 };
 
 // A version is a digit followed by letters, digits and . + ~ - only: whatever else the field
@@ -63,6 +77,36 @@ bool LooksLikeVersion(const std::string& text) {
 std::string ShownVersion(const std::string& version) {
     constexpr size_t kLongestShown = 40;
     return version.size() <= kLongestShown ? version : version.substr(0, kLongestShown - 3) + "...";
+}
+
+uint32_t FloatBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float BitsFloat(uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void PutText(std::vector<uint8_t>& out, const std::string& text) {
+    const std::string kept = text.substr(0, kLongestSetting);
+    out.push_back(static_cast<uint8_t>(kept.size()));
+    out.insert(out.end(), kept.begin(), kept.end());
+}
+
+void PutSettings(std::vector<uint8_t>& out, const ConfigFile::Pins& settings) {
+    size_t count = 0;
+    for (const auto& section : settings) count += section.second.size();
+    Put(out, count, 4);
+    for (const auto& [section, entries] : settings)
+        for (const auto& [key, value] : entries) {
+            PutText(out, section);
+            PutText(out, key);
+            PutText(out, value);
+        }
 }
 
 // Steps over one key read at offset; false when it runs past the end.
@@ -127,7 +171,8 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
     Put(out, replay.seed, 4);
     Put(out, static_cast<uint32_t>(replay.startStage), 4);
     Put(out, (replay.menus ? kMenus : 0) | (replay.fromReplayList ? kFromReplayList : 0) |
-               (replay.hasStart ? kHasStart : 0), 1);
+               (replay.hasStart ? kHasStart : 0) | (replay.hasSettings ? kHasSettings : 0) |
+               (replay.IsRun() ? kIsRun : 0), 1);
     Put(out, replay.frames, 4);
     Put(out, replay.keys.size(), 4);
     out.insert(out.end(), replay.keys.begin(), replay.keys.end());
@@ -141,6 +186,13 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
             Put(out, static_cast<uint32_t>(replay.tableScores[i]), 4);
             Put(out, replay.tablePlayerEntries[i] ? 1 : 0, 1);
         }
+    }
+    if (replay.hasSettings) PutSettings(out, replay.settings);
+    if (replay.IsRun()) {
+        Put(out, replay.runStart, 4);
+        Put(out, replay.runRandom, 4);
+        Put(out, static_cast<uint32_t>(replay.runStage), 4);
+        for (float value : replay.runCamera) Put(out, FloatBits(value), 4);
     }
     Put(out, Checksum(out, out.size()), 8);
 
@@ -213,10 +265,14 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     loaded.menus = (start & kMenus) != 0;
     loaded.fromReplayList = (start & kFromReplayList) != 0;
     loaded.hasStart = (start & kHasStart) != 0;
+    loaded.hasSettings = (start & kHasSettings) != 0;
+    const bool isRun = (start & kIsRun) != 0;
     loaded.frames = static_cast<uint32_t>(in.Get(4));
     const size_t keyBytes = in.Get(4);
-    const size_t tail = kEndBytes + (loaded.hasStart ? kStartBytes : 0) + 8;
-    if (in.short_ || in.at + keyBytes + tail != bytes.size()) {
+    // The settings are of varying length: the length is checked once they are read.
+    const size_t tail = kEndBytes + (loaded.hasStart ? kStartBytes : 0) + (isRun ? kRunBytes : 0) + 8;
+    const bool fits = loaded.hasSettings ? in.at + keyBytes + tail <= bytes.size() : in.at + keyBytes + tail == bytes.size();
+    if (in.short_ || !fits) {
         error = damaged + (in.short_ || in.at + keyBytes + tail > bytes.size() ? "cut short)" : "wrong length)");
         return false;
     }
@@ -233,6 +289,25 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
             loaded.tablePlayerEntries[i] = in.Get(1) != 0;
         }
     }
+    if (loaded.hasSettings) {
+        const size_t count = in.Get(4);
+        // Each setting takes at least three bytes.
+        if (count > bytes.size() / 3) in.short_ = true;
+        for (size_t i = 0; i < count && !in.short_; ++i) {
+            const std::string section = in.GetText(), key = in.GetText();
+            loaded.settings[section][key] = in.GetText();
+        }
+    }
+    if (isRun) {
+        loaded.runStart = static_cast<uint32_t>(in.Get(4));
+        loaded.runRandom = static_cast<uint32_t>(in.Get(4));
+        loaded.runStage = static_cast<int>(static_cast<uint32_t>(in.Get(4)));
+        for (float& value : loaded.runCamera) value = BitsFloat(static_cast<uint32_t>(in.Get(4)));
+    }
+    if (in.short_ || in.at + 8 != bytes.size()) {
+        error = damaged + (in.short_ || in.at + 8 > bytes.size() ? "cut short)" : "wrong length)");
+        return false;
+    }
     const size_t checked = in.at;
     if (in.Get(8) != Checksum(bytes, checked)) {
         error = damaged + "its checksum does not match)";
@@ -244,7 +319,9 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
             error = damaged + "fewer key reads than it claims)";
             return false;
         }
-    if (offset != loaded.keys.size() || loaded.end.frames != loaded.frames || loaded.startStage < 0 || loaded.startStage > 15) {
+    if (offset != loaded.keys.size() || loaded.end.frames != loaded.frames || loaded.startStage < 0 ||
+        loaded.startStage > 15 ||
+        (isRun && (loaded.runStart == 0 || loaded.runStart > loaded.frames || loaded.runStage < 1 || loaded.runStage > 15))) {
         error = damaged + "its parts do not agree)";
         return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "app/EndState.h"
+#include "core/ConfigFile.h"
 #include "core/Input.h"
 
 struct Replay {
@@ -32,6 +33,20 @@ struct Replay {
     // The best score a run reached in the recording (the end's score is that of the moment
     // it stopped, usually back at the title).
     int32_t runScore = 0;
+    // The settings the game's frames read, as they were when the recording began; played
+    // back in their place. Older files do not have them and play with the viewer's own.
+    bool hasSettings = false;
+    ConfigFile::Pins settings;
+    // A replay of one run (from choosing to play to the return to the title) begins with the
+    // key reads that led up to it, run without being shown: the run starts at its stage intro
+    // on stage runStage after runStart reads, when the game's generator stood at runRandom and
+    // the camera's eye and target at runCamera. runStart is 0 for a replay of a whole program
+    // run, shown from its first frame.
+    uint32_t runStart = 0;
+    uint32_t runRandom = 0;
+    int runStage = 0;
+    std::array<float, 6> runCamera{};
+    bool IsRun() const { return runStart > 0; }
 
     void AddFrame(const uint8_t state[256]);
     void AddFailedRead();

@@ -30,15 +30,16 @@ ReplayListing DescribeReplay(const std::string& path, const std::string& kind) {
         listing.problem = at == 0 ? error.substr(path.size() + 1) : error;
         return listing;
     }
-    listing.startStage = replay.startStage;
-    listing.frames = replay.frames;
+    // A run's replay is shown from the run's start.
+    listing.startStage = replay.IsRun() ? replay.runStage : replay.startStage;
+    listing.frames = replay.frames - replay.runStart;
     listing.score = replay.hasStart ? replay.runScore : replay.end.score;
     return listing;
 }
 
 std::vector<ReplayListing> CatalogueReplays() {
     std::vector<ReplayListing> found;
-    const std::string last = UserDataFile("last.vxr");
+    const std::string last = LastRunReplayPath();
     struct stat info;
     if (stat(last.c_str(), &info) == 0) found.push_back(DescribeReplay(last, "Last run"));
     for (const std::string& path : KeptReplayFiles()) found.push_back(DescribeReplay(path, "High score"));

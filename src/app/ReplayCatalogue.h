@@ -7,5 +7,5 @@
 
 // The listing of one file; a file that does not load is listed as unplayable with the reason.
 ReplayListing DescribeReplay(const std::string& path, const std::string& kind);
-// last.vxr and every kept high-score replay, in no particular order.
+// The last run's replay and every kept high-score replay, in no particular order.
 std::vector<ReplayListing> CatalogueReplays();

@@ -12,6 +12,8 @@ public:
     void Unacquire() override { source.Unacquire(); }
     bool ReadState(uint8_t state[256]) override;
     void RebindActionKeys(const uint8_t* actionKeys, int count) override { source.RebindActionKeys(actionKeys, count); }
+    bool TypesText() const override { return source.TypesText(); }
+    std::string TakeText() override { return source.TakeText(); }
 
 private:
     Keyboard& source;

@@ -36,6 +36,7 @@ constexpr EffectFile kEffectFiles[] = {
     {"cha_ching.wav", SoundEffect::ChaChing},
     {"thunder1.wav", SoundEffect::Thunder},
     {"thunder2.wav", SoundEffect::Thunder},
+    {"escape_fanfare.wav", SoundEffect::Escape},
 };
 
 const std::string kEffectFolder = "Sound/Effects/";
@@ -92,6 +93,12 @@ void SoundSystem::PlayEffect(int id) {
     const int draw = RandomInt();
     const std::vector<SoundSample*>& variants = found->second;
     if (ready && !variants.empty()) device->PlaySound(kFreeSlot, variants[draw % variants.size()]);
+}
+
+void SoundSystem::PlayCue(int id) {
+    auto found = samples.find(id);
+    if (found == samples.end() || !ready || found->second.empty()) return;
+    device->PlaySound(kFreeSlot, found->second.front());
 }
 
 bool SoundSystem::PlaySong(const std::string& songName) {

@@ -33,6 +33,8 @@ constexpr int Crowd = 19;
 constexpr int ChainClick = 20;
 constexpr int ChaChing = 21;
 constexpr int Thunder = 23;
+// The player got out of the box: it comes with the banner that says so.
+constexpr int Escape = 24;
 }  // namespace SoundEffect
 
 // Who holds the song wound down.
@@ -52,6 +54,9 @@ public:
     void LoadEffect(const std::string& fileName, int id);
     // Fire and forget. Draws exactly one RandomInt whenever the id has a variant to play.
     void PlayEffect(int id);
+    // The id's first variant, drawing nothing: for sounds that came after runs were first
+    // recorded, so those runs still replay with the same random sequence.
+    void PlayCue(int id);
 
     // Opens the named song but does not start it. False when music is off or the song is the
     // one already selected (by file name), which then plays on undisturbed.

@@ -201,7 +201,12 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 std::map<std::string, std::map<std::string, std::string>> overrides;
+ConfigFile::Pins pinned;
 }  // namespace
+
+void ConfigFile::Pin(const Pins& pins) { pinned = pins; }
+
+const ConfigFile::Pins& ConfigFile::Pinned() { return pinned; }
 
 void ConfigFile::Override(const std::string& sectionName, const std::string& key, const std::string& value) {
     overrides[sectionName][key] = value;
@@ -213,6 +218,8 @@ bool ConfigFile::Load(const std::string& sectionName) {
     std::vector<Problem> problems;
     LayerReader reader{sectionName, reference, entries, problems};
 
+    const auto held = pinned.find(sectionName);
+    if (held != pinned.end()) entries.insert(held->second.begin(), held->second.end());
     const auto layer = overrides.find(sectionName);
     if (layer != overrides.end()) entries.insert(layer->second.begin(), layer->second.end());
     const std::string playerCopy = UserConfigFile(sectionName + ".dat");

@@ -20,6 +20,12 @@ public:
     bool Load(const std::string& sectionName);
     // A value from the command line that every later Load of the section reads instead.
     static void Override(const std::string& sectionName, const std::string& key, const std::string& value);
+    // Settings held fixed while a replay plays back, as they were when it was recorded: per
+    // section, keys whose values every later Load reads in place of the files and the
+    // command line. Setting them replaces those held before.
+    using Pins = std::map<std::string, std::map<std::string, std::string>>;
+    static void Pin(const Pins& pins);
+    static const Pins& Pinned();
     // Same format, from an explicit path, unchecked.
     bool LoadFile(const std::string& path);
     // The entries of a whole file's text, unchecked.

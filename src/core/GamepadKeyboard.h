@@ -46,6 +46,8 @@ public:
     // The keyboard's state with the pad's keys added. The pad alone never fails a read.
     bool ReadState(uint8_t state[256]) override;
     void RebindActionKeys(const uint8_t* actionKeys, int count) override;
+    bool TypesText() const override { return keys.TypesText(); }
+    std::string TakeText() override { return keys.TakeText(); }
     // The pad's name while one is connected, else empty.
     const std::string& PadName() const { return padName; }
     std::string PadControlOf(int action) const override;

@@ -69,9 +69,11 @@ void Input::Initialise(Keyboard* device) {
 void Input::Poll() {
     std::swap(current, previous);
     if (keyboard && !keyboard->ReadState(current)) keyboard->Acquire();
+    typed = keyboard ? keyboard->TakeText() : std::string();
 }
 
 std::string Input::PadControlOf(int action) const { return keyboard ? keyboard->PadControlOf(action) : std::string(); }
+bool Input::TypesText() const { return keyboard && keyboard->TypesText(); }
 
 void Input::Shutdown() {
     if (keyboard) keyboard->Unacquire();

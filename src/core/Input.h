@@ -41,6 +41,10 @@ public:
 
     // The pad's control for an action while the pad is what the player last pressed, else empty.
     std::string PadControlOf(int action) const;
+    // True when the keyboard delivers text; TypedText is then what was typed before this
+    // poll, in UTF-8. A replay's keyboard delivers none: names are then typed by key.
+    bool TypesText() const;
+    const std::string& TypedText() const { return typed; }
 
     bool useDebugHotKeys = false;
     uint8_t actionKeys[ActionCount] = {};
@@ -50,4 +54,5 @@ private:
     uint8_t tables[2][256] = {};
     uint8_t* current = tables[0];
     uint8_t* previous = tables[1];
+    std::string typed;
 };

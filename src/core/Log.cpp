@@ -8,6 +8,29 @@
 namespace {
 FILE* logFile = nullptr;
 int closings = 0;
+int slowLines = 0;
+
+void AppendSlowLine(const std::string& text) {
+    const std::string path = UserDataFile("slowlog.txt");
+    if (path.empty()) return;
+    FILE* file = std::fopen(path.c_str(), "a");
+    if (!file) return;
+    std::fprintf(file, "%s\n", text.c_str());
+    std::fclose(file);
+}
+
+// The previous run's slow log is kept beside this run's, as the log is.
+void StartSlowLog() {
+    slowLines = 0;
+    const std::string path = UserDataFile("slowlog.txt");
+    if (!path.empty()) std::rename(path.c_str(), UserDataFile("slowlog.1.txt").c_str());
+}
+
+void EndSlowLog() {
+    if (slowLines > kSlowLinesPerRun)
+        AppendSlowLine(std::to_string(slowLines - kSlowLinesPerRun) + " more slow moments in this run are not listed");
+    slowLines = 0;
+}
 }
 
 std::string BuildStamp() { return std::string(__DATE__) + "     " + __TIME__; }
@@ -30,6 +53,7 @@ void OpenLog() {
     const std::string path = UserDataFile("log.txt");
     if (path.empty()) return;
     std::rename(path.c_str(), UserDataFile("log.1.txt").c_str());
+    StartSlowLog();
     logFile = std::fopen(path.c_str(), "w");
     WriteLog(LogHeading(static_cast<long long>(std::time(nullptr))));
 }
@@ -41,16 +65,12 @@ void WriteLog(const std::string& text) {
 }
 
 void CloseLog() {
+    EndSlowLog();
     if (logFile) std::fclose(logFile);
     logFile = nullptr;
     ++closings;
 }
 
 void AppendSlowLog(const std::string& text) {
-    const std::string path = UserDataFile("slowlog.txt");
-    if (path.empty()) return;
-    FILE* file = std::fopen(path.c_str(), "a");
-    if (!file) return;
-    std::fprintf(file, "%s\n", text.c_str());
-    std::fclose(file);
+    if (++slowLines <= kSlowLinesPerRun) AppendSlowLine(text);
 }

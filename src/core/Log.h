@@ -1,7 +1,8 @@
 // The game's two diagnostic files in the player's data folder: "log.txt", open for the whole
 // run, and "slowlog.txt", opened and closed for every line. Every line reaches the disk as it
 // is written, so a kill or a crash keeps all that came before it; the previous run's log is
-// kept as "log.1.txt". Neither ever stops the game: a file that cannot be opened receives nothing.
+// kept as "log.1.txt", and the previous run's slow log as "slowlog.1.txt". Neither ever stops
+// the game: a file that cannot be opened receives nothing.
 #pragma once
 #include <string>
 
@@ -20,4 +21,8 @@ std::string BuildStamp();
 // "<build stamp>     run of yyyy-mm-dd hh:mm:ss".
 std::string LogHeading(long long when);
 
+// One line of the slow log, which OpenLog starts afresh for each run. A run on a busy machine
+// could be slow for every picture: past kSlowLinesPerRun lines the rest are only counted, and
+// their number is the last line when the log closes.
+constexpr int kSlowLinesPerRun = 200;
 void AppendSlowLog(const std::string& text);

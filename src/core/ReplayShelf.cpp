@@ -7,6 +7,8 @@
 
 std::string ReplayFolder() { return UserDataFile("replays"); }
 
+std::string LastRunReplayPath() { return UserDataFile("lastrun.vxr"); }
+
 std::string HighScoreReplayPath(int score, long long stamp) {
     return ReplayFolder() + "/score-" + std::to_string(score) + "-" + std::to_string(stamp) + ".vxr";
 }

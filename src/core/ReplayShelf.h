@@ -7,6 +7,9 @@
 #include <vector>
 
 std::string ReplayFolder();
+// The replay of the last run played (from choosing to play to the return to the title), in
+// the player's data folder; empty when the player's files are not kept.
+std::string LastRunReplayPath();
 // Where the replay of a run that entered the table with this score is kept; stamp (the
 // calendar time) keeps two runs with one score apart.
 std::string HighScoreReplayPath(int score, long long stamp);

@@ -30,6 +30,8 @@ public:
     // display refused, and the screen is then as it was.
     virtual bool SetScreen(bool fullScreen, int width, int height) = 0;
     virtual bool IsFullScreen() const = 0;
+    // Full-screen flashes and shaking lettering soften to gentle fades from now on, or not.
+    virtual void SetReduceFlashing(bool on) = 0;
     // The desktop's usable size; 0x0 when unknown.
     virtual void DesktopSize(int& width, int& height) const = 0;
     // The keys the actions answer to from now on, for the keyboard and for the pad alike.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include "core/Log.h"
+#include "core/Translation.h"
+#include "core/Utf8.h"
 #include "frontend/FrontEnd.h"
 #include "platform/ImageFile.h"
 #include "render/Renderer.h"
@@ -255,12 +257,12 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
     const float shown = step == 1 ? 0.0f : fadeA;
     const int alpha = Alpha255(shown);
     if (alpha <= 0) return;
-    Shadowed(renderer, "High Scores", 1.0f, kHeight - 60.0f, alpha);
+    Shadowed(renderer, Tr("High Scores"), 1.0f, kHeight - 60.0f, alpha);
     Rect(renderer, 0.0f, 0.0f, kWidth, nameEntry ? kNameEntryFooterTop : kFooterTop, Black(shown));
     if (nameEntry) {
         const float pulse = 0.75f + 0.25f * std::sin(blinkCounter * 6.2831853f);
-        Centred(renderer, "New High Score", 0.5f, kWidth * 0.5f, 70.0f, Alpha255(shown * pulse), 255, 50, 50);
-        Centred(renderer, "Enter your name", 0.5f, kWidth * 0.5f, 40.0f, alpha, kNameEntryRgb[0], kNameEntryRgb[1],
+        Centred(renderer, Tr("New High Score"), 0.5f, kWidth * 0.5f, 70.0f, Alpha255(shown * pulse), 255, 50, 50);
+        Centred(renderer, Tr("Enter your name"), 0.5f, kWidth * 0.5f, 40.0f, alpha, kNameEntryRgb[0], kNameEntryRgb[1],
                 kNameEntryRgb[2]);
     } else {
         Centred(renderer, kExitPrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
@@ -273,14 +275,14 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
         const bool editing = nameEntry && i == editTarget;
         const int r = editing ? 220 : 255, g = editing ? 90 : 255, b = editing ? 90 : 255;
         std::string name = entry.name;
-        if (editing && blinkOn && name.size() < kMaxNameLength) name += "_";
+        if (editing && blinkOn && CountCharacters(name) < kMaxNameLength) name += "_";
         renderer.DrawText(0, name, 0.5f, 150.0f, y, alpha, r, g, b);
         char score[16];
         std::snprintf(score, sizeof score, "%d", entry.score);
         renderer.DrawText(0, score, 0.5f, kWidth - 150.0f - TextWidth(renderer, score, 0.5f), y, alpha, r, g, b);
         // A run whose replay is kept (to watch from the Replays list) is marked beside its score.
         if (entry.playerEntry && replayScores.count(entry.score))
-            renderer.DrawText(0, "replay", 0.28f, kWidth - 140.0f, y + 4.0f, alpha, 110, 170, 255);
+            renderer.DrawText(0, Tr("replay"), 0.28f, kWidth - 140.0f, y + 4.0f, alpha, 110, 170, 255);
     }
 }
 

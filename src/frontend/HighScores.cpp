@@ -8,6 +8,7 @@
 #include "common/Random.h"
 #include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "core/Utf8.h"
 
 const char* const kNewHighScoreName = "%NEWHIGHSCORE%";
 
@@ -20,11 +21,12 @@ const int kFillerScores[25] = {3000,   5000,   7500,   10000,  12500,   13500,  
                                52500,  65200,  78000,  90500,  100000,  165000,  180000,  215000,  350200,
                                500000, 758600, 1000000, 1225000, 1352000, 1500000, 2000000};
 
-// The scramble: text bytes are XORed with kMask, except the mask's own value, which would
-// become 0 and uses kZeroMask instead. Both masks have the high bit set so that scrambled
-// ASCII never contains a line end; each byte is followed by a check byte.
+// The scramble: text bytes are XORed with kMask; each byte is followed by a check byte. Both
+// masks have the high bit set so that scrambled ASCII never contains a line end. Names are
+// UTF-8. The mask's own value, which would become 0, is the one byte kept as it is: it is
+// what a 0 byte became in older tables, and no name ever held a 0 byte. (Older tables are
+// ASCII alone and read as before.)
 constexpr uint8_t kMask = 0xA7;
-constexpr uint8_t kZeroMask = 0xD3;
 constexpr uint8_t kCheckA = 0x2B;
 constexpr uint8_t kCheckB = 0x54;
 const std::string kLineFeedMarker = "<<VorpexNewLn>>";      // 15 characters
@@ -32,7 +34,8 @@ const std::string kBlankMarker = "<<VorpexBlankChr>>";      // 18 characters
 const std::string kPlayerTag = "PlayerScore";
 const std::string kSeparator = "%d";
 
-uint8_t Scramble(uint8_t byte) { return byte == kMask ? byte ^ kZeroMask : byte ^ kMask; }
+// Its own inverse.
+uint8_t Scramble(uint8_t byte) { return byte == kMask ? kMask : byte ^ kMask; }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -90,15 +93,16 @@ bool DecodeEntry(const std::string& line, HighScoreEntry& entry) {
         const uint8_t s = static_cast<uint8_t>(raw[i]);
         const uint8_t k = static_cast<uint8_t>(raw[i + 1]);
         if (s != (k ^ kCheckA) && s != (k ^ kCheckB)) return false;
-        plain += static_cast<char>(s == kMask ? s ^ kZeroMask : s ^ kMask);
+        plain += static_cast<char>(Scramble(s));
     }
     HighScoreEntry decoded;
     if (plain.compare(0, kPlayerTag.size(), kPlayerTag) == 0) {
         plain.erase(0, kPlayerTag.size());
         decoded.playerEntry = true;
     }
-    const size_t separator = plain.find(kSeparator);
-    decoded.name = plain.substr(0, std::min(separator, kMaxNameLength));
+    // The last separator: a typed name may hold "%d" itself, a score never does.
+    const size_t separator = plain.rfind(kSeparator);
+    decoded.name = FirstCharacters(plain.substr(0, separator), kMaxNameLength);
     if (separator != std::string::npos) decoded.score = ParseScore(plain.substr(separator + kSeparator.size()));
     entry = decoded;
     return true;

@@ -16,6 +16,7 @@ struct HighScoreEntry {
 };
 
 constexpr int kHighScoreEntries = 10;
+// Characters, not bytes: a name in any script holds as many.
 constexpr size_t kMaxNameLength = 24;
 // A line longer than this cannot be one we wrote; it is rejected without being kept.
 constexpr size_t kMaxEncodedLine = 4096;

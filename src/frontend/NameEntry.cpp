@@ -2,6 +2,7 @@
 #include "frontend/NameEntry.h"
 #include "core/Input.h"
 #include "core/KeyCodes.h"
+#include "core/Utf8.h"
 #include "common/Random.h"
 #include "frontend/HighScores.h"
 
@@ -20,22 +21,40 @@ constexpr KeyChar kKeys[] = {
     {49, 'n', 'N'}, {50, 'm', 'M'}, {2, '1', '!'},  {3, '2', '@'},  {4, '3', '#'},  {5, '4', '$'},
     {6, '5', 0},    {7, '6', 0},    {8, '7', '&'},  {9, '8', '*'},  {10, '9', 0},   {11, '0', 0},
     {Key::Space, ' ', ' '}};
-}  // namespace
 
-void TypeName(std::string& name, NameTyping& typing, const Input& input) {
+
+// Letters from the keys' places, as on a US keyboard, for a keyboard that delivers no text.
+void TypeByKey(std::string& name, const Input& input) {
     const bool shift = input.KeyDown(Key::LeftShift) || input.KeyDown(Key::RightShift);
     for (const KeyChar& key : kKeys) {
-        if (name.size() >= kMaxNameLength) break;
+        if (CountCharacters(name) >= kMaxNameLength) break;
         const char c = shift ? key.shifted : key.plain;
         if (c != 0 && input.KeyPressed(key.scanCode)) name += c;
     }
+}
+
+// The text as typed, without the control characters some input methods send along (a name
+// is one line) and without bytes that were no character.
+void AppendText(std::string& name, const std::string& text) {
+    for (size_t at = 0; at < text.size() && CountCharacters(name) < kMaxNameLength;) {
+        const char32_t code = NextCharacter(text, at);
+        if (code >= 0x20 && (code < 0x7F || code >= 0xA0) && code != kReplacementCharacter) AppendCharacter(name, code);
+    }
+}
+}  // namespace
+
+void TypeName(std::string& name, NameTyping& typing, const Input& input) {
+    if (input.TypesText())
+        AppendText(name, input.TypedText());
+    else
+        TypeByKey(name, input);
     if (!input.KeyDown(Key::Backspace)) {
         typing.backspaceFrames = 0;
         return;
     }
     ++typing.backspaceFrames;
     const bool repeat = typing.backspaceFrames > 10 && typing.backspaceFrames % 3 == 0;
-    if ((input.KeyPressed(Key::Backspace) || repeat) && !name.empty()) name.pop_back();
+    if (input.KeyPressed(Key::Backspace) || repeat) RemoveLastCharacter(name);
 }
 
 std::string ConfirmedName(const std::string& typed) {

@@ -11,6 +11,7 @@
 #include "core/KeyNames.h"
 #include "core/Log.h"
 #include "core/SettingsOverrides.h"
+#include "core/Translation.h"
 #include "frontend/FrontEnd.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::optional<std::string> Differing(int value, int shippedValue) {
 }  // namespace
 
 OptionsScreen::OptionsScreen() {
-    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}};
+    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {ReduceFlashing}, {LanguageChoice}};
     for (int action = 0; action < kBindableActions; ++action) lines.push_back({ActionKey, action});
     lines.push_back({Defaults});
     for (int pad = 0; pad < PadLines; ++pad) lines.push_back({PadControl, pad});
@@ -59,13 +60,14 @@ OptionsScreen::OptionsScreen() {
         width = graphics.GetInt("ScreenWidth");
         height = graphics.GetInt("ScreenHeight");
     }
+    reduceFlashing = graphics.GetInt("ReduceFlashing") != 0;
 }
 
 void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges) {
     saving = keepChanges;
     selected = 0;
     waitingForKey = false;
-    soundChanged = screenChanged = keysChanged = false;
+    soundChanged = screenChanged = keysChanged = flashingChanged = languageChanged = false;
     message.clear();
     musicVolume = sound.musicVolume;
     effectsVolume = sound.effectsVolume;
@@ -109,6 +111,8 @@ std::string OptionsScreen::Label(const Line& line) const {
     case EffectsVolume: return "Effects volume";
     case FullScreen: return "Full screen";
     case WindowSize: return "Window size";
+    case ReduceFlashing: return "Reduce flashing";
+    case LanguageChoice: return Tr("Language");
     case ActionKey: return kActionLabels[line.action];
     case Defaults: return "Default keys";
     case PadControl: return kPadLabels[line.action];
@@ -122,7 +126,12 @@ std::string OptionsScreen::Value(const Line& line) const {
     case MusicVolume: return musicVolume == 0 ? "off" : std::to_string(musicVolume);
     case EffectsVolume: return effectsVolume == 0 ? "off" : std::to_string(effectsVolume);
     case FullScreen: return fullScreen ? "on" : "off";
+    case ReduceFlashing: return reduceFlashing ? "on" : "off";
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
+    case LanguageChoice:
+        for (const Language& language : OfferedLanguages())
+            if (language.code == ChosenLanguage()) return language.ownName;
+        return Tr("System");
     case ActionKey: return KeyLabel(keys[line.action]);
     case PadControl:
         switch (line.action) {
@@ -204,6 +213,11 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         ApplyScreen(host, was, width, height);
         break;
     }
+    case ReduceFlashing:
+        reduceFlashing = !reduceFlashing;
+        host.SetReduceFlashing(reduceFlashing);
+        flashingChanged = true;
+        break;
     case WindowSize: {
         const int oldWidth = width, oldHeight = height;
         int at = 0;
@@ -213,6 +227,17 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         width = sizes[at].width;
         height = sizes[at].height;
         if (width != oldWidth || height != oldHeight) ApplyScreen(host, fullScreen, oldWidth, oldHeight);
+        break;
+    }
+    case LanguageChoice: {
+        // The environment's language first, then each one on offer.
+        std::vector<std::string> codes{""};
+        for (const Language& language : OfferedLanguages()) codes.push_back(language.code);
+        const auto at = std::find(codes.begin(), codes.end(), ChosenLanguage()) - codes.begin();
+        const auto last = static_cast<std::ptrdiff_t>(codes.size()) - 1;
+        ChooseLanguage(codes[static_cast<size_t>(std::clamp<std::ptrdiff_t>(at + direction, 0, last))]);
+        languageChanged = true;
+        sound.PlayEffect(SoundEffect::MenuSwish);
         break;
     }
     default:
@@ -244,6 +269,7 @@ void OptionsScreen::Activate(const Line& line, SoundSystem& sound, FrontEndHost&
         sound.PlayEffect(SoundEffect::MenuSwish);
         break;
     case FullScreen:
+    case ReduceFlashing:
         ChangeValue(line, 1, sound, host);
         break;
     default:
@@ -280,6 +306,12 @@ bool OptionsScreen::Save(std::string& error) const {
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
     }
+    if (flashingChanged) {
+        const ConfigFile shipped = ShippedSectionFile("GFXConfig");
+        write("GFXConfig", {{"ReduceFlashing", Differing(reduceFlashing ? 1 : 0, shipped.GetInt("ReduceFlashing") != 0 ? 1 : 0)}});
+    }
+    if (languageChanged)
+        write("UIConfig", {{"Language", ChosenLanguage().empty() ? std::nullopt : std::optional<std::string>(ChosenLanguage())}});
     if (keysChanged) {
         uint8_t shippedKeys[ActionCount];
         BindActionKeys(ShippedSectionFile("INPConfig"), shippedKeys);

@@ -18,7 +18,7 @@ constexpr int kBindableActions = ActionPause + 1;
 
 class OptionsScreen {
 public:
-    enum LineKind { MusicVolume, EffectsVolume, FullScreen, WindowSize, ActionKey, Defaults, PadControl, Back };
+    enum LineKind { MusicVolume, EffectsVolume, FullScreen, WindowSize, ReduceFlashing, LanguageChoice, ActionKey, Defaults, PadControl, Back };
     struct Line {
         LineKind kind;
         int action = -1;  // ActionKey: the action; PadControl: which of the pad's lines
@@ -52,13 +52,14 @@ public:
     bool waitingForKey = false;
     int musicVolume = 10, effectsVolume = 10;
     bool fullScreen = false;
+    bool reduceFlashing = false;
     int width = 1024, height = 768;
     // Window sizes that fit the desktop, smallest first, with the current one among them.
     std::vector<Size> sizes;
     uint8_t keys[ActionCount] = {};
     GamepadBindings pad;
     bool saving = true;
-    bool soundChanged = false, screenChanged = false, keysChanged = false;
+    bool soundChanged = false, screenChanged = false, keysChanged = false, flashingChanged = false, languageChanged = false;
     // What went wrong last (a refused screen change, a file that could not be written).
     std::string message;
 

@@ -49,7 +49,7 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
         if (chosen && waitingForKey) value = "press a key";
         if (value.empty()) continue;
         const bool adjustable = line.kind == MusicVolume || line.kind == EffectsVolume || line.kind == WindowSize ||
-                                line.kind == FullScreen;
+                                line.kind == FullScreen || line.kind == ReduceFlashing;
         if (chosen && adjustable) value = "<  " + value + "  >";
         const int g = chosen && waitingForKey ? 210 : grey;
         renderer.DrawText(0, value, kLineScale, kValueX, y, shown, grey, g, chosen && waitingForKey ? 90 : grey);

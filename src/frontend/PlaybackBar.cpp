@@ -1,11 +1,17 @@
-// The playback bar and its texts in the 1024 x 768 2-D space with y up.
+// The playback band's layout, in the renderer's band units with y up: the progress bar
+// along its top edge, one line of text under it.
 #include "frontend/PlaybackBar.h"
 #include <algorithm>
 #include <string>
 #include "render/Renderer.h"
 
 namespace {
-constexpr float kWidth = 1024.0f;
+constexpr float kProgressHeight = 6.0f;
+constexpr float kTextScale = 0.42f;
+// The help line is smaller, to leave room for the speed beside it in a 4:3 window.
+constexpr float kHelpScale = 0.36f;
+constexpr float kMargin = 14.0f;
+constexpr float kBaseline = 12.0f;
 
 float TextWidth(const Renderer& renderer, const std::string& text, float scale) {
     float width = 0.0f, height = 0.0f;
@@ -15,23 +21,25 @@ float TextWidth(const Renderer& renderer, const std::string& text, float scale) 
 }  // namespace
 
 void PlaybackBar::Draw(Renderer& renderer) const {
+    const float width = renderer.BeginBand2D();
+    const float top = Renderer::kBandUnits;
     renderer.ResetMaterial();
-    renderer.DrawRect2D(0.0f, 0.0f, kWidth, 6.0f, 0xA0404040u, 0.5f);
-    renderer.DrawRect2D(0.0f, 0.0f, kWidth * std::clamp(progress, 0.0f, 1.0f), 6.0f, 0xFF60A0FFu, 0.5f);
-    const std::string keys = "Replay     Space: pause     Right (held): x4     Escape: back";
-    renderer.DrawText(0, keys, 0.26f, 10.0f, 12.0f, 200, 200, 200, 200);
-    const std::string state = ended ? "" : paused ? "Paused" : fast ? "x4" : "";
+    renderer.DrawRect2D(0.0f, 0.0f, width, top, 0xFF101014u, 0.5f);
+    renderer.DrawRect2D(0.0f, top - kProgressHeight, width, top, 0xFF404040u, 0.5f);
+    renderer.DrawRect2D(0.0f, top - kProgressHeight, width * std::clamp(progress, 0.0f, 1.0f), top, 0xFF60A0FFu, 0.5f);
+    if (ended) {
+        const std::string verdict = asRecorded ? "The replay ended as recorded" : "The replay did not end as recorded";
+        renderer.DrawText(0, verdict, kTextScale, kMargin, kBaseline, 255, asRecorded ? 120 : 255,
+                          asRecorded ? 230 : 90, asRecorded ? 120 : 90);
+        const std::string back = "Left: 10 s back   Escape: back to the list";
+        renderer.DrawText(0, back, kHelpScale, width - kMargin - TextWidth(renderer, back, kHelpScale), kBaseline, 220,
+                          200, 200, 200);
+        return;
+    }
+    const std::string keys = "Space: pause   Enter: one frame   Up/Down: speed   Left/Right: 10 s   Escape: back";
+    renderer.DrawText(0, keys, kHelpScale, kMargin, kBaseline, 220, 200, 200, 200);
+    const std::string state = jumping ? "..." : paused ? "Paused" : speed;
     if (!state.empty())
-        renderer.DrawText(0, state, 0.4f, kWidth - 10.0f - TextWidth(renderer, state, 0.4f), 12.0f, 255, 255, 255, 255);
-    if (!ended) return;
-    const std::string verdict = asRecorded ? "The replay ended as recorded" : "The replay did not end as recorded";
-    const float scale = 0.6f;
-    const float x = (kWidth - TextWidth(renderer, verdict, scale)) * 0.5f;
-    renderer.ResetMaterial();
-    renderer.DrawRect2D(0.0f, 330.0f, kWidth, 440.0f, 0xB0000000u, 0.5f);
-    renderer.DrawText(0, verdict, scale, x, 390.0f, 255, asRecorded ? 120 : 255, asRecorded ? 230 : 90,
-                      asRecorded ? 120 : 90);
-    const std::string back = "Escape: back to the list";
-    renderer.DrawText(0, back, 0.36f, (kWidth - TextWidth(renderer, back, 0.36f)) * 0.5f, 345.0f, 255, 200, 200,
-                      200);
+        renderer.DrawText(0, state, kTextScale, width - kMargin - TextWidth(renderer, state, kTextScale), kBaseline,
+                          255, 255, 255, 255);
 }

@@ -31,14 +31,16 @@ ReplaysScreen::Outcome ReplaysScreen::Update(const Input& input, SoundSystem& so
     const int count = static_cast<int>(listings.size());
     const bool up = input.KeyPressed(Key::Up) || input.ActionPressed(ActionMoveUp);
     const bool down = input.KeyPressed(Key::Down) || input.ActionPressed(ActionMoveDown);
-    if ((up || down) && count > 1) {
-        selected = (selected + (up ? count - 1 : 1)) % count;
+    // What the list holds is the player's, not the game's: the keys do the same to the game
+    // (one swish, which draws from the generator) however many replays it holds.
+    if (up || down) {
+        if (count > 1) selected = (selected + (up ? count - 1 : 1)) % count;
         message.clear();
         sound.PlayEffect(SoundEffect::MenuSwish);
     }
     if (!ConfirmPressed(input)) return Stay;
     const ReplayListing* chosen = Selected();
-    if (!chosen) return Leave;
+    if (!chosen) return Stay;
     if (!chosen->playable) {
         message = "This replay cannot be played: " + chosen->problem;
         return Stay;

@@ -32,7 +32,7 @@ public:
     // Newest first.
     void Open(std::vector<ReplayListing> found);
     // One frame of keys. Watch: the selected replay is to be played (never while watching
-    // one already, where choosing does nothing).
+    // one already, where choosing does nothing). Only Escape leaves, whatever the list holds.
     Outcome Update(const Input& input, SoundSystem& sound, bool watching);
     void Draw(Renderer& renderer) const;
     const ReplayListing* Selected() const;

@@ -59,11 +59,20 @@ public:
     void Press(int scanCode) { keys[scanCode] = 0x80; }
     void Release(int scanCode) { keys[scanCode] = 0; }
     void ReleaseAll() { keys.fill(0); }
+    bool TypesText() const override { return typesText; }
+    std::string TakeText() override {
+        std::string taken;
+        taken.swap(text);
+        return taken;
+    }
 
     std::array<uint8_t, 256> keys{};
     bool failReads = false;
     bool acquired = false;
     int acquireCount = 0;
+    // A keyboard that delivers text hands out `text` at the next read.
+    bool typesText = false;
+    std::string text;
 };
 
 // Records every call as a line of text ("SetTexture 3", "DrawPrimitive list 0 12") and

@@ -27,9 +27,3 @@ struct GlyphImage {
     int maxY = 0;   // highest point relative to the baseline
     ImageData image;  // white with antialiased alpha; empty when the glyph did not render
 };
-
-// Renders the characters firstCode..lastCode of a TrueType font at a point size, blended
-// white, with their metrics. False, with no glyphs, when the font library does not start or
-// the font cannot be opened.
-bool RenderFontGlyphs(const std::string& path, int pointSize, int firstCode, int lastCode,
-                      std::vector<GlyphImage>& glyphs);

@@ -20,4 +20,8 @@ public:
     // action is called on screen ("A", "the left stick"). Empty while the keyboard was, and
     // for an action no pad control drives.
     virtual std::string PadControlOf(int /*action*/) const { return {}; }
+    // True for a keyboard that delivers text as the layout and the input method write it;
+    // TakeText then hands over, in UTF-8, what was typed since it was last called.
+    virtual bool TypesText() const { return false; }
+    virtual std::string TakeText() { return std::string(); }
 };

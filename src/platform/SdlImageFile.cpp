@@ -1,46 +1,16 @@
-// SDL2_image and SDL2_ttf behind the plain-pixel interface: every surface is read pixel by
-// pixel through its own format, so palettes, 24-bit files and glyphs all come out as RGBA.
+// SDL2_image behind the plain-pixel interface: every surface is read pixel by pixel through
+// its own format, so palettes and 24-bit files come out as RGBA.
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 
 #include "platform/ImageFile.h"
+#include "platform/SurfacePixels.h"
 
 namespace {
-
-Uint32 PixelAt(const SDL_Surface* surface, int x, int y) {
-    const int bytes = surface->format->BytesPerPixel;
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
-    switch (bytes) {
-        case 1: return *p;
-        case 2: return *reinterpret_cast<const Uint16*>(p);
-        case 3: return SDL_BYTEORDER == SDL_BIG_ENDIAN ? Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2]
-                                                        : Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16;
-        default: return *reinterpret_cast<const Uint32*>(p);
-    }
-}
-
-// Copies the rows firstRow .. firstRow + rows - 1 of the surface (all of them by default).
-void CopySurface(SDL_Surface* surface, ImageData& image, int firstRow = 0, int rows = -1) {
-    firstRow = std::clamp(firstRow, 0, surface->h);
-    rows = rows < 0 ? surface->h - firstRow : std::clamp(rows, 0, surface->h - firstRow);
-    image.width = surface->w;
-    image.height = rows;
-    image.bitsPerPixel = surface->format->BitsPerPixel;
-    image.rgba.resize(static_cast<size_t>(surface->w) * rows * 4);
-    SDL_LockSurface(surface);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            Uint8* out = &image.rgba[(static_cast<size_t>(y) * surface->w + x) * 4];
-            SDL_GetRGBA(PixelAt(surface, x, firstRow + y), surface->format, &out[0], &out[1], &out[2], &out[3]);
-        }
-    }
-    SDL_UnlockSurface(surface);
-}
 
 uint32_t BigEndian32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -98,31 +68,4 @@ bool LoadImageFile(const std::string& path, ImageData& image) {
     CopySurface(surface, image);
     SDL_FreeSurface(surface);
     return true;
-}
-
-bool RenderFontGlyphs(const std::string& path, int pointSize, int firstCode, int lastCode,
-                      std::vector<GlyphImage>& glyphs) {
-    glyphs.clear();
-    const bool startedHere = !TTF_WasInit();
-    if (startedHere && TTF_Init() != 0) return false;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
-    if (font) {
-        const SDL_Color white = {255, 255, 255, 255};
-        const int ascent = TTF_FontAscent(font);
-        for (int code = firstCode; code <= lastCode; ++code) {
-            GlyphImage glyph;
-            int minX = 0, maxX = 0;
-            TTF_GlyphMetrics(font, static_cast<Uint16>(code), &minX, &maxX, &glyph.minY, &glyph.maxY, &glyph.advance);
-            // The glyph comes on a line-high surface with the baseline at the font's ascent;
-            // only the rows of the glyph's own height are kept, so its bottom row is minY.
-            if (SDL_Surface* surface = TTF_RenderGlyph_Blended(font, static_cast<Uint16>(code), white)) {
-                CopySurface(surface, glyph.image, ascent - glyph.maxY, glyph.maxY - glyph.minY);
-                SDL_FreeSurface(surface);
-            }
-            glyphs.push_back(glyph);
-        }
-        TTF_CloseFont(font);
-    }
-    if (startedHere) TTF_Quit();
-    return font != nullptr;
 }

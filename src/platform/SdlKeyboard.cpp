@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 struct KeyMapping {
@@ -56,6 +57,9 @@ constexpr KeyMapping kKeyMappings[] = {
 // otherwise leave no trace, and two taps within one frame would read as one.
 int pressesSinceRead[SDL_NUM_SCANCODES];
 bool reportedDown[SDL_NUM_SCANCODES];
+// Text typed since TakeText; more than a name's worth between two frames is a stuck input.
+std::string typedText;
+constexpr size_t kMostTextKept = 256;
 
 // Enter pressed with Alt switches the screen mode and is no key for the game.
 bool IsScreenModeKey(SDL_Scancode key, Uint16 modifiers) {
@@ -69,6 +73,7 @@ int SDLCALL LatchKeyDowns(void*, SDL_Event* event) {
         int& presses = pressesSinceRead[event->key.keysym.scancode];
         presses = std::min(presses + 1, 4);
     }
+    if (event->type == SDL_TEXTINPUT && typedText.size() < kMostTextKept) typedText += event->text.text;
     return 1;  // every event stays in the queue
 }
 }  // namespace
@@ -76,6 +81,7 @@ int SDLCALL LatchKeyDowns(void*, SDL_Event* event) {
 SdlKeyboard::SdlKeyboard() {
     std::memset(pressesSinceRead, 0, sizeof pressesSinceRead);
     std::memset(reportedDown, 0, sizeof reportedDown);
+    typedText.clear();
 }
 
 SdlKeyboard::~SdlKeyboard() {
@@ -87,6 +93,7 @@ bool SdlKeyboard::ReadState(uint8_t state[256]) {
     SDL_EventFilter filter = nullptr;
     void* data = nullptr;
     if (!SDL_GetEventFilter(&filter, &data) || filter != LatchKeyDowns) SDL_SetEventFilter(LatchKeyDowns, nullptr);
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !SDL_IsTextInputActive()) SDL_StartTextInput();
     SDL_PumpEvents();
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
@@ -109,4 +116,10 @@ bool SdlKeyboard::ReadState(uint8_t state[256]) {
         if (down) state[mapping.scanCode] = 0x80;
     }
     return true;
+}
+
+std::string SdlKeyboard::TakeText() {
+    std::string text;
+    text.swap(typedText);
+    return text;
 }

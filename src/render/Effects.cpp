@@ -248,9 +248,15 @@ void DrawBoomLetters(Renderer& renderer, const Vec3& at, float spread, float siz
     renderer.ResetMaterial();
     renderer.BindShape(Quad1);
     const Vec3 base = at - camera.forward * 10.0f + Vec3(0.0f, 4.0f, 0.0f);
+    // Softened, the letters stand still at their full size and fade in and out instead.
+    const bool gentle = renderer.reduceFlashing;
+    if (gentle) {
+        renderer.SetMaterialColor(Rgba{1, 1, 1, size});
+        spread = size = 1.0f;
+    }
     for (int i = 0; i < kBoomLetters; ++i) {
         const Letter& letter = kLetters[i];
-        const float jx = shake[i][0], jy = shake[i][1];
+        const float jx = gentle ? 0.0f : shake[i][0], jy = gentle ? 0.0f : shake[i][1];
         const float length = std::sqrt(jx * jx + jy * jy);
         const float k = length > 0.0f ? 0.1f / length : 0.0f;
         const Vec3 shake = camera.up * (spread * jy * k) + camera.side * (spread * jx * k);

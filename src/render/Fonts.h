@@ -1,7 +1,10 @@
-// Text: one TrueType font at 50, 40 and 30 points, each printable character its own
-// texture. Strings are drawn one textured rectangle per character on a baseline, with no
-// kerning; callers measure and place them.
+// Text: the game's TrueType font at 50, 40 and 30 points, and fonts installed on the machine
+// for the characters it lacks. A character's glyph is made the first time it is measured or
+// drawn and kept until the fonts are released. Strings are UTF-8, drawn one textured rectangle
+// per character on a baseline, with no kerning; callers measure and place them.
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
 #include "render/TextureSlot.h"
 
@@ -14,27 +17,40 @@ struct Glyph {
     TextureSlot texture;
 };
 
-struct Font {
-    Glyph glyphs[128];
-};
-
 class Fonts {
 public:
-    // Loads the three sizes from "TREBUCBD.TTF"; without the font engine or the file
-    // nothing loads, and every string then measures 0 and draws nothing.
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // Opens "TREBUCBD.TTF" at the three sizes; glyphs are made on the canvas from then on.
+    // Without the file (or the font engine) only installed fonts are asked, and without those
+    // every string measures 0 and draws nothing.
     void LoadFonts(GlyphCanvas& canvas);
+    // Gives back every glyph texture made so far and closes the fonts.
     void ReleaseFonts(GlyphCanvas& canvas);
 
     void MeasureText(int fontChoice, const std::string& text, float scale, float& width, float& height) const;
     // Requires 2-D mode; y is the baseline. Colour components 0..255.
-    void DrawText(GlyphCanvas& canvas, int fontChoice, const std::string& text, float scale, float x, float y,
-                  int alpha, int red, int green, int blue) const;
+    void DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
+                  int green, int blue) const;
 
-    Font fonts[3];
+    // The glyph of a character at size 0 (50 points), 1 (40) or 2 (30), made when first asked
+    // for. A character no font holds, or any asked for before LoadFonts, advances by nothing.
+    const Glyph& GlyphOf(int size, char32_t code) const;
+    // True when some font, the game's own or an installed one, holds every character of the text.
+    bool CanDraw(const std::string& text) const;
 
 private:
+    struct Size;
     // The font and the scale actually applied for a choice (0 picks by scale).
-    const Font& Choose(int fontChoice, float scale, float& applied) const;
-    void LoadFont(GlyphCanvas& canvas, int pointSize, Font& font);
-    float SpaceWidth(const Font& font, float scale) const;
+    Size& Choose(int fontChoice, float scale, float& applied) const;
+    const Glyph& GlyphIn(Size& size, char32_t code) const;
+    Glyph Make(Size& size, char32_t code) const;
+    float SpaceWidth(Size& size, float scale) const;
+
+    // Measuring and drawing fill the cache, so const methods reach through these pointers.
+    std::array<std::unique_ptr<Size>, 3> sizes;
+    GlyphCanvas* canvas = nullptr;
 };

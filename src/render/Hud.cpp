@@ -3,6 +3,8 @@
 #include "render/Hud.h"
 #include <algorithm>
 #include <cstdio>
+#include "render/ClockPlate.h"
+#include "render/LowHealthWarning.h"
 #include "render/Renderer.h"
 #include "rules/StageTable.h"
 
@@ -158,7 +160,8 @@ std::vector<HudBox> ScoreColumnBoxes(const Renderer& renderer, const StageRun& r
 // The clock icon's left edge: the clock's text and icon stand right of it.
 float ClockLeft(const Renderer& renderer, const StageRun& run) {
     const std::string clock = ClockText(StageTimeValue(run.stage), run.stageFrames);
-    return W - (static_cast<float>(renderer.textures[kClockTexture].imageWidth) + Width(renderer, clock, 0.8f) + 20.0f);
+    // Clear of the digits' plate.
+    return W - (static_cast<float>(renderer.textures[kClockTexture].imageWidth) + Width(renderer, clock, 0.8f) + 28.0f);
 }
 }  // namespace
 
@@ -217,13 +220,13 @@ std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run
         boxes.push_back(TextBox(renderer, "health label", "Health", 0.5f, Centred(renderer, "Health", 0.5f),
                                 HealthLabelBaseline(renderer), 2, -2));
     }
-    const std::string clock = ClockText(StageTimeValue(run.stage), run.stageFrames);
-    const float w = Width(renderer, clock, 0.8f);
     const TextureSlot& icon = renderer.textures[kClockTexture];
     const float left = ClockLeft(renderer, run);
     boxes.push_back(HudBox{"clock icon", left, 5.0f, left + static_cast<float>(icon.imageWidth),
                            static_cast<float>(icon.imageHeight) + 7.0f});
-    boxes.push_back(TextBox(renderer, "clock", clock, 0.8f, W - w - 15.0f, 15, 2, 2));
+    boxes.push_back(ClockPlateBox(renderer, run));
+    boxes.push_back(ClockCaptionBox(renderer, run, static_cast<float>(icon.imageHeight) + 7.0f));
+    if (LowHealthShown(run)) boxes.push_back(LowHealthBox(renderer, HealthLabelBaseline(renderer)));
     if (!ShowsCounter(run.stage)) {
         // The chain banner is the largest; its number stays inside the window it leaves.
         const BannerLayout banner = PlaceBanner(renderer, run, kChainBanner);
@@ -532,18 +535,17 @@ void Hud::DrawHealth(const HudView& view) {
     renderer.ResetMaterial();
     Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), HealthLabelBaseline(renderer), 2, -2,
              Faded("health label", 255), kRed);
+    DrawLowHealthWarning(renderer, view.run, HealthLabelBaseline(renderer), Faded("low health", 255),
+                         renderer.reduceFlashing);
 }
 
 void Hud::DrawClock(const HudView& view) {
     Renderer& renderer = view.renderer;
-    const std::string text = ClockText(StageTimeValue(view.run.stage), view.run.stageFrames);
-    const float w = Width(renderer, text, 0.8f);
     const TextureSlot& icon = renderer.textures[kClockTexture];
-    const float left = W - (static_cast<float>(icon.imageWidth) + w + 20.0f);
-    TexturedRect(renderer, kClockTexture, left, 5, left + static_cast<float>(icon.width),
-                 static_cast<float>(icon.height) + 7.0f, Argb(Faded("clock icon", 255), 255, 255, 255));
-    renderer.ResetMaterial();
-    Shadowed(renderer, text, 0.8f, W - w - 15.0f, 15, 2, 2, Faded("clock", 255), kRed);
+    const float left = ClockLeft(renderer, view.run), iconTop = static_cast<float>(icon.height) + 7.0f;
+    TexturedRect(renderer, kClockTexture, left, 5, left + static_cast<float>(icon.width), iconTop,
+                 Argb(Faded("clock icon", 255), 255, 255, 255));
+    DrawClockPlate(renderer, view.run, iconTop, Faded("clock", 255));
 }
 
 // Stage screens.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "core/ControlWords.h"
+#include "render/EscapeBanner.h"
 #include "render/ScreenSpot.h"
 #include "rules/StageRun.h"
 #include "rules/Tally.h"
@@ -76,6 +77,7 @@ public:
     bool labelPulseRising = true;
     // Frames a prompt has been pulsing on a screen that waits without the tally's own count.
     int promptPulse = 0;
+    EscapeBanner escapeBanner;
 
     // How strongly a status-bar element (by its name in StatusBarBoxes) is drawn: a third
     // while the player's head is behind it on screen, full otherwise.

@@ -45,6 +45,7 @@ Renderer::Renderer(GraphicsDevice& graphicsDevice) : camera(ConfigFile("CAMConfi
     screenWidth = config.GetInt("ScreenWidth");
     screenHeight = config.GetInt("ScreenHeight");
     fullScreen = config.GetInt("FullScreen") != 0;
+    reduceFlashing = config.GetInt("ReduceFlashing") != 0;
     for (int i = 0; i < 4; ++i) LoadScheme(schemes[i], config.GetString("ColorScheme" + std::to_string(i + 1)));
     for (ColorSlot& slot : colorSlots)
         for (int i = 0; i < 4; ++i) slot.schemeColors[i] = PickColor(schemes[i]);
@@ -157,6 +158,15 @@ void Renderer::Release() {
     deviceReady = false;
 }
 
+namespace {
+int BandPixels(int pictureHeight, float share) {
+    // Tall enough for a readable line of text in a small window.
+    constexpr int kFewest = 26;
+    if (share <= 0.0f || pictureHeight <= 0) return 0;
+    return std::min(pictureHeight / 4, std::max(kFewest, static_cast<int>(static_cast<float>(pictureHeight) * share)));
+}
+}  // namespace
+
 void Renderer::FitScreen(int width, int height) {
     screenWidth = width;
     screenHeight = height;
@@ -222,10 +232,12 @@ void Renderer::BeginFrame(bool idle) {
     }
     int width = 0, height = 0;
     device.BackBufferSize(width, height);
-    if (width > 0 && height > 0 && (width != backBufferWidth || height != backBufferHeight)) {
+    const int band = BandPixels(height, bandShare);
+    if (width > 0 && height > 0 && (width != backBufferWidth || height != backBufferHeight || band != fittedBand)) {
         backBufferWidth = width;
         backBufferHeight = height;
-        FitScreen(width, height);
+        fittedBand = band;
+        FitScreen(width, height - band);
     }
     // The backdrop shows wherever the layout or the 3-D view is; the rest is black margin.
     const int left = std::min(layoutRect.x, viewport.x), top = std::min(layoutRect.y, viewport.y);
@@ -238,6 +250,20 @@ void Renderer::BeginFrame(bool idle) {
         device.ClearArea(left, top, right - left, bottom - top, 0xFF000000u | colour);
     }
     device.BeginScene();
+}
+
+ViewportRect Renderer::BandRect() const {
+    return ViewportRect{0, backBufferHeight - fittedBand, backBufferWidth, fittedBand};
+}
+
+float Renderer::BeginBand2D() {
+    const ViewportRect band = BandRect();
+    const float width = band.height > 0 ? kBandUnits * static_cast<float>(band.width) / static_cast<float>(band.height)
+                                        : kSpaceWidth;
+    Begin2D();
+    device.SetTransform(TransformKind::Projection, OrthoOffCenterLH(0, width, 0, kBandUnits, 0, 100));
+    device.SetViewport(band.x, band.y, band.width, band.height);
+    return width;
 }
 
 void Renderer::Begin3D() {
@@ -320,7 +346,9 @@ void Renderer::DrawLine3D(const Vec3& from, const Vec3& to) {
     device.DrawPrimitiveFromMemory(Primitive::LineList, 1, line, sizeof(WorldVertex));
 }
 
+// Softened, the white flash is a faint fade that never hides the play.
 void Renderer::DrawFlash(int alpha) {
+    if (reduceFlashing) alpha = alpha / 5;
     Begin2D();
     DrawRect2D(0, 0, kSpaceWidth, kSpaceHeight, static_cast<uint32_t>(alpha & 0xff) << 24 | 0xFFFFFF, 1.0f);
     Begin3D();
@@ -332,7 +360,7 @@ void Renderer::MeasureText(int fontChoice, const std::string& text, float scale,
 
 void Renderer::DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
                         int green, int blue) {
-    fonts.DrawText(*this, fontChoice, text, scale, x, y, alpha, red, green, blue);
+    fonts.DrawText(fontChoice, text, scale, x, y, alpha, red, green, blue);
 }
 
 EffectId Renderer::ActiveEffect(EffectId effect) const { return shadingMode == VertexShader ? effect : 0; }

@@ -98,6 +98,16 @@ public:
     bool SaveFrame(const std::string& path);
     // Moves the 3-D view between the full screen (0) and the menus' upper part (1).
     void SetViewportBlend(float t);
+    // A band along the bottom of the picture kept apart from the game's views (a replay
+    // viewer's controls), as a share of the picture's height; 0 for none. The views fit
+    // above it from the next BeginFrame.
+    float bandShare = 0.0f;
+    static constexpr float kBandUnits = 48.0f;
+    // The band's pixel rows (y from the top) once the views are fitted; 0 rows for none.
+    ViewportRect BandRect() const;
+    // 2-D drawing in the band: kBandUnits tall, as many units wide as keep them square.
+    // Returns that width.
+    float BeginBand2D();
     // Fits the views to a picture of width x height pixels: the 3-D view fills it, the 2-D
     // layout keeps its 4:3 shape in the largest area that fits, centred.
     void FitScreen(int width, int height);
@@ -193,6 +203,7 @@ public:
     ViewportRect layoutRect;
     // The picture size the device last reported; the views are fitted again when it changes.
     int backBufferWidth = 0, backBufferHeight = 0;
+    int fittedBand = 0;
     float viewportBlend = 1.0f;
     float aspect = 4.0f / 3.0f;
     Matrix4 projection = Matrix4::Identity();
@@ -202,6 +213,9 @@ public:
 
     // Resources.
     int shadingMode = ShadeTexture;
+    // The player's choice to soften full-screen flashes and shaking lettering into gentle
+    // fades; drawing only, the game runs the same.
+    bool reduceFlashing = false;
     std::array<TextureSlot, kTextureSlots> textures;
     std::array<SphereMesh, 3> sphereMeshes;
     // The radius of the ordinary spheres' mesh, which the sphere effect's cards take (0
@@ -233,6 +247,8 @@ private:
     void FillBoxChunks(const World& world);
     void DrawLooseSpheres(World& world, const Character* left);
     void DrawSeenThroughPile(const World& world, const Character& owner);
+    void DrawPlayerMarker(const World& world, const Character& player);
+    void DrawHeldHighlight(const World& world, const Character& player);
     // The cubes gathered in cubeBatches, in one call, then emptied.
     void DrawCubeBatches();
     // A buried sphere deep in the pile behind drawn walls is not drawn.

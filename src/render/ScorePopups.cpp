@@ -1,4 +1,5 @@
-// Score pop-ups with their multiplier badges, and the wall-entry marks.
+// Score pop-ups with their multiplier badges, laid out flat on the 2-D space over the play
+// view, and the wall-entry marks.
 #include "render/ScorePopups.h"
 #include <algorithm>
 #include "render/Hud.h"
@@ -9,131 +10,133 @@ namespace {
 constexpr int kBadgeTexture = 7;
 constexpr int kPopupLifetime = 40;
 constexpr int kWallMarkLifetime = 15;
+constexpr float W = 1024.0f, H = 768.0f;
+// Room kept at the screen's edges and between neighbours.
+constexpr float kEdge = 6.0f, kGap = 3.0f;
+constexpr int kRounds = 12;
 
-const Glyph& GlyphOf(const Renderer& renderer, int font, char c) {
-    return renderer.fonts.fonts[font].glyphs[static_cast<unsigned char>(c) & 127];
-}
+// The digits' scale on the 2-D space: the same at any distance, so a far pop-up reads as
+// well as a near one; bigger for more points, swelling in and shrinking with age.
+float TextScale(const ScorePopup& popup) { return std::clamp(0.5f * PopupScale(popup.baseScale, popup.age), 0.35f, 1.0f); }
 
-// Where the digits start: left of the anchor by half their width, risen with age.
-Vec3 TextStart(const Renderer& renderer, const ScorePopup& popup) {
-    const float halfWidth = static_cast<float>(GlyphOf(renderer, 0, '0').advance) * 0.02f *
-                            static_cast<float>(popup.text.size()) * 0.5f;
-    return popup.position + Normalize(renderer.camera.side) * halfWidth +
-           Vec3(0.0f, static_cast<float>(popup.age + 25) * 0.075f, 0.0f);
-}
-
-float TextLength(const Renderer& renderer, const ScorePopup& popup, float scale) {
-    float length = 0.0f;
-    for (char c : popup.text) length += static_cast<float>(GlyphOf(renderer, 0, c).advance) * 0.03f * scale;
-    return length;
-}
-
-float BadgeScale(int age) {
-    const float bump = age < 5 ? static_cast<float>(age) : age < 10 ? static_cast<float>(10 - age) : 0.0f;
-    return 1.6f + 0.25f * bump;
-}
-
-// The billboards' up: the screen's up, in the world.
-Vec3 ScreenUp(const Camera& camera) {
-    const Matrix4& r = camera.inverseRotation;
-    return Normalize(Vec3(r.m[1][0], r.m[1][1], r.m[1][2]));
-}
-
-// What moves a pop-up, its badge included, clear of the keep-out rectangles: a step along
-// the screen's up at the pop-up's depth. Zero when it is clear or not in front of the eye.
-Vec3 KeepOutLift(const Renderer& renderer, const ScorePopup& popup, const std::vector<HudBox>& keepOut) {
-    if (keepOut.empty()) return Vec3();
-    const Camera& camera = renderer.camera;
-    const Vec3 left = Normalize(camera.side), up = ScreenUp(camera);
-    const float scale = PopupScale(popup.baseScale, popup.age);
-    const Vec3 start = TextStart(renderer, popup), end = start - left * TextLength(renderer, popup, scale);
-    struct Square {
-        Vec3 centre;
-        float half;
-    };
-    std::vector<Square> squares = {{start, scale}, {end, scale}};
-    if (popup.multiplier >= 2) {
-        const float b = BadgeScale(popup.age);
-        squares.push_back({popup.position - Normalize(camera.forward) * 2.0f - Vec3(0.0f, b * 0.5f, 0.0f), b});
+// Measured in the font; where no font is loaded (no window), sized as the font would be,
+// so the layout still keeps pop-ups apart.
+void TextSize(const Renderer& renderer, const std::string& text, float scale, float& width, float& height) {
+    renderer.MeasureText(0, text, scale, width, height);
+    if (width <= 0.0f || height <= 0.0f) {
+        width = 27.0f * scale * static_cast<float>(text.size());
+        height = 36.0f * scale;
     }
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, depth = 0.0f;
-    for (const Square& square : squares)
-        for (float i : {-1.0f, 1.0f})
-            for (float j : {-1.0f, 1.0f}) {
-                const Vec3 corner = square.centre + left * (i * square.half) + up * (j * square.half);
-                const ScreenSpot spot = SphereOnScreen(corner, 1.0f, camera.view, renderer.projection,
-                                                                camera.nearClip, renderer.LayoutShareOfScreen());
-                if (spot.radius <= 0.0f) return Vec3();  // behind the eye
-                x0 = std::min(x0, spot.x), x1 = std::max(x1, spot.x);
-                y0 = std::min(y0, spot.y), y1 = std::max(y1, spot.y);
-                depth = std::max(depth, 1.0f / spot.radius);  // world units per 2-D unit
+}
+
+std::string BadgeText(int multiplier) { return multiplier == 8 ? "MAX" : "x" + std::to_string(multiplier); }
+float BadgeScale(float textScale) { return textScale * 0.6f; }
+
+HudBox Shifted(const HudBox& box, float dx, float dy) { return {box.name, box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }
+
+// Moved the least that brings it inside the screen's edges.
+HudBox InsideScreen(const HudBox& box) {
+    float dx = 0.0f, dy = 0.0f;
+    if (box.x0 < kEdge) dx = kEdge - box.x0;
+    else if (box.x1 > W - kEdge) dx = W - kEdge - box.x1;
+    if (box.y0 < kEdge) dy = kEdge - box.y0;
+    else if (box.y1 > H - kEdge) dy = H - kEdge - box.y1;
+    return Shifted(box, dx, dy);
+}
+
+bool FitsScreen(const HudBox& box) { return box.y0 >= kEdge - 0.01f && box.y1 <= H - kEdge + 0.01f; }
+
+// The first rectangle it covers: a keep-out one, or an earlier shown pop-up (-1 - index).
+const HudBox* FirstCovered(const HudBox& box, const std::vector<HudBox>& keepOut, const std::vector<PopupPlace>& placed,
+                           int& placedIndex) {
+    placedIndex = -1;
+    for (const HudBox& k : keepOut)
+        if (Overlap(box, k)) return &k;
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].shown && Overlap(box, placed[i].box)) {
+            placedIndex = static_cast<int>(i);
+            return &placed[i].box;
+        }
+    return nullptr;
+}
+
+// The place clear of everything, trying up first (or toward the middle from a keep-out
+// rectangle), then down; false when neither way finds room within a few steps.
+bool FindRoom(HudBox& box, const std::vector<HudBox>& keepOut, const std::vector<PopupPlace>& placed, int& blocker) {
+    const HudBox start = InsideScreen(box);
+    for (int firstWay : {1, -1}) {
+        HudBox b = start;
+        for (int round = 0; round < kRounds; ++round) {
+            int placedIndex = -1;
+            const HudBox* hit = FirstCovered(b, keepOut, placed, placedIndex);
+            if (!hit) {
+                box = b;
+                return true;
             }
-    const float shift = ClearingShift(x0, y0, x1, y1, keepOut);
-    return shift == 0.0f ? Vec3() : up * (shift * depth);
-}
-
-// The digits, a black shadow just to the viewer's right of each, left to right.
-void DrawPopupText(Renderer& renderer, const ScorePopup& popup, float opacity, const Vec3& lift) {
-    const Camera& camera = renderer.camera;
-    const Vec3 left = Normalize(camera.side);
-    const float scale = PopupScale(popup.baseScale, popup.age);
-    Vec3 pen = TextStart(renderer, popup) + lift;
-    for (char c : popup.text) {
-        const Glyph& glyph = GlyphOf(renderer, 0, c);
-        renderer.BindTexture(glyph.texture);
-        renderer.SetMaterialColor(Rgba{0, 0, 0, opacity});
-        renderer.DrawBillboardScaled(pen - left * 0.2f, scale, 0.0f);
-        renderer.SetMaterialColor(Rgba{1, 1, 0, opacity});
-        renderer.DrawBillboardScaled(pen, scale, 0.0f);
-        pen -= left * (static_cast<float>(glyph.advance) * 0.03f * scale);
+            if (round == 0 && placedIndex >= 0) blocker = placedIndex;
+            int way = firstWay;
+            // From a status bar, always toward the middle of the screen: the bars sit at the edges.
+            if (placedIndex < 0) way = (hit->y0 + hit->y1) / 2.0f > H / 2.0f ? -1 : 1;
+            b = way > 0 ? Shifted(b, 0.0f, hit->y1 + kGap - b.y0) : Shifted(b, 0.0f, hit->y0 - kGap - b.y1);
+            if (!FitsScreen(b)) break;
+        }
     }
+    return false;
 }
 
-// The multiplier on its badge, anchored at the pop-up's point two units toward the viewer;
-// it pops up to frame 5 and settles by frame 10.
-void DrawBadge(Renderer& renderer, const ScorePopup& popup, float opacity, const Vec3& lift) {
-    const Camera& camera = renderer.camera;
-    const float badgeScale = BadgeScale(popup.age);
-    const float letterScale = badgeScale - 0.75f;
-    const Vec3 left = Normalize(camera.side);
-    const Vec3 badge = popup.position - Normalize(camera.forward) * 2.0f + lift;
+Vec3 Rising(const ScorePopup& popup) {
+    return popup.position + Vec3(0.0f, static_cast<float>(popup.age + 25) * 0.075f, 0.0f);
+}
 
+// The digits with a black shadow down and right, then the badge after them.
+void DrawPopup(Renderer& renderer, const ScorePopup& popup, const PopupPlace& place) {
+    const int alpha = static_cast<int>(std::clamp(PopupOpacity(popup.age), 0.0f, 1.0f) * 255.0f);
+    const float scale = TextScale(popup);
+    const std::string text = std::to_string(place.shownValue);
+    float w = 0.0f, h = 0.0f;
+    TextSize(renderer, text, scale, w, h);
+    const float baseline = place.box.y0 + 2.0f;
+    renderer.DrawText(0, text, scale, place.box.x0 + 2.0f, baseline - 2.0f, alpha, 0, 0, 0);
+    renderer.DrawText(0, text, scale, place.box.x0, baseline, alpha, 255, 255, 32);
+    if (popup.multiplier < 2) return;
+    const float x = place.box.x0 + w + kGap, size = place.box.y1 - place.box.y0;
     renderer.BindTexture(kBadgeTexture);
-    renderer.SetMaterialColor(Rgba{1, 1, 1, opacity});
-    renderer.DrawBillboardScaled(badge - Vec3(0.0f, badgeScale * 0.5f, 0.0f), badgeScale, 0.0f);
-
-    const bool max = popup.multiplier == 8;
-    const std::string text = max ? "MAX" : std::to_string(popup.multiplier);
-    const float widthFactor = max ? 3.5f : 1.0f;
-    const Vec3 step = left * (static_cast<float>(GlyphOf(renderer, 2, 'M').advance) * 0.05f * letterScale);
-    Vec3 pen = badge - left * (badgeScale * 0.5f) - Vec3(0.0f, 0.35f, 0.0f) + step * (widthFactor * 0.4f);
-    for (char c : text) {
-        renderer.BindTexture(GlyphOf(renderer, 2, c).texture);
-        renderer.SetMaterialColor(Rgba{0, 0, 0, opacity});
-        renderer.DrawBillboardScaled(pen - left * 0.1f, letterScale, 0.0f);
-        renderer.SetMaterialColor(Rgba{1, 1, 0, opacity});
-        renderer.DrawBillboardScaled(pen, letterScale, 0.0f);
-        pen -= step;
-    }
+    renderer.DrawRect2D(x, place.box.y0, x + size * 1.4f, place.box.y1, static_cast<uint32_t>(alpha) << 24 | 0xFFFFFF,
+                        0.5f);
+    const std::string badge = BadgeText(popup.multiplier);
+    float bw = 0.0f, bh = 0.0f;
+    TextSize(renderer, badge, BadgeScale(scale), bw, bh);
+    const float bx = x + (size * 1.4f - bw) / 2.0f, by = place.box.y0 + (size - bh) / 2.0f;
+    renderer.DrawText(0, badge, BadgeScale(scale), bx + 1.0f, by - 1.0f, alpha, 0, 0, 0);
+    renderer.DrawText(0, badge, BadgeScale(scale), bx, by, alpha, 255, 255, 32);
 }
 }  // namespace
 
-float ClearingShift(float x0, float y0, float x1, float y1, const std::vector<HudBox>& keepOut) {
-    constexpr float kMiddle = 384.0f, kMargin = 4.0f;
-    float shift = 0.0f;
-    // A box cleared may push the pop-up into the next one on the same side (the pips, then
-    // their label): a few rounds settle it.
-    for (int round = 0; round < 4; ++round) {
-        bool moved = false;
-        for (const HudBox& box : keepOut) {
-            if (!(x0 < box.x1 && box.x0 < x1 && y0 + shift < box.y1 && box.y0 < y1 + shift)) continue;
-            const bool above = (box.y0 + box.y1) / 2.0f > kMiddle;
-            shift += above ? box.y0 - kMargin - (y1 + shift) : box.y1 + kMargin - (y0 + shift);
-            moved = true;
+std::vector<PopupPlace> LayOutPopups(const std::vector<PopupWish>& wishes, const std::vector<HudBox>& keepOut) {
+    std::vector<PopupPlace> placed;
+    placed.reserve(wishes.size());
+    for (size_t i = 0; i < wishes.size(); ++i) {
+        const PopupWish& wish = wishes[i];
+        PopupPlace place;
+        place.popup = static_cast<int>(i);
+        place.shownValue = wish.value;
+        place.box = {"popup", wish.anchorX - wish.width / 2.0f, wish.anchorY, wish.anchorX + wish.width / 2.0f,
+                     wish.anchorY + wish.height};
+        int blocker = -1;
+        if (wish.onScreen && FindRoom(place.box, keepOut, placed, blocker)) {
+            place.shown = true;
+        } else if (wish.onScreen && blocker >= 0) {
+            placed[blocker].shownValue += wish.value;
         }
-        if (!moved) break;
+        placed.push_back(place);
     }
-    return shift;
+    return placed;
+}
+
+HudBox HeadKeepOut(const ScreenSpot& head) {
+    if (!head.onScreen) return {"head", 0, 0, 0, 0};
+    const float r = std::max(head.radius, 8.0f);
+    return {"head", head.x - 1.5f * r, head.y - r, head.x + 1.5f * r, head.y + 3.0f * r};
 }
 
 float PopupOpacity(int age) {
@@ -164,27 +167,35 @@ void ScorePopupList::AddScorePopup(const Vec3& position, int points, int multipl
 }
 
 void ScorePopupList::DrawScorePopups(Renderer& renderer, bool frozen, const std::vector<HudBox>& keepOut) {
-    renderer.ResetMaterial();
-    renderer.BindShape(Quad1);
-    const Vec3 eye = renderer.camera.eye;
-    std::stable_sort(scorePopups.begin(), scorePopups.end(), [&eye](const ScorePopup& a, const ScorePopup& b) {
-        return LengthSquared(a.position - eye) > LengthSquared(b.position - eye);
-    });
     for (auto it = scorePopups.begin(); it != scorePopups.end();) {
         if (!frozen) ++it->age;
-        // A pop-up made and drawn while paused is still at age 0; it waits unseen.
-        if (it->age >= kPopupLifetime) {
-            it = scorePopups.erase(it);
-            continue;
-        }
-        if (it->age > 0) {
-            const float opacity = PopupOpacity(it->age);
-            const Vec3 lift = KeepOutLift(renderer, *it, keepOut);
-            DrawPopupText(renderer, *it, opacity, lift);
-            if (it->multiplier >= 2) DrawBadge(renderer, *it, opacity, lift);
-        }
-        ++it;
+        it = it->age >= kPopupLifetime ? scorePopups.erase(it) : it + 1;
     }
+    // Oldest first: made in order, they keep it, so each keeps its place as younger ones come.
+    const Camera& camera = renderer.camera;
+    std::vector<PopupWish> wishes;
+    wishes.reserve(scorePopups.size());
+    for (const ScorePopup& popup : scorePopups) {
+        PopupWish wish;
+        wish.value = popup.value;
+        // A pop-up made and drawn while paused is still at age 0; it waits unseen.
+        const ScreenSpot spot = SphereOnScreen(Rising(popup), 1.0f, camera.view, renderer.projection, camera.nearClip,
+                                               renderer.LayoutShareOfScreen());
+        wish.onScreen = popup.age > 0 && spot.radius > 0.0f && spot.x > -W * 0.25f && spot.x < W * 1.25f &&
+                        spot.y > -H * 0.25f && spot.y < H * 1.25f;
+        const float scale = TextScale(popup);
+        TextSize(renderer, popup.text, scale, wish.width, wish.height);
+        if (popup.multiplier >= 2) wish.width += kGap + wish.height * 1.4f;
+        wish.anchorX = spot.x;
+        wish.anchorY = spot.y;
+        wishes.push_back(wish);
+    }
+    placed = LayOutPopups(wishes, keepOut);
+    renderer.Begin2D();
+    renderer.ResetMaterial();
+    for (const PopupPlace& place : placed)
+        if (place.shown) DrawPopup(renderer, scorePopups[place.popup], place);
+    renderer.Begin3D();
 }
 
 void WallMarkList::AddWallMark(const Vec3& position, int wall) { wallMarks.push_back(WallMark{position, wall, 0}); }

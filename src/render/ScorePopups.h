@@ -24,16 +24,34 @@ struct WallMark {
     int age = 0;
 };
 
+// Where a pop-up stands on the 2-D space this frame, its badge included.
+struct PopupPlace {
+    int popup = 0;  // index into the list
+    HudBox box;
+    int shownValue = 0;  // its own points plus those of the pop-ups merged into it
+    bool shown = false;  // false when merged into another or off the screen
+};
+
+// What a pop-up asks for before it is laid out: the size of its text and badge, and the
+// point under its middle where it would stand if nothing were in the way.
+struct PopupWish {
+    float anchorX = 0.0f, anchorY = 0.0f, width = 0.0f, height = 0.0f;
+    int value = 0;
+    bool onScreen = false;
+};
+
 class ScorePopupList {
 public:
     // The text shows points times the multiplier, which the badge repeats when it is 2 or more.
     void AddScorePopup(const Vec3& position, int points, int multiplier);
-    // Farthest first; each pop-up ages unless `frozen` (the game is paused) and leaves at age 40.
-    // A pop-up that would show over one of the `keepOut` rectangles of the 2-D space (the
-    // status bars) is drawn moved up or down the screen, clear of it.
+    // Drawn flat on the 2-D space, oldest first; each pop-up ages unless `frozen` (the game
+    // is paused) and leaves at age 40. None covers another, one of the `keepOut` rectangles
+    // (the status bars, the player's head) or the screen's edge: see LayOutPopups.
     void DrawScorePopups(Renderer& renderer, bool frozen, const std::vector<HudBox>& keepOut = {});
 
     std::vector<ScorePopup> scorePopups;
+    // Where the last draw put each pop-up.
+    std::vector<PopupPlace> placed;
 };
 
 class WallMarkList {
@@ -50,9 +68,14 @@ public:
 float PopupOpacity(int age);
 // Size of a pop-up's digits: swelling over the first frames, then shrinking slowly.
 float PopupScale(float baseScale, int age);
-// How far up the screen (2-D units, negative: down) a rectangle from y0 to y1 must move to
-// clear the keep-out rectangles it overlaps horizontally: away from each one toward the
-// middle of the screen.
-float ClearingShift(float x0, float y0, float x1, float y1, const std::vector<HudBox>& keepOut);
+// Places the pop-ups in the order given (the oldest first, so each keeps its place as
+// younger ones come): each at its wish, moved inside the screen's edges, then stepped clear
+// of the keep-out rectangles (toward the middle of the screen) and of the pop-ups placed
+// before it (up, or down where up runs out of screen). One that finds no free place is
+// merged into the pop-up it covers, whose number then counts its points too.
+std::vector<PopupPlace> LayOutPopups(const std::vector<PopupWish>& wishes, const std::vector<HudBox>& keepOut);
+// The rectangle around the player's head on the 2-D space that pop-ups keep out of: the
+// head and the room above it where the eye looks for the figure.
+HudBox HeadKeepOut(const ScreenSpot& head);
 // Height of a wall mark's top above the entry point: up over 3 frames, down after 12.
 float WallMarkOpening(int age);

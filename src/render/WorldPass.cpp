@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <system_error>
 #include <thread>
-#include "physics/WayOut.h"
 #include "physics/World.h"
 #include "core/DebugOverlay.h"
 #include "render/Renderer.h"
@@ -352,42 +351,11 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
     }
     if (in.goalReachable) *in.goalReachable = false;
     pass.exitsMarked = 0;
-    if (in.mode == StageRun::Playing) DrawGoalMarkers(in);
-}
-
-// Arrows on the wall tops beside every stretch where the pile is high enough to walk out.
-void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
-    const World& world = *in.world;
-    ResetMaterial();
-    device.SetTransform(TransformKind::World, identity);
-    BindTexture(25);
-    if (pass.markerRising) {
-        pass.markerPulse += 0.015f;
-        if (pass.markerPulse > 0.8f) pass.markerRising = false;
-    } else {
-        pass.markerPulse -= 0.015f;
-        if (pass.markerPulse < 0.2f) pass.markerRising = true;
+    pass.markerContrast = 0.0f;
+    if (in.mode != StageRun::Playing) return;
+    if (in.player) {
+        DrawPlayerMarker(world, *in.player);
+        DrawHeldHighlight(world, *in.player);
     }
-    const int row = 10 - world.missingWallRows;
-    if (row < 0 || row > 9) return;
-    const float y = static_cast<float>(row * 6) - 29.4f;
-    for (int side = 0; side < kWallCount; ++side) {
-        for (int k = kFirstExitStretch; k <= kLastExitStretch; ++k) {
-            if (!WayOutAt(world, side, k)) continue;
-            if (in.goalReachable) *in.goalReachable = true;
-            pass.exitsMarked |= ExitBit(side, k);
-            const float alpha = (pass.wallMask & (1 << side)) ? pass.markerPulse : pass.markerPulse * 0.6f;
-            SetMaterialColor(Rgba{1, 1, 1, alpha});
-            // Inner edge along the wall from a to b, outer edge 6 further out.
-            const float a = 6.0f * static_cast<float>(k) - 30.0f, b = a + 6.0f;
-            const float inner = side == 0 || side == 2 ? -30.0f : 30.0f, outer = inner < 0 ? -36.0f : 36.0f;
-            auto at = [&](float across, float along) {
-                return side < 2 ? Vec3(across, y, along) : Vec3(along, y, across);
-            };
-            // Wound to face up: the along-wall direction is chosen by the wall.
-            const bool reversed = side == 0 || side == 3;
-            const float from = reversed ? b : a, to = reversed ? a : b;
-            DrawQuad3D(at(inner, from), at(inner, to), at(outer, from), at(outer, to));
-        }
-    }
+    DrawGoalMarkers(in);
 }

@@ -28,6 +28,9 @@ struct WorldPassState {
     bool markerRising = true;
     // The goal arrows drawn in the last frame, as ExitBit (physics/WayOut.h) sets them.
     uint32_t exitsMarked = 0;
+    // The lowest contrast ratio between an arrow's core and the wall it lies on in the last
+    // frame; 0 when none was drawn.
+    float markerContrast = 0.0f;
     // Loose boxes by distance from the eye, reused every frame.
     std::vector<std::pair<float, int>> boxesByDistance;
 };

@@ -28,7 +28,7 @@ TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
     GameDataSandbox sandbox;
     for (int i = 0; i < 300; ++i) devices.window.Post(WindowEvent::Other);
     devices.window.Post(WindowEvent::Quit);
-    EXPECT_EQ(RunApplication(game, RunSetup{1234, 0, nullptr, {}, ""}), 0);
+    EXPECT_EQ(RunApplication(game, RunSetup{1234, 0, nullptr, {}, "", ""}), 0);
     EXPECT_TRUE(devices.window.cursorHidden);
     EXPECT_EQ(devices.clock.now, 300u * 33u);  // 300 frames of exactly 33 ms each
     EXPECT_EQ(game.statistics.fps, 30);
@@ -42,7 +42,7 @@ TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
 TEST_F(HeadlessGame, WindowFailureEndsStartUpWithStatusOne) {
     GameDataSandbox sandbox;
     devices.window.failCreate = true;
-    EXPECT_EQ(RunApplication(game, RunSetup{1, 0, nullptr, {}, ""}), 1);
+    EXPECT_EQ(RunApplication(game, RunSetup{1, 0, nullptr, {}, "", ""}), 1);
     std::string log = ReadFile("log.txt");
     EXPECT_NE(log.find("Vorpex Box has encountered an error."), std::string::npos);
     EXPECT_NE(log.find("no display"), std::string::npos);

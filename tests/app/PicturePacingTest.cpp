@@ -258,3 +258,21 @@ TEST(PicturePacing, HowOftenTheGameIsDrawnNeverChangesItsFrames) {
     EXPECT_EQ(sounds[1], sounds[0]);
     EXPECT_EQ(sounds[2], sounds[0]);
 }
+
+TEST(PicturePacing, BelowTheGamesRateOnlyAsManyPicturesAsAskedForAreDrawn) {
+    for (int perSecond : {5, 10, 20}) {
+        SCOPED_TRACE(perSecond);
+        ManualClock clock;
+        FrameClock frames;
+        frames.Start(clock);
+        PicturePacing pacing(perSecond);
+        int pictures = 0;
+        for (int frame = 0; frame < 90; ++frame) {  // three seconds of game frames
+            frames.WaitForFrame(clock);
+            if (!pacing.FramePictureDue(clock)) continue;
+            pacing.Drawn(clock);
+            ++pictures;
+        }
+        EXPECT_NEAR(pictures, 3 * perSecond, 1);
+    }
+}

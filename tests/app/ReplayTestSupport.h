@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
+#include "app/Game.h"
 #include "app/Replay.h"
 #include "core/KeyCodes.h"
 #include "core/Version.h"
@@ -61,3 +65,60 @@ inline Replay EmptyReplay(uint32_t seed, int startStage) {
     replay.menus = false;
     return replay;
 }
+
+// Plays the menus as a player would, watching the screen: each step taps its key when the
+// game is ready for it, and the keys are let go for two reads between steps.
+class MenuDriver : public ScriptedKeyboard {
+public:
+    // The key to hold on this read (0: none yet); sets done when the step is over.
+    using Step = std::function<int(const Game& game, bool& done)>;
+
+    bool ReadState(uint8_t state[256]) override {
+        keys.fill(0);
+        if (rest > 0) {
+            --rest;
+        } else if (at < steps.size()) {
+            bool done = false;
+            const int key = steps[at](*game, done);
+            if (key) keys[key] = 0x80;
+            if (done) {
+                ++at;
+                rest = 2;
+            }
+        }
+        return ScriptedKeyboard::ReadState(state);
+    }
+    bool Finished() const { return at == steps.size(); }
+
+    // Steps.
+    static bool MenuWaiting(const Game& game) {
+        return game.frontEnd.state == MainMenu && game.frontEnd.step == 2 && !game.frontEnd.moving;
+    }
+    // Moves the title menu to the entry and confirms it.
+    static Step Choose(const std::string& entry) {
+        return [entry](const Game& game, bool& done) {
+            if (!MenuWaiting(game)) return 0;
+            done = game.frontEnd.SelectedEntry() == entry;
+            return done ? Key::Enter : Key::Down;
+        };
+    }
+    static Step TapWhen(int key, std::function<bool(const Game&)> ready) {
+        return [key, ready](const Game& game, bool& done) { return (done = ready(game)) ? key : 0; };
+    }
+    // Holds the key for this many reads (or taps it after waiting that long, with hold 1).
+    static Step After(int reads, int key, int hold = 1) {
+        auto count = std::make_shared<int>(0);
+        return [=](const Game&, bool& done) {
+            const int n = ++*count;
+            done = n >= reads + hold;
+            return n > reads ? key : 0;
+        };
+    }
+
+    const Game* game = nullptr;
+    std::vector<Step> steps;
+
+private:
+    size_t at = 0;
+    int rest = 0;
+};

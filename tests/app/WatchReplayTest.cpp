@@ -1,7 +1,7 @@
 // Replays inside the game: the list built from a folder of files (damaged and foreign ones
 // listed as unplayable), the start of a recording that makes it play back the same way after
-// the player changed keys or scores, a replay watched in the game's window at four times the
-// speed ending as recorded, and the kept high-score replays removed with their entries.
+// the player changed keys or scores, a replay watched in the game's window ending as recorded,
+// and the kept high-score replays removed with their entries.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +57,8 @@ void RecordLastRun(const TempUserFolder& folder) {
 TEST(ReplayList, ListsEveryKeptReplayNewestFirstAndTheOnesItCannotPlayWithTheReason) {
     TempUserFolder folder;
     using std::chrono::hours;
-    Save(folder.File("last.vxr"), ShortReplay(1200), hours(1));
+    Save(LastRunReplayPath(), ShortReplay(1200), hours(1));
+    Save(folder.File("last.vxr"), ShortReplay(1), {});  // the whole program's recording: not a run
     fs::create_directories(ReplayFolder());
     Save(HighScoreReplayPath(50000, 1), ShortReplay(50000), hours(3));
     Replay foreign = ShortReplay(9);
@@ -130,19 +131,27 @@ TEST(ReplayList, TheScreenRefusesAnUnplayableReplayWithItsReasonAndHandsAPlayabl
     EXPECT_EQ(screen.Update(game.input, game.sound, true), ReplaysScreen::Stay) << "no replay inside a replay";
     EXPECT_EQ(frame(Key::Escape), ReplaysScreen::Leave);
     screen.Open({});
-    EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Leave);
+    EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Stay) << "only Escape leaves, however many replays are listed";
 }
 
-TEST(ReplayList, ARecordingKeepsTheKeysAndTheTableItBeganWithAndOlderFilesStillLoad) {
+TEST(ReplayList, ARecordingKeepsTheKeysTheTableTheSettingsAndItsRunsStartAndOlderFilesStillLoad) {
     TempUserFolder folder;
     Replay saved = ShortReplay(700);
     saved.fromReplayList = true;
     saved.actionKeys[ActionAttack] = Key::A;
     saved.tableScores = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     saved.tablePlayerEntries[3] = true;
+    saved.hasSettings = true;
+    saved.settings = {{"UIConfig", {{"LogoFrames", "30"}, {"UseUI", "1"}}}, {"PHYConfig", {{"GRAVITY", ""}}}};
+    saved.runStart = 40;
+    saved.runRandom = 0xDEADBEEF;
+    saved.runStage = 4;
+    saved.runCamera = {1.5f, -2.0f, 3.25f, 0.0f, -30.0f, 0.5f};
     Save(folder.File("new.vxr"), saved, {});
     Replay older = saved;
     older.hasStart = false;
+    older.hasSettings = false;
+    older.runStart = 0;
     Save(folder.File("old.vxr"), older, {});
 
     Replay loaded;
@@ -155,20 +164,36 @@ TEST(ReplayList, ARecordingKeepsTheKeysAndTheTableItBeganWithAndOlderFilesStillL
     EXPECT_EQ(loaded.tableScores, saved.tableScores);
     EXPECT_EQ(loaded.tablePlayerEntries, saved.tablePlayerEntries);
     EXPECT_EQ(loaded.runScore, 700);
+    EXPECT_TRUE(loaded.hasSettings);
+    EXPECT_EQ(loaded.settings, saved.settings);
+    EXPECT_TRUE(loaded.IsRun());
+    EXPECT_EQ(loaded.runStart, 40u);
+    EXPECT_EQ(loaded.runRandom, 0xDEADBEEFu);
+    EXPECT_EQ(loaded.runStage, 4);
+    EXPECT_EQ(loaded.runCamera, saved.runCamera);
+    // Cut anywhere in the settings or the run's start, the file is refused as damaged.
+    const std::string whole = folder.Read("new.vxr");
+    for (size_t cut : {size_t{12}, size_t{40}, size_t{70}}) {
+        std::ofstream(folder.File("cut.vxr"), std::ios::binary) << whole.substr(0, whole.size() - cut);
+        EXPECT_FALSE(LoadReplay(folder.File("cut.vxr"), loaded, error)) << cut;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    }
     ASSERT_TRUE(LoadReplay(folder.File("old.vxr"), loaded, error)) << error;
     EXPECT_FALSE(loaded.hasStart);
+    EXPECT_FALSE(loaded.hasSettings);
+    EXPECT_FALSE(loaded.IsRun());
     EXPECT_EQ(loaded.frames, 95u);
 }
 
-TEST(WatchReplay, AReplayChosenInTheGamePlaysInItsWindowAtFourTimesTheSpeedAndEndsAsRecorded) {
+TEST(WatchReplay, AReplayChosenInTheGamePlaysInItsWindowJumpsForwardAndEndsAsRecorded) {
     TempUserFolder folder;
     RecordLastRun(folder);
     const std::string before = folder.Read("last.vxr");
     ASSERT_FALSE(before.empty());
 
     HeadlessPlatform devices;
-    // One frame of the game that asks for the replay, then about 75 passes at four frames
-    // each, a few more showing the verdict, and the window is closed.
+    // One frame of the game that asks for the replay, then a jump of 10 s forward to its end,
+    // a few passes showing the verdict, and the window is closed.
     for (int i = 0; i < 100; ++i) devices.window.Post(WindowEvent::Other);
     devices.window.Post(WindowEvent::Quit);
     devices.keyboard.Press(Key::Right);
@@ -186,7 +211,7 @@ TEST(WatchReplay, AReplayChosenInTheGamePlaysInItsWindowAtFourTimesTheSpeedAndEn
     EXPECT_EQ(folder.Read("last.vxr"), before) << "a game that only asked for a replay is not kept over the last run";
 }
 
-TEST(WatchReplay, EscapeEndsThePlaybackAndTheNextGameOpensOnTheList) {
+TEST(WatchReplay, EscapeEndsThePlaybackAndTheGameGoesOnAtTheList) {
     TempUserFolder folder;
     RecordLastRun(folder);
     HeadlessPlatform devices;
@@ -212,7 +237,7 @@ TEST(WatchReplay, EscapeEndsThePlaybackAndTheNextGameOpensOnTheList) {
     const std::string log = folder.Read("log.txt");
     EXPECT_NE(log.find("Watching"), std::string::npos);
     EXPECT_EQ(log.find("The replay ended"), std::string::npos) << "left long before its end";
-    // The game after it ran from the list until the window closed.
+    // The game went on from the list until the window closed.
     EXPECT_GT(end.frames, 20u) << log;
 }
 

@@ -22,7 +22,7 @@ TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
     game.frontEnd.useUI = false;  // straight into stage 1 and its song, no title music
     game.Init();
     EXPECT_EQ(devices.sound.calls.front(), "Init 44100 32 0");
-    EXPECT_EQ(devices.sound.Count("LoadSample"), 23);
+    EXPECT_EQ(devices.sound.Count("LoadSample"), 24);
     EXPECT_TRUE(game.sound.ready);
     EXPECT_NE(game.sound.musicVolume, 0) << "the shipped settings switch music on";
     EXPECT_EQ(devices.sound.Count("PlayStream " + SongPath("Level1Song")), 1);

@@ -71,7 +71,7 @@ TEST(SoundEffects, StartLoadsEveryShippedEffectInTableOrder) {
         "PlayerRoundhouseKick1.wav", "PlayerDash.wav", "ThugPunch1.wav", "BoxExplode.wav",
         "Explodey.wav", "Bowling.wav", "mad_bomber.wav", "kungfu.wav", "whirlwind.wav",
         "menuswish.wav", "hallelujah_crowd.wav", "chain_click.wav", "cha_ching.wav", "thunder1.wav",
-        "thunder2.wav"};
+        "thunder2.wav", "escape_fanfare.wav"};
     std::vector<std::string> loads = CallsStartingWith(device, "LoadSample");
     ASSERT_EQ(loads.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
@@ -79,8 +79,29 @@ TEST(SoundEffects, StartLoadsEveryShippedEffectInTableOrder) {
     // Every shipped file loaded: three hit variants, two thunder claps, one of each other.
     EXPECT_EQ(sound.samples.at(SoundEffect::Hit).size(), 3u);
     EXPECT_EQ(sound.samples.at(SoundEffect::Thunder).size(), 2u);
-    for (int id : {1, 2, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
+    for (int id : {1, 2, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24})
         EXPECT_EQ(sound.samples.at(id).size(), 1u) << "id " << id;
+}
+
+// A cue plays its first variant and leaves the random sequence as it was, so runs recorded
+// before the cue was heard replay the same; with no files it is silent.
+TEST(SoundEffects, ACuePlaysWithoutDrawing) {
+    RecordingSoundDevice device;
+    SoundSystem sound(&device);
+    sound.StartSound();
+    for (const auto& [id, call] : std::vector<std::pair<int, std::string>>{
+             {SoundEffect::Escape, "PlaySound Sound/Effects/escape_fanfare.wav"},
+             {SoundEffect::Hit, "PlaySound Sound/Effects/AttackHit1.wav"},
+             {22, ""}}) {
+        SeedRandom(77);
+        device.calls.clear();
+        sound.PlayCue(id);
+        EXPECT_EQ(RandomState(), 77u) << id;
+        if (call.empty())
+            EXPECT_TRUE(device.calls.empty()) << id;
+        else
+            EXPECT_EQ(device.calls, std::vector<std::string>{call}) << id;
+    }
 }
 
 TEST(SoundEffects, EachPlayDrawsOneRandomNumberThatPicksTheVariant) {

@@ -1,5 +1,6 @@
 // The log (flushed line by line, the last run's kept), the slow log and the debug overlay's message ageing and layout.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <ctime>
 #include <vector>
 #include "core/DebugOverlay.h"
@@ -50,6 +51,20 @@ TEST(Log, SlowLogAppendsEveryLineAtOnce) {
     EXPECT_EQ(dir.Read("slowlog.txt"), "Could not reset device after Alt-Tab\n");
     AppendSlowLog("again");
     EXPECT_EQ(dir.Read("slowlog.txt"), "Could not reset device after Alt-Tab\nagain\n");
+}
+
+TEST(Log, EachRunHasASlowLogOfItsOwnBoundedAndThePreviousOneBesideIt) {
+    ScopedWorkingDirectory dir;
+    OpenLog();
+    AppendSlowLog("first run");
+    CloseLog();
+    OpenLog();
+    for (int line = 0; line < kSlowLinesPerRun + 500; ++line) AppendSlowLog("Slow picture: 80 ms");
+    CloseLog();
+    EXPECT_EQ(dir.Read("slowlog.1.txt"), "first run\n");
+    const std::string slow = dir.Read("slowlog.txt");
+    EXPECT_EQ(std::count(slow.begin(), slow.end(), '\n'), kSlowLinesPerRun + 1);
+    EXPECT_NE(slow.find("\n500 more slow moments in this run are not listed\n"), std::string::npos);
 }
 
 namespace {

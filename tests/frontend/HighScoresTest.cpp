@@ -69,6 +69,15 @@ TEST(HighScores, SavedTablesReadBackWhateverCheckBytesWereDrawn) {
     table.entries[2] = {2000000, "  spaced name ", true};
     table.entries[3] = {1000000, std::string(kMaxNameLength, 'W'), true};
     table.entries[4] = {0, "Zero", true};
+    // Names in UTF-8 with the bytes the scramble must carry: the mask's own (the second byte
+    // of "\u00E7"), a lead byte its old stand-in became ("\u04D2"), one that scrambles to a line
+    // end ("\u00ED"), the separator inside a name, and a whole name of two-byte letters.
+    table.entries[5] = {900000, "Fran\u00E7ois \u00A7 \u017C", true};
+    table.entries[6] = {800000, "\u04D2\u043D\u043D\u0430 100%d", true};
+    table.entries[7] = {700000, "J\u00FAlia \u00ED\u00ED", true};
+    std::string fullCyrillic;
+    for (size_t i = 0; i < kMaxNameLength; ++i) fullCyrillic += "\u0416";
+    table.entries[8] = {600000, fullCyrillic, true};
     table.Sort();
     // Different seconds give different check bytes; every file must read back the same.
     for (uint32_t seconds : {0u, 1u, 12345u, 1700000000u}) {
@@ -81,6 +90,24 @@ TEST(HighScores, SavedTablesReadBackWhateverCheckBytesWereDrawn) {
             EXPECT_EQ(read.entries[i].playerEntry, table.entries[i].playerEntry) << seconds << " " << i;
         }
     }
+}
+
+// A table written before names could hold more than ASCII reads as it always did, and a
+// line naming more characters than a name holds is cut between two characters.
+TEST(HighScores, OlderTablesReadAsBeforeAndLongNamesAreCutBetweenCharacters) {
+    const std::string older = "\xF7\xDC\xCB\xE0\xC6\xED\xDE\xF5\xC2\xE9\xD5\xFE\xF4\xDF\xC4\xEF\xC8\xE3\xD5\xFE\xC2"
+                              "\xE9\xE6\xCD\xC9\xE2\xC9\xE2\x87\xAC\xEB\xC0\xC2\xE9\xC2\xE9\x82\xA9\xC3\xE8\x96\xBD"
+                              "\x95\xBE\x97\xBC\x97\xBC";
+    HighScoreEntry entry;
+    ASSERT_TRUE(DecodeEntry(older, entry));
+    EXPECT_EQ(entry.name, "Ann Lee");
+    EXPECT_EQ(entry.score, 1200);
+    EXPECT_TRUE(entry.playerEntry);
+
+    std::string longName = "a";
+    for (size_t i = 0; i < kMaxNameLength; ++i) longName += "\u00E9";
+    ASSERT_TRUE(DecodeEntry(Encode({5, longName, false}), entry));
+    EXPECT_EQ(entry.name, longName.substr(0, 1 + 2 * (kMaxNameLength - 1)));
 }
 
 TEST(HighScores, DamagedLinesBecomeFillersAndTheRestStillLoads) {
@@ -163,8 +190,10 @@ TEST(HighScores, DecodedTextIsBoundedAndScoresClamped) {
         {std::string(200, 'L'), "5", 5},
     };
     for (const auto& c : cases) {
-        // Encode the raw text by passing it as a name with the separator already inside.
-        const std::string line = Encode({0, c.name + "%d" + c.scoreText, false});
+        // Encode the raw text by passing it as a name with the separator already inside, and
+        // leave out the pairs of bytes the encoder added for its own "%d0".
+        std::string line = Encode({0, c.name + "%d" + c.scoreText, false});
+        line.resize(line.size() - 2 * std::string("%d0").size());
         HighScoreEntry entry;
         ASSERT_TRUE(DecodeEntry(line, entry));
         EXPECT_EQ(entry.score, c.score) << c.scoreText;

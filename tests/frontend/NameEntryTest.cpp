@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "core/Input.h"
 #include "core/KeyCodes.h"
+#include "core/Utf8.h"
 #include "frontend/HighScores.h"
 #include "frontend/NameEntry.h"
 #include "platform/HeadlessPlatform.h"
@@ -78,4 +79,28 @@ TEST(NameEntry, ConfirmTrimsAndReplacesABlankName) {
     bool isFiller = false;
     for (int i = 0; i < 25; ++i) isFiller = isFiller || blank == FillerName(i);
     EXPECT_TRUE(isFiller) << blank;
+}
+
+// From a keyboard that delivers text, the name is what the layout and input method wrote:
+// the key places are not read (on a French layout "a" sits where US has "q"), control
+// characters an input method sends along are dropped, the limit counts characters, and
+// Backspace takes a whole character.
+TEST(NameEntry, TypedTextIsTakenAsWrittenUpToTheLimitInCharacters) {
+    Typist t;
+    t.keyboard.typesText = true;
+    t.keyboard.text = "\xC3\xA9lo\tdie";
+    t.Tap(16);  // the key that typed the "a" of an AZERTY keyboard, at the US "q"
+    EXPECT_EQ(t.name, "\xC3\xA9lodie");
+    t.Tap(Key::Backspace);
+    t.keyboard.text = "\xD0\x96";
+    t.Frame();
+    EXPECT_EQ(t.name, "\xC3\xA9lodi\xD0\x96");
+    for (size_t i = 0; i < kMaxNameLength; ++i) {
+        t.keyboard.text = "\xE2\x82\xAC";
+        t.Frame();
+    }
+    EXPECT_EQ(CountCharacters(t.name), kMaxNameLength);
+    EXPECT_EQ(t.name.substr(t.name.size() - 3), "\xE2\x82\xAC") << "never cut inside a character";
+    for (int i = 0; i < 20; ++i) t.Tap(Key::Backspace);
+    EXPECT_EQ(t.name, "\xC3\xA9lod");
 }

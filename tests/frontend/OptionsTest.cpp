@@ -4,6 +4,7 @@
 // next game.
 #include <filesystem>
 #include "MenuGame.h"
+#include "core/Translation.h"
 #include "core/UserPaths.h"
 #include "rules/Stages.h"
 
@@ -143,6 +144,39 @@ TEST_F(OptionsGame, FullScreenAndWindowSizeReachTheWindowAndARefusalChangesNothi
                                   {"FullScreen", "1"}, {"ScreenHeight", "720"}, {"ScreenWidth", "1280"}}));
 }
 
+// The Language line offers the system's language and each one with a catalogue, by its own
+// name; a choice changes the screen's texts at once and is kept like the other settings.
+TEST_F(OptionsGame, ALanguageChosenAppliesAtOnceAndIsKept) {
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    StartTranslation((std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "locale").string());
+    Start();
+    ASSERT_FALSE(OfferedLanguages().empty());
+    OpenFromTitle();
+    GoTo(OptionsScreen::LanguageChoice);
+    const OptionsScreen::Line line = options().lines[options().selected];
+    EXPECT_EQ(options().Label(line), "Language");
+    EXPECT_EQ(options().Value(line), "System");
+    Tap(Key::Right);
+    EXPECT_EQ(options().Value(line), "Deutsch");
+    EXPECT_EQ(options().Label(line), "Sprache");
+    Tap(Key::Right);
+    EXPECT_EQ(options().Value(line), "Fran\u00E7ais");
+    Tap(Key::Left);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("UIConfig"), "Language = de\n");
+
+    OpenFromTitle();
+    GoTo(OptionsScreen::LanguageChoice);
+    Tap(Key::Left);
+    EXPECT_EQ(options().Label(line), "Language");
+    Tap(Key::Escape);
+    EXPECT_FALSE(KeptFile("UIConfig")) << "the system's language is the shipped setting";
+    StartTranslation("");
+}
+
 TEST_F(OptionsGame, ThePauseMenuOpensOptionsWithOAndGetsThePlayBack) {
     ReachTitleMenu();
     PlayFromTitle();
@@ -188,4 +222,26 @@ TEST_F(OptionsGame, ARunThatEntersTheTableAsksForItsReplayToBeKeptAndIsMarked) {
     ASSERT_TRUE(RunUntil([&] { return front().state == HighScores; }, 200));
     EXPECT_EQ(game().keepReplayScore, 40000000);
     EXPECT_EQ(front().replayScores.count(40000000), 1u);
+}
+
+// Off as shipped; turned on it reaches the picture at once, is kept, and the next game starts
+// with it; turned off again nothing of it is kept.
+TEST_F(OptionsGame, ReduceFlashingActsAtOnceAndIsKeptForTheNextGame) {
+    OpenFromTitle();
+    EXPECT_FALSE(options().reduceFlashing);
+    EXPECT_FALSE(game().renderer.reduceFlashing);
+    GoTo(OptionsScreen::ReduceFlashing);
+    Tap(Key::Right);
+    EXPECT_TRUE(game().renderer.reduceFlashing);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("GFXConfig"), "ReduceFlashing = 1\n");
+
+    Start();
+    EXPECT_TRUE(game().renderer.reduceFlashing);
+    OpenFromTitle();
+    GoTo(OptionsScreen::ReduceFlashing);
+    Tap(Key::Enter);
+    EXPECT_FALSE(game().renderer.reduceFlashing);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("GFXConfig"), "");
 }

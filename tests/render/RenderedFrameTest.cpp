@@ -8,6 +8,7 @@
 #include "common/Random.h"
 #include "physics/Body.h"
 #include "platform/ImageFile.h"
+#include "platform/SystemFonts.h"
 #include "render/Effects.h"
 #include "render/Shapes.h"
 
@@ -189,31 +190,42 @@ TEST_F(GlTestWindow, BuriedBufferDrawsItsBoxesInTheSlotColour) {
 }
 
 // The inked pixels of a string lie in the box its measure predicts: from the pen to the
-// pen plus the width, up to the height above the baseline and down to the lowest glyph.
+// pen plus the width, up to the height above the baseline and down to the lowest glyph. The
+// same holds for letters beyond ASCII, and for a character only an installed font holds.
 TEST_F(GlTestWindow, DrawnTextCoversWhatMeasureTextPredicts) {
     ASSERT_NO_FATAL_FAILURE(Open(1024, 768));
     renderer->fonts.LoadFonts(*renderer);
-    const std::string text = "Vorpex Box";
-    float measuredWidth = 0, measuredHeight = 0;
-    renderer->MeasureText(1, text, 1.0f, measuredWidth, measuredHeight);
-    ASSERT_GT(measuredWidth, 100.0f);
-    const float x = 100, baseline = 300;
-    BlackClear(*renderer);
-    renderer->Begin2D();
-    renderer->DrawText(1, text, 1.0f, x, baseline, 255, 255, 255, 255);
-    ReadFrame();
-    int left = width, right = -1, top = -1, bottom = height;
-    for (int py = 0; py < height; ++py)
-        for (int px = 0; px < width; ++px)
-            if (Pixel(px, py).Sum() > 3 * 100) {
-                left = std::min(left, px), right = std::max(right, px);
-                top = std::max(top, py), bottom = std::min(bottom, py);
-            }
-    const int lowest = renderer->fonts.fonts[0].glyphs[static_cast<int>('p')].minY;
-    EXPECT_NEAR(left, x, 6);
-    EXPECT_NEAR(right, x + measuredWidth, 8);
-    EXPECT_NEAR(top, baseline + measuredHeight, 3);
-    EXPECT_NEAR(bottom, baseline + lowest, 3);
+    struct Case {
+        const char* text;
+        char32_t lowest;  // the character reaching furthest below the baseline
+    };
+    const Case cases[] = {{"Vorpex Box", U'p'}, {"Entr\u00E9e \u0416\u0438\u0437\u043D\u044C", U'\u0416'},
+                          {"\u2329Box\u232A", U'\u2329'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (std::string(c.text).find("\u2329") == 0 && SystemFontFor(U'\u2329').empty())
+            continue;  // no installed font holds the bracket here: nothing to fall back on
+        float measuredWidth = 0, measuredHeight = 0;
+        renderer->MeasureText(1, c.text, 1.0f, measuredWidth, measuredHeight);
+        ASSERT_GT(measuredWidth, 100.0f);
+        const float x = 100, baseline = 300;
+        BlackClear(*renderer);
+        renderer->Begin2D();
+        renderer->DrawText(1, c.text, 1.0f, x, baseline, 255, 255, 255, 255);
+        ReadFrame();
+        int left = width, right = -1, top = -1, bottom = height;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px)
+                if (Pixel(px, py).Sum() > 3 * 100) {
+                    left = std::min(left, px), right = std::max(right, px);
+                    top = std::max(top, py), bottom = std::min(bottom, py);
+                }
+        const int lowest = renderer->fonts.GlyphOf(0, c.lowest).minY;
+        EXPECT_NEAR(left, x, 6);
+        EXPECT_NEAR(right, x + measuredWidth, 8);
+        EXPECT_NEAR(top, baseline + measuredHeight, 3);
+        EXPECT_NEAR(bottom, baseline + lowest, 3);
+    }
 }
 
 // Iconifying the window loses the device; restoring it gives the textures back, and the

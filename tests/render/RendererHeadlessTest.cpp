@@ -164,22 +164,24 @@ TEST(TextMeasure, SpacesAndScaleChoicesFollowTheGlyphRecords) {
     renderer.MeasureText(0, "", 1.0f, width, height);
     EXPECT_EQ(width, 0.0f);
     EXPECT_EQ(height, 0.0f);
-    const Font* fonts = renderer.fonts.fonts;
-    const float underscore = static_cast<float>(fonts[0].glyphs[static_cast<int>('_')].texture.width);
+    const Fonts& fonts = renderer.fonts;
+    const float underscore = static_cast<float>(fonts.GlyphOf(0, U'_').texture.width);
     ASSERT_GT(underscore, 0.0f);
     renderer.MeasureText(1, "   ", 1.0f, width, height);
     EXPECT_FLOAT_EQ(width, 3 * 0.5f * underscore);
     EXPECT_EQ(height, 0.0f);
     // Choice 0 picks the font by scale and makes up its smaller size.
-    const Glyph& a40 = fonts[1].glyphs[static_cast<int>('A')];
+    const Glyph& a40 = fonts.GlyphOf(1, U'A');
     renderer.MeasureText(0, "A", 0.5f, width, height);
     EXPECT_FLOAT_EQ(width, 0.5f * 1.3333334f * static_cast<float>(a40.advance));
     EXPECT_FLOAT_EQ(height, 0.5f * 1.3333334f * static_cast<float>(a40.maxY));
-    const Glyph& a30 = fonts[2].glyphs[static_cast<int>('A')];
+    const Glyph& a30 = fonts.GlyphOf(2, U'A');
     renderer.MeasureText(0, "A", 0.3f, width, height);
     EXPECT_FLOAT_EQ(width, 0.3f * 2.0f * static_cast<float>(a30.advance));
-    renderer.MeasureText(3, "A\xE9", 1.0f, width, height);
-    EXPECT_FLOAT_EQ(width, static_cast<float>(a30.advance)) << "characters above 126 advance by nothing";
+    // Text is UTF-8: the two bytes of an accented letter are one character of its own width.
+    renderer.MeasureText(3, "A\xC3\xA9", 1.0f, width, height);
+    EXPECT_FLOAT_EQ(width, static_cast<float>(a30.advance + fonts.GlyphOf(2, U'\u00E9').advance));
+    EXPECT_GT(fonts.GlyphOf(2, U'\u00E9').advance, 0);
 }
 
 namespace {
@@ -237,4 +239,17 @@ TEST(CameraSteps, CrowdMeasures) {
         if (expected < 0) expected += TwoPi;
         EXPECT_NEAR(PolarAngle(x, z), expected, 1e-5f) << x << " " << z;
     }
+}
+
+// A language is offered only when its letters can be drawn: a character no font holds (an
+// unassigned code point) makes a text undrawable; letters of the game's own font never do.
+TEST(TextMeasure, CanDrawAsksTheGameFontAndTheInstalledOnes) {
+    RecordingGraphicsDevice device;
+    Renderer renderer(device);
+    renderer.fonts.LoadFonts(renderer);
+    EXPECT_TRUE(renderer.fonts.CanDraw("Fran\u00E7ais \u0420\u0443\u0441\u0441\u043A\u0438\u0439 \u0423\u043A\u0440\u0430\u0457\u043D\u0441\u044C\u043A\u0430"));
+    EXPECT_FALSE(renderer.fonts.CanDraw("ab\u0378"));
+    float width = -1, height = -1;
+    renderer.MeasureText(0, "\u0378", 1.0f, width, height);
+    EXPECT_EQ(width, 0.0f) << "a character no font holds takes no room";
 }

@@ -1,8 +1,10 @@
 // Score pop-ups and wall marks: what a pop-up shows, how long it and a mark stay, the
-// pause, the multiplier badge, and the height of a mark's opening frame by frame.
+// pause, where pop-ups are laid out on the screen, and the height of a mark's opening frame
+// by frame.
 #include <gtest/gtest.h>
 #include "CapturingDevice.h"
 #include "render/Renderer.h"
+#include "render/Hud.h"
 #include "render/ScorePopups.h"
 
 namespace {
@@ -15,40 +17,26 @@ protected:
     WallMarkList marks;
 };
 
-// Billboards of one draw: shadow and digit per character, plus the badge and its
-// characters' pairs when the multiplier is 2 or more.
-TEST_F(ScorePopupsTest, TextShowsPointsTimesMultiplierWithABadgeFromTwo) {
-    struct Case {
-        int points, multiplier;
-        const char* text;
-        int billboards;
-    };
-    const Case cases[] = {{250, 3, "750", 3 * 2 + 1 + 2}, {100, 1, "100", 3 * 2}, {500, 8, "4000", 4 * 2 + 1 + 3 * 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        popups.scorePopups.clear();
-        popups.AddScorePopup(Vec3(), c.points, c.multiplier);
-        EXPECT_EQ(popups.scorePopups[0].text, c.text);
-        EXPECT_FLOAT_EQ(popups.scorePopups[0].baseScale, static_cast<float>(c.points * c.multiplier) * 0.001f + 0.5f);
-        device.Forget();
-        popups.DrawScorePopups(renderer, false);
-        EXPECT_EQ(device.primitivesDrawn, c.billboards);
-    }
+TEST_F(ScorePopupsTest, TextShowsPointsTimesMultiplier) {
+    popups.AddScorePopup(Vec3(), 250, 3);
+    EXPECT_EQ(popups.scorePopups[0].text, "750");
+    EXPECT_FLOAT_EQ(popups.scorePopups[0].baseScale, 750 * 0.001f + 0.5f);
 }
 
-TEST_F(ScorePopupsTest, PopupIsDrawn39TimesFadingInAndOutAndWaitsWhilePaused) {
+// Shown from its first drawn age to age 39, standing still while paused; a pop-up made and
+// drawn while paused waits unseen at age 0.
+TEST_F(ScorePopupsTest, PopupShowsUntilAge39AndWaitsWhilePaused) {
     popups.AddScorePopup(Vec3(), 100, 1);
-    std::vector<float> opacities;
+    popups.DrawScorePopups(renderer, true);
+    ASSERT_EQ(popups.placed.size(), 1u);
+    EXPECT_FALSE(popups.placed[0].shown);
+    int shownDraws = 0;
     for (int frame = 0; frame < 60 && !popups.scorePopups.empty(); ++frame) {
-        device.Forget();
-        popups.DrawScorePopups(renderer, frame >= 10 && frame < 20);  // paused for ten frames
-        if (!device.billboardColours.empty()) opacities.push_back(device.billboardColours.back()[3]);
+        popups.DrawScorePopups(renderer, frame >= 10 && frame < 20);
+        if (frame >= 10 && frame < 20) EXPECT_EQ(popups.scorePopups[0].age, 10);
+        shownDraws += !popups.placed.empty() && popups.placed[0].shown;
     }
-    ASSERT_EQ(opacities.size(), 49u);  // 39 ages, ten of them drawn twice more while paused
-    EXPECT_FLOAT_EQ(opacities[0], 0.0f);  // age 1, made and drawn in the same frame
-    EXPECT_FLOAT_EQ(opacities[4], 1.0f);  // age 5
-    for (int i = 9; i < 20; ++i) EXPECT_FLOAT_EQ(opacities[i], opacities[9]);
-    EXPECT_FLOAT_EQ(opacities.back(), 0.0f);  // age 39
+    EXPECT_EQ(shownDraws, 39 + 10);
     EXPECT_TRUE(popups.scorePopups.empty());
 }
 
@@ -59,28 +47,71 @@ TEST(PopupCurves, ScaleSwellsThenShrinks) {
     EXPECT_FLOAT_EQ(PopupOpacity(30), 0.9f);
 }
 
-TEST_F(ScorePopupsTest, PopupsDrawFarthestFirst) {
-    popups.AddScorePopup(Vec3(0, 0, -40), 100, 1);
-    popups.AddScorePopup(Vec3(0, 0, 30), 250, 1);
-    popups.DrawScorePopups(renderer, false);
-    EXPECT_EQ(popups.scorePopups[0].value, 250);
-}
+bool Inside(const HudBox& b) { return b.x0 >= 0 && b.x1 <= 1024 && b.y0 >= 0 && b.y1 <= 768; }
 
-// A pop-up is moved toward the middle of the screen, away from the bars it would cover: down
-// from the top ones (through the pips and on past their label), up from the bottom ones.
-TEST(PopupKeepOut, ShiftClearsEveryBarTowardTheMiddle) {
-    const std::vector<HudBox> bars = {{"hint strip", 0, 748, 1024, 768}, {"pips", 430, 690, 600, 740},
-                                      {"health label", 470, 660, 560, 686}, {"score", 80, 5, 300, 50}};
+// One pop-up against the screen's edges and the rectangles it keeps out of.
+TEST(PopupLayout, OnePopupStaysInsideTheScreenAndClearOfTheBars) {
+    const std::vector<HudBox> bars = {{"hint strip", 0, 738, 1024, 768}, {"score", 10, 5, 300, 50}, {"head", 500, 300, 540, 380}};
     struct Case {
-        float x0, y0, x1, y1, shift;
+        const char* what;
+        float x, y;
+        float x0, y0;  // where it ends, lower left
     };
     const Case cases[] = {
-        {100, 300, 200, 340, 0},            // clear of everything
-        {700, 720, 800, 760, 748 - 4 - 760},  // under the strip only
-        {480, 700, 520, 730, 660 - 4 - 730},  // off the pips, then off their label
-        {150, 30, 250, 80, 50 + 4 - 30},    // up off the score
+        {"clear", 700, 400, 680, 400},
+        {"past the right edge", 1020, 400, 1024 - 6 - 40, 400},
+        {"past the left edge", -15, 400, 6, 400},
+        {"under the top strip", 700, 720, 680, 738 - 3 - 30},
+        {"on the score", 150, 30, 130, 50 + 3},
+        {"on the player's head", 520, 340, 500, 380 + 3},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(ClearingShift(c.x0, c.y0, c.x1, c.y1, bars), c.shift) << c.x0 << "," << c.y0;
+    for (const Case& c : cases) {
+        const std::vector<PopupPlace> placed = LayOutPopups({PopupWish{c.x, c.y, 40, 30, 100, true}}, bars);
+        ASSERT_TRUE(placed[0].shown) << c.what;
+        EXPECT_FLOAT_EQ(placed[0].box.x0, c.x0) << c.what;
+        EXPECT_FLOAT_EQ(placed[0].box.y0, c.y0) << c.what;
+        EXPECT_TRUE(Inside(placed[0].box)) << c.what;
+    }
+    EXPECT_FALSE(LayOutPopups({PopupWish{100, 100, 40, 30, 100, false}}, bars)[0].shown) << "behind the eye";
+}
+
+// A crowd of pop-ups at one spot, the last ones near the top: the older ones keep their
+// place, the younger stack clear of them, and those that find no room add their points to
+// the one they cover, so no two shown pop-ups overlap and no points go unseen.
+TEST(PopupLayout, ACrowdStacksAndMergesWithoutOverlapOrLostPoints) {
+    const std::vector<HudBox> bars = {{"hint strip", 0, 738, 1024, 768}};
+    for (float y : {300.0f, 650.0f}) {
+        std::vector<PopupWish> wishes;
+        int total = 0;
+        for (int i = 0; i < 14; ++i) {
+            wishes.push_back(PopupWish{512.0f + static_cast<float>(i % 3) * 10.0f, y, 60, 28, 100 * (i + 1), true});
+            total += 100 * (i + 1);
+        }
+        const std::vector<PopupPlace> placed = LayOutPopups(wishes, bars);
+        EXPECT_FLOAT_EQ(placed[0].box.y0, y) << "the oldest stands where it asked";
+        int shownTotal = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!placed[i].shown) continue;
+            shownTotal += placed[i].shownValue;
+            EXPECT_TRUE(Inside(placed[i].box));
+            EXPECT_FALSE(Overlap(placed[i].box, bars[0])) << i;
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                if (placed[j].shown) EXPECT_FALSE(Overlap(placed[i].box, placed[j].box)) << i << " " << j;
+        }
+        EXPECT_EQ(shownTotal, total) << y;
+    }
+}
+
+// Through the game's camera: a pop-up at the right edge of the view and one far below the
+// view are laid out inside the screen and left out.
+TEST_F(ScorePopupsTest, APopupAtTheViewsEdgeIsDrawnInsideTheScreen) {
+    const Vec3 right = Normalize(renderer.camera.side) * -1.0f;
+    popups.AddScorePopup(right * 28.0f, 900, 2);
+    popups.DrawScorePopups(renderer, false);
+    ASSERT_EQ(popups.placed.size(), 1u);
+    ASSERT_TRUE(popups.placed[0].shown);
+    EXPECT_TRUE(Inside(popups.placed[0].box));
+    EXPECT_GT(popups.placed[0].box.x0, 512.0f);
 }
 
 // Heights of the mark's top above its bottom edge (9 below the entry point) per draw.

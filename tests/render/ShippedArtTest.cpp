@@ -8,12 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/ConfigFile.h"
 #include "frontend/CreditsFile.h"
+#include "platform/FontFace.h"
 #include "platform/ImageFile.h"
 #include "render/ColorScheme.h"
 #include "render/SphereMeshFile.h"
@@ -173,12 +175,12 @@ TEST(ShippedArt, EveryCharacterKindHasOpaquePartColours) {
 TEST(ShippedArt, FontRendersEveryPrintableCharacterAtTheThreeSizes) {
     for (int size : {50, 40, 30}) {
         SCOPED_TRACE(size);
-        std::vector<GlyphImage> glyphs;
-        ASSERT_TRUE(RenderFontGlyphs("TREBUCBD.TTF", size, 33, 126, glyphs));
-        ASSERT_EQ(glyphs.size(), 94u);
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            const GlyphImage& glyph = glyphs[i];
-            SCOPED_TRACE(static_cast<char>(33 + i));
+        const std::unique_ptr<FontFace> face = FontFace::Open("TREBUCBD.TTF", size);
+        ASSERT_TRUE(face);
+        for (char32_t code = 33; code <= 126; ++code) {
+            SCOPED_TRACE(static_cast<char>(code));
+            GlyphImage glyph;
+            ASSERT_TRUE(face->Render(code, glyph));
             EXPECT_EQ(glyph.image.bitsPerPixel, 32);
             EXPECT_GT(TextureSide(glyph.image.width, glyph.image.height), 0);
             EXPECT_GT(glyph.advance, 0);

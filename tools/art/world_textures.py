@@ -77,8 +77,10 @@ def goal_arrow():
     """Lies on top of the wall; the picture's top is the wall's outer edge, so it points out."""
     c = Canvas(64, 64)
     shape = [(32, 5), (58, 31), (43, 31), (43, 59), (21, 59), (21, 31), (6, 31)]
-    c.polygon(shape, fill=(120, 240, 80, 255), outline=INK, width=4)
-    c.polygon([(32, 12), (49, 28), (38, 28), (38, 53), (32, 53)], fill=(200, 255, 150, 255))
+    # White under an ink line: the game tints it light or dark against the wall it lies on,
+    # and draws it a second time larger in the other tint as its rim.
+    c.polygon(shape, fill=(255, 255, 255, 255), outline=INK, width=2)
+    c.polygon([(32, 12), (49, 28), (38, 28), (38, 53), (32, 53)], fill=(226, 226, 226, 255))
     return c.finish()
 
 

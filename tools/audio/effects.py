@@ -232,6 +232,16 @@ def crowd():
     return voices * 0.25 + claps * 0.6 + choir * 0.015
 
 
+def escape_fanfare():
+    """The player climbs out of the box: a quick rising arpeggio over a bright chord, and a
+    bell on top, over in about a second and a half so the tally can follow."""
+    out = np.zeros(samples(1.6))
+    for i, note in enumerate((60, 64, 67, 72)):
+        place(out, tone(note, 0.22, saw_amps(12), 2500, release=0.08) * 0.3, i * 0.08)
+    place(out, brass_chord([60, 64, 67, 72], 1.2, 3500) * 0.14, 0.32)
+    return place(out, bell(1046.5, 1.2, 0.6) * 0.25, 0.32)
+
+
 def chain_click():
     t = timeline(0.06)
     tick = bell(2600, 0.06, 0.012) + burst(0.06, 410, 3000, 12000, 0.003)
@@ -285,6 +295,7 @@ EFFECTS = [
     ("hallelujah_crowd.wav", crowd, -1.0),
     ("chain_click.wav", chain_click, -6.0),
     ("cha_ching.wav", cha_ching, -2.0),
+    ("escape_fanfare.wav", escape_fanfare, -2.0),
     ("thunder1.wav", lambda: thunder(500, 3.5, 0.0), -1.0),
     ("thunder2.wav", lambda: thunder(520, 4.0, 0.15), -1.0),
 ]

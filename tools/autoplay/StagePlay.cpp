@@ -194,6 +194,7 @@ RunResult PlayStage(Game& game, ScriptedKeyboard& keyboard, const RunOptions& op
             result.headUnderHud += HeadUnderHud(game);
             result.lagMax = std::max(result.lagMax, BodyLag(game));
         }
+        if (game.run.mode == StageRun::Playing) result.readability.AddFrame(game);
         if (game.run.stats.health.value < health) {
             const HitSource source = NearestStriker(game, 4.0f);
             ++result.hits[source == HitByBlastOrOther && game.run.mode == StageRun::PlayerDown ? threat : source];
@@ -251,8 +252,8 @@ std::string FormatRun(const RunResult& r) {
                   r.health, r.score, r.exitHeight, r.stateHash);
     text += line;
     const double frames = r.playFrames > 0 ? r.playFrames : 1;
-    std::snprintf(line, sizeof line, "  onscreen=%.3f under_hud=%.3f lag_max=%.2f\n", r.headOnScreen / frames,
-                  r.headUnderHud / frames, r.lagMax);
+    std::snprintf(line, sizeof line, "  onscreen=%.3f under_hud=%.3f lag_max=%.2f %s\n", r.headOnScreen / frames,
+                  r.headUnderHud / frames, r.lagMax, r.readability.Format().c_str());
     text += line;
     text += "  health lost to:";
     for (int source = 0; source < HitSourceCount; ++source) {

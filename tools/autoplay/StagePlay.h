@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "AutoplayBot.h"
+#include "Readability.h"
 
 class FrameTiming;
 
@@ -44,6 +45,7 @@ struct RunResult {
     int headOnScreen = 0;     // of those, frames with the player's head inside the view
     int headUnderHud = 0;     // of those, frames with the head inside a status-bar element drawn at full strength
     float lagMax = 0.0f;      // furthest the player's body's centre fell behind the player, ground plane
+    ReadabilityTally readability;
     unsigned long long stateHash = 0;  // of the cast and the bodies at the end, to check replays
 };
 

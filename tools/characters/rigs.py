@@ -10,6 +10,11 @@ neighbours far enough apart not to collide with each other while standing.
 # (name, rest position, followed joint or None), and symmetric spring links between parts.
 # The slot numbers that grabs rely on are fixed here: see the asserts at the bottom.
 
+# The player's head and hands: a bright cyan no enemy wears and no box colour comes near (the
+# colour schemes keep their picks clear of the player's colours), so the player finds
+# their own figure in a crowd by its light, not by telling red from green.
+PLAYER_MARK = (0.25, 0.95, 1.0)
+
 PLAYER = {
     "title": "Player",
     "prefix": "PLAYER",
@@ -46,8 +51,8 @@ PLAYER = {
     "colors": {
         "chest": (0.16, 0.42, 0.95), "pelvis": (0.10, 0.14, 0.32), "lfoot": (0.92, 0.18, 0.14),
         "rfoot": (0.92, 0.18, 0.14), "lknee": (0.10, 0.14, 0.32), "rknee": (0.10, 0.14, 0.32),
-        "larm": (0.16, 0.42, 0.95), "rarm": (0.16, 0.42, 0.95), "head": (0.98, 0.80, 0.62),
-        "lhand": (0.96, 0.96, 0.98), "rhand": (0.96, 0.96, 0.98),
+        "larm": (0.16, 0.42, 0.95), "rarm": (0.16, 0.42, 0.95), "head": PLAYER_MARK,
+        "lhand": PLAYER_MARK, "rhand": PLAYER_MARK,
     },
 }
 
