@@ -120,7 +120,7 @@ void Game::PlayStageFrame() {
         if (!frontEnd.useUI) quit = true;
         frontEnd.EnterState(FrontEndView(), PauseMenu);
         run.mode = StageRun::Paused;
-        WindDownMusic();
+        PauseMusic();
     }
     if (input.useDebugHotKeys) {
         DropDebugBodies();

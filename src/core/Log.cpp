@@ -2,6 +2,7 @@
 // happened when the game did not end in order.
 #include "core/Log.h"
 #include <cstdio>
+#include <ctime>
 #include <vector>
 #include "core/UserPaths.h"
 
@@ -57,6 +58,14 @@ void WriteWaiting() {
 
 std::string BuildStamp() { return std::string(__DATE__) + "     " + __TIME__; }
 
+std::string LogHeading(long long when) {
+    const std::time_t t = static_cast<std::time_t>(when);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&t, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return BuildStamp() + "     run of " + text;
+}
+
 bool LogIsOpen() { return logFile != nullptr; }
 int LogClosings() { return closings; }
 
@@ -69,7 +78,7 @@ void OpenLog() {
     std::rename(path.c_str(), UserDataFile("log.1.txt").c_str());
     StartSlowLog();
     logFile = std::fopen(path.c_str(), "w");
-    WriteLog(BuildStamp());
+    WriteLog(LogHeading(static_cast<long long>(std::time(nullptr))));
     if (logFile) WriteWaiting();
 }
 

@@ -118,7 +118,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case PauseMenu:
         textAlpha = 0.0f;
         upperText = "Paused";
-        lowerText = "Press 'Q' To Quit, 'O' For Options";
+        lowerText = FillIn("Press %s To Resume, 'Q' To Quit, 'O' For Options", {menuHint.words.pause});
         break;
     case Options:
         options.Open(game.sound, game.host, game.input, !watching, game.renderer);
@@ -154,6 +154,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
 
 void FrontEnd::Update(const FrontEndContext& game) {
     ++frameCount;
+    menuHint.words = playHint.words = ControlWordsFor(game.input);
     switch (state) {
     case Logo1:
     case Logo2: UpdateLogo(game); break;
@@ -243,6 +244,11 @@ void FrontEnd::UpdateMainMenu(const FrontEndContext& game) {
 void FrontEnd::MenuActive(const FrontEndContext& game) {
     const Input& input = game.input;
     game.run.challengePenalty = 0;
+    if (quitQuestion.asked) {
+        if (quitQuestion.Update(input) == QuitQuestion::Yes) EnterState(game, Quitting);
+        game.world.BoxRain(rainCountdown);
+        return;
+    }
     if (!moving && ConfirmPressed(game.input)) {
         ActOnSelected(game);
         if (state != MainMenu || step != 2) return;
@@ -268,7 +274,7 @@ void FrontEnd::MenuActive(const FrontEndContext& game) {
         }
         if (input.ActionPressed(ActionExit) || input.KeyPressed(Key::Q)) {
             if (SelectedEntry() == kMenuQuit) {
-                EnterState(game, Quitting);
+                quitQuestion.Ask();
                 return;
             }
             selected = IndexOf(kMenuQuit);
@@ -310,7 +316,7 @@ void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     } else if (entry == kMenuCredits) {
         EnterState(game, Credits);
     } else if (entry == kMenuQuit) {
-        EnterState(game, Quitting);
+        quitQuestion.Ask();
     }
     // The view grows to the full screen from wherever the last screen left its fade.
     if (state == MainMenu && step == 6) fadeA = 1.0f;
@@ -373,7 +379,7 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
             step = 3;
-            game.sound.ToggleMusic();
+            game.sound.ReleaseMusic(MusicHold::Pause);
         }
         break;
     case 3:
@@ -396,7 +402,7 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
             DecorateTitle(game);
             // The pause wound the song down; the title does not start silent.
             game.sound.ChangeSong("TitleSong");
-            game.sound.StartWindUp();
+            game.sound.ReleaseMusic(MusicHold::Pause);
             EndOfRun(game);
         }
         break;
@@ -645,7 +651,7 @@ void FrontEnd::UpdateQuitting(const FrontEndContext& game) {
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
             step = 1;
-            if (!game.sound.stopping) game.sound.StartWindDown();
+            game.sound.HoldMusic(MusicHold::RunEnd);
         }
         break;
     case 1:

@@ -11,6 +11,7 @@
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
 #include "frontend/OptionsScreen.h"
+#include "frontend/QuitQuestion.h"
 #include "frontend/ReplaysScreen.h"
 #include "render/TextureSlot.h"
 
@@ -100,6 +101,7 @@ public:
     float moveProgress = 0.0f;
     bool cheatAdded = false, continueAdded = false, highScoresAdded = false;
     HintLine menuHint;
+    QuitQuestion quitQuestion;
     // The tutorial hints during play, chosen by the game's update.
     HintLine playHint;
     std::vector<std::string> creditLines;

@@ -295,18 +295,27 @@ BannerPlacement BannerAt(int framesLeft) {
     return placement;
 }
 
-std::vector<std::string> IntroLines(int stage) {
+namespace {
+// Stage 1's intro: the first of the controls' lines, above a gap, and the attack line.
+constexpr size_t kIntroFirstControlLine = 4;
+constexpr int kIntroAttackLine = 7;
+}  // namespace
+
+std::vector<std::string> IntroLines(int stage, const ControlWords& words) {
     const std::string stayAlive = "Goal: Stay Alive For Higher Scores!";
     switch (stage) {
     case 1:
-        // Under the goal, how it is reached.
-        return {"Pile Up Boxes, Walk Into the Wall Under an Arrow",
+        // Under the goal, how it is reached and what losing means; above it, the controls.
+        return {"Health Is Full Again at the Start of Each Stage",
+                "No Lives: When Your Health Runs Out, the Game Is Over",
+                "Pile Up Boxes, Walk Into the Wall Under an Arrow",
                 "Goal: Get Out of the Box!",
-                "Press A, D, W or S to Swing the Camera",
-                "Press Control or Alt to Grab",
-                "Press the Spacebar to Attack",
-                "[Double-Tap to Dash]",
-                "Use Arrow Keys to Move"};
+                FillIn("Press %s to Swing the Camera", {words.camera}),
+                FillIn("Press %s While Holding to Throw It at the Others", {words.attack}),
+                FillIn("Press %s Near an Enemy to Grab It", {words.grab}),
+                FillIn("Press %s to Attack", {words.attack}),
+                "[Double-Tap a Direction to Dash]",
+                FillIn("Use %s to Move", {words.move})};
     case 7: return {stayAlive, "Ka-Boom-Ba-Crash!"};
     case 8: return {stayAlive, "Ka-Boom-Ba-Fodder-Crash!"};
     case 9: return {stayAlive, "Ka-Boom-Ba-Danger-Crash!"};
@@ -321,7 +330,7 @@ std::vector<std::string> IntroLines(int stage) {
 }
 
 int IntroReferenceLine(int stage) {
-    if (stage == 1) return 4;
+    if (stage == 1) return kIntroAttackLine;
     if (stage == 13) return 1;
     if (stage == 15) return 1;
     return 0;
@@ -565,7 +574,7 @@ float PanelCaptionRoom(const Renderer& renderer) {
 }
 
 void Hud::DrawStageIntro(const HudView& view) {
-    const std::vector<std::string> lines = IntroLines(view.run.stage);
+    const std::vector<std::string> lines = IntroLines(view.run.stage, view.controls);
     if (lines.empty()) return;
     Renderer& renderer = view.renderer;
     const float r = static_cast<float>(view.introCounter) / 15.0f;
@@ -577,7 +586,8 @@ void Hud::DrawStageIntro(const HudView& view) {
     for (const std::string& line : lines) w = std::max(w, Width(renderer, line, 0.5f));
     const float width = w + 40.0f;
     const float room = PanelCaptionRoom(renderer);
-    const float height = (view.run.stage == 1 ? 9 * h + 180 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
+    const float stageOneHeight = static_cast<float>(lines.size() + 2) * (h + 20.0f);
+    const float height = (view.run.stage == 1 ? stageOneHeight : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
     const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
     DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
     const bool titled = view.run.stage >= 7;
@@ -588,8 +598,8 @@ void Hud::DrawStageIntro(const HudView& view) {
             baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + 20.0f;
         else if (titled && i + 1 == lines.size())
             baseline += 2.0f * lineHeight + 20.0f;
-        else if (view.run.stage == 1 && i == 2)  // a gap between the goal and the controls
-            baseline += 2.0f * Height(renderer, lines[1], 0.5f) + 20.0f;
+        else if (view.run.stage == 1 && i == kIntroFirstControlLine)  // a gap between the goal and the controls
+            baseline += 2.0f * Height(renderer, lines[i - 1], 0.5f) + 20.0f;
         else
             baseline += lineHeight + 20.0f;
         renderer.DrawText(0, lines[i], 0.5f, Centred(renderer, lines[i], 0.5f), baseline, textAlpha, 0, 0, 0);

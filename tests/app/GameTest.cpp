@@ -32,7 +32,7 @@ TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
     EXPECT_TRUE(devices.window.cursorHidden);
     EXPECT_EQ(devices.clock.now, 300u * 33u);  // 300 frames of exactly 33 ms each
     EXPECT_EQ(game.statistics.fps, 30);
-    EXPECT_EQ(ReadFile("log.txt").rfind(BuildStamp() + "\n", 0), 0u);
+    EXPECT_EQ(ReadFile("log.txt").rfind(BuildStamp() + "     run of ", 0), 0u);
     // Every frame is begun and presented.
     int presents = 0;
     for (const std::string& call : devices.graphics.calls) presents += call == "Present";

@@ -282,5 +282,6 @@ TEST(ConfigFile, ProblemsFoundBeforeTheLogOpensReachItOnceItIs) {
     SetUserConfigFolder("");
     const std::string line = "config/GFXConfig.dat:1: \"ScreenWidht\" is not a setting of GFXConfig; the line is ignored";
     EXPECT_EQ(errors, "vorpexbox: " + line + "\n");
-    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\n" + line + "\n");
+    const std::string log = dir.Read("log.txt");
+    EXPECT_EQ(log.substr(log.find('\n') + 1), line + "\n");
 }

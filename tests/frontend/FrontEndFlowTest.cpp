@@ -70,7 +70,7 @@ TEST_F(MenuGame, TheTitleMenuListsItsOptionalEntriesWhereTheyBelong) {
     }
 }
 
-TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
+TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitWhichAsksBeforeQuitting) {
     ReachTitleMenu();
     Tap(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
@@ -84,7 +84,16 @@ TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
     Tap(Key::Escape);
     EXPECT_EQ(front().SelectedEntry(), "Quit");
     EXPECT_EQ(front().state, MainMenu);
+    // Quit asks first: Escape stays, a confirm key quits.
     Tap(Key::Escape);
+    EXPECT_TRUE(front().quitQuestion.asked);
+    Tap(Key::Escape);
+    EXPECT_FALSE(front().quitQuestion.asked);
+    EXPECT_EQ(front().state, MainMenu);
+    Tap(Key::Enter);
+    EXPECT_TRUE(front().quitQuestion.asked);
+    EXPECT_EQ(front().state, MainMenu);
+    Tap(Key::Enter);
     EXPECT_EQ(front().state, Quitting);
     ASSERT_TRUE(RunUntil([&] { return game().quit; }, 300));
     EXPECT_EQ(game().world.boxesInUse, 0);
@@ -99,7 +108,7 @@ TEST_F(MenuGame, ContinueExplainsItsStage) {
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
     Tap(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
-    EXPECT_EQ(HintText(HintWanted()).rfind("Begin the game in Challenge Mode at Stage 1", 0), 0u);
+    EXPECT_EQ(HintText(HintWanted(), ControlWords()).rfind("Begin the game in Challenge Mode at Stage 1", 0), 0u);
 }
 
 TEST_F(MenuGame, NumberKeysStartBonusStagesOnlyFromTheCheatEntry) {
