@@ -1,13 +1,17 @@
-// Frame time of the real renderer, drawn by the game's own frame at 1024x768 in a real
-// window, on three scenes: a settled pile of 1500 boxes (most of them buried in the static
-// buffers) and 50 spheres in the stage-one arena, and the world of a late stage-three run
-// saved by the bot (bench/late_stage3.world), seen from above the arena ("late") and from
-// where the camera chases the player in play ("late_play"). Prints "scene=<name> frame_ms=<median>
-// cpu_ms=<median> main_cpu_ms=<median>": the CPU time per frame of all the process's threads,
-// then of the game's own thread alone, which the rasteriser's threads wait for.
+// Frame time of the real renderer, drawn by the game's own frame in a real window (1024x768
+// unless "--size WxH" says otherwise), on three scenes: a settled pile of 1500 boxes (most of
+// them buried in the static buffers) and 50 spheres in the stage-one arena, and the world of
+// a late stage-three run saved by the bot (bench/late_stage3.world), seen from above the arena
+// ("late") and from where the camera chases the player in play ("late_play"). Prints
+// "scene=<name> size=<WxH> scale=<percent> frame_ms=<median> cpu_ms=<median> main_cpu_ms=<median>":
+// the CPU time per frame of all the process's threads, then of the game's own thread alone,
+// which the rasteriser's threads wait for.
 // "--scene <name>" runs one scene; "--frames <n>" measures n frames instead of 200 (a run under
 // valgrind, whose instruction counts do not depend on the machine's load, needs only a few);
-// "--screenshot <file.png>" also writes a frame of the last scene run as a picture.
+// "--scale P[,Q...]" draws the 3-D view at these render scales (percent, 100 by default),
+// taking turns frame by frame so that a busy machine weighs on each alike;
+// "--screenshot <file.png>" also writes a frame of the last scene run as a picture (at the
+// last scale).
 #include <time.h>
 #include <unistd.h>
 #include <algorithm>
@@ -85,8 +89,12 @@ void BuildPile(World& world, int boxes, int spheres) {
 
 // The saved world, with the boxes of its frozen cells handed to the renderer's static
 // buffers as the bury check hands them in play.
+// The bench's own folder, found before the program moves into the game folder: the compiler
+// may name this file by a path relative to where it ran.
+const std::filesystem::path kBenchFolder = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+
 bool LoadLateWorld(World& world) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "late_stage3.world";
+    const std::filesystem::path file = kBenchFolder / "late_stage3.world";
     if (!LoadWorldSnapshot(world, file.string())) return false;
     const float open = 30.0f - world.buryMargin;
     std::vector<int> baked;
@@ -109,16 +117,53 @@ double CpuMilliseconds(clockid_t clock) {
 // Frames drawn before measuring: the first ones compile the rasteriser's shaders.
 constexpr int kWarmUpFrames = 10;
 
-std::filesystem::path GameFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "game"; }
+std::filesystem::path GameFolder() { return kBenchFolder.parent_path() / "game"; }
+
+void UseScale(Renderer& renderer, int percent) {
+    RenderScaleSetting setting;
+    setting.automatic = false;
+    setting.percent = percent;
+    renderer.SetRenderScale(setting);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// "P,Q,..." of whole percentages from 25 to 100.
+bool ParseScales(const char* text, std::vector<int>& scales) {
+    scales.clear();
+    for (const char* at = text; *at;) {
+        char* end = nullptr;
+        const long percent = std::strtol(at, &end, 10);
+        if (end == at || percent < kSmallestRenderScale || percent > 100) return false;
+        scales.push_back(static_cast<int>(percent));
+        at = *end == ',' ? end + 1 : end;
+        if (*end && *end != ',') return false;
+    }
+    return !scales.empty();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string screenshot, only;
-    int measured = 200;
+    int measured = 200, width = 1024, height = 768;
+    std::vector<int> scales = {100};
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0) measured = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = std::filesystem::absolute(argv[i + 1]).string();
         if (std::strcmp(argv[i], "--scene") == 0) only = argv[i + 1];
+        char x = 0;
+        if (std::strcmp(argv[i], "--size") == 0 &&
+            (std::sscanf(argv[i + 1], "%d%c%d", &width, &x, &height) != 3 || x != 'x' || width <= 0 || height <= 0)) {
+            std::fprintf(stderr, "--size wants WxH, such as 1920x1080\n");
+            return 2;
+        }
+        if (std::strcmp(argv[i], "--scale") == 0 && !ParseScales(argv[i + 1], scales)) {
+            std::fprintf(stderr, "--scale wants percentages from 25 to 100, such as 100,50\n");
+            return 2;
+        }
     }
     if (chdir(GameFolder().c_str()) != 0) {
         std::fprintf(stderr, "cannot enter the game folder %s\n", GameFolder().c_str());
@@ -128,7 +173,7 @@ int main(int argc, char** argv) {
     SdlKeyboard keyboard;
     GlGraphicsDevice graphics;
     SdlClock clock;
-    if (!window.Create(1024, 768, false, "Vorpex Box Render Bench", "graphics/IDI_ICON1.png")) {
+    if (!window.Create(width, height, false, "Vorpex Box Render Bench", "graphics/IDI_ICON1.png")) {
         std::fprintf(stderr, "no window: %s\n", window.LastError().c_str());
         return 1;
     }
@@ -168,24 +213,28 @@ int main(int argc, char** argv) {
         else
             renderer.camera.SetLookAt(Vec3(-58.0f, 24.0f, -44.0f), Vec3(0, 1, 0), Vec3(0, -22.0f, 0));
 
-        std::vector<double> frames, cpu, mainCpu;
-        for (int i = 0; i < kWarmUpFrames + measured; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-            const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-            game.Render();
-            const auto end = std::chrono::steady_clock::now();
-            if (i < kWarmUpFrames) continue;
-            frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            cpu.push_back(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
-            mainCpu.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart);
-        }
-        auto median = [](std::vector<double>& values) {
-            std::sort(values.begin(), values.end());
-            return values[values.size() / 2];
+        struct Times {
+            std::vector<double> frames, cpu, mainCpu;
         };
-        std::printf("scene=%s frame_ms=%.2f cpu_ms=%.2f main_cpu_ms=%.2f\n", scene, median(frames), median(cpu),
-                    median(mainCpu));
+        std::vector<Times> times(scales.size());
+        for (int i = 0; i < kWarmUpFrames + measured; ++i)
+            for (size_t s = 0; s < scales.size(); ++s) {
+                UseScale(renderer, scales[s]);
+                const auto start = std::chrono::steady_clock::now();
+                const double cpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+                const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+                game.Render();
+                const auto end = std::chrono::steady_clock::now();
+                if (i < kWarmUpFrames) continue;
+                times[s].frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+                times[s].cpu.push_back(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+                times[s].mainCpu.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart);
+            }
+        int shownWidth = 0, shownHeight = 0;
+        graphics.BackBufferSize(shownWidth, shownHeight);
+        for (size_t s = 0; s < scales.size(); ++s)
+            std::printf("scene=%s size=%dx%d scale=%d frame_ms=%.2f cpu_ms=%.2f main_cpu_ms=%.2f\n", scene, shownWidth,
+                        shownHeight, scales[s], Median(times[s].frames), Median(times[s].cpu), Median(times[s].mainCpu));
         std::fflush(stdout);
 
         int buried = 0;

@@ -1,5 +1,6 @@
 // Fuzz helper: the readers take file names, so each input is written to one scratch file
-// of this process and read back through the real reader.
+// of this process and read back through the real reader. Each input is a run of its own:
+// the problems the last one reported are not remembered (nor kept waiting for a log).
 #pragma once
 #include <unistd.h>
 #include <cstddef>
@@ -7,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include "core/Log.h"
 
 inline std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* extension) {
+    CloseLog();
     static const std::string path = [extension] {
         const char* folder = std::getenv("TMPDIR");
         return std::string(folder && *folder ? folder : "/tmp") + "/vorpex-fuzz-" + std::to_string(getpid()) + extension;

@@ -3,7 +3,8 @@
 # from seed corpora made of the shipped data files, under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Fails on any crash, hang (an input taking over 10 s), leak or
 # sanitizer report; what was found is kept in build-sanitize/fuzz-findings/. The corpus each
-# target grows is kept in build-sanitize/fuzz-corpus/ for the next run.
+# target grows is kept in build-sanitize/fuzz-corpus/ for the next run. Each target's line
+# of the summary gives its runs and the coverage it reached (libFuzzer's cov and ft).
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,7 +57,10 @@ for target in "${targets[@]}"; do
   if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1; then
     runs=$(grep -o 'Done [0-9]* runs' "$log" | tail -n 1 | grep -o '[0-9]*' || echo "?")
-    summary+=("fuzz_$target: $runs runs, no finding")
+    # The points of the game's own code the inputs reached (the system's decoders are not
+    # instrumented, so what they run counts only where it comes back into ours).
+    cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || true)
+    summary+=("fuzz_$target: $runs runs, ${cov:-cov: ?}, no finding")
   else
     summary+=("fuzz_$target: FAILED, see $log")
     failed+=("$target")

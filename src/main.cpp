@@ -14,12 +14,15 @@
 #include "core/ConfigFile.h"
 #include "core/Translation.h"
 #include "core/GamepadKeyboard.h"
+#include "core/Log.h"
 #include "core/ReplayShelf.h"
 #include "core/Messages.h"
+#include "core/Problems.h"
 #include "core/UserPaths.h"
 #include "core/Version.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/OpenAlSoundDevice.h"
+#include "platform/RegularFile.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlJoystick.h"
 #include "platform/SdlKeyboard.h"
@@ -46,6 +49,14 @@ void ChooseUserFolders() {
     // Saves killed before they finished left their temporary files behind.
     RemoveLeftoverTemporaries(UserDataFile("scores.hs"));
     RemoveLeftoverTemporaries(UserDataFile("scores.hs.bad"));
+}
+
+// The player's own pad layouts, when there are any.
+std::string PadLayouts(const std::string& path) {
+    std::string text, refused;
+    if (!path.empty() && ReadRegularFile(path, FileLimit::kSettings, text, refused) == FileRead::Refused)
+        ReportProblem(refused + ": the pads known to SDL work without it");
+    return text;
 }
 
 void OverrideSettings(const CommandLine& line) {
@@ -101,6 +112,8 @@ int main(int argc, char** argv) {
         setup.replay = &replay;
     }
     ChooseUserFolders();
+    // Before anything that reads data: building the game already reads settings, scores and sounds.
+    OpenLog();
     OverrideSettings(line);
     ChooseLanguage(ConfigFile("UIConfig").GetString("Language"));
 
@@ -116,7 +129,7 @@ int main(int argc, char** argv) {
     PinnedSettings pins(replay.settings);
     SdlWindow window;
     SdlKeyboard keys;
-    SdlJoystick pad(UserConfigFile("gamecontrollerdb.txt"));
+    SdlJoystick pad(PadLayouts(UserConfigFile("gamecontrollerdb.txt")));
     GamepadKeyboard keyboard(keys, pad, LoadGamepadBindings(ConfigFile("INPConfig")));
     GlGraphicsDevice graphics;
     SdlClock clock;

@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
+#include "app/EssentialData.h"
 #include "app/Game.h"
 #include "app/GamePictures.h"
 #include "app/Replay.h"
@@ -33,10 +34,7 @@
 namespace {
 // There is no message box on this platform: the error is one line on standard error and in
 // the log, naming the cause, so that it survives a terminal, a desktop launcher and a script.
-void ReportStartupFailure(const std::string& reason) {
-    const std::string text = TrFormat("Vorpex Box Error! Vorpex Box has encountered an error. Cause: %s. Please ensure "
-                                      "that you are running on an X or Wayland display with OpenGL support.",
-                                      {reason});
+void ReportStartupFailure(const std::string& text) {
     TellError(text);
     WriteLog(text);
     CloseLog();
@@ -231,14 +229,24 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
 }  // namespace
 
 int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
-    OpenLog();
+    // The program opens the log before it builds the game, so that nothing said meanwhile is lost.
+    if (!LogIsOpen()) OpenLog();
 
+    const std::string missing = EssentialDataProblem();
+    if (!missing.empty()) {
+        ReportStartupFailure(TrFormat("Vorpex Box Error! Vorpex Box has encountered an error. Cause: %s. Please "
+                                      "restore the file from the game's package or reinstall the game.",
+                                      {missing}));
+        return ExitCannotStart;
+    }
     ConfigFile graphicsConfig("GFXConfig");
     Window& window = *game.platform.window;
     if (!window.Create(graphicsConfig.GetInt("ScreenWidth"), graphicsConfig.GetInt("ScreenHeight"),
                        graphicsConfig.GetInt("FullScreen") != 0, "Vorpex Box", "graphics/IDI_ICON1.png")) {
-        ReportStartupFailure(window.LastError());
-        return ExitNoWindow;
+        ReportStartupFailure(TrFormat("Vorpex Box Error! Vorpex Box has encountered an error. Cause: %s. Please "
+                                      "ensure that you are running on an X or Wayland display with OpenGL support.",
+                                      {window.LastError()}));
+        return ExitCannotStart;
     }
     // The overlay reads the figures of whichever game runs.
     static FrameStatistics shown;
@@ -246,6 +254,7 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
     debugOverlay.RegisterStat("Game FPS", DebugOverlay::Integer, &shown.gameFrames.perSecond);
     debugOverlay.RegisterStat("FPS", DebugOverlay::Integer, &shown.fps);
     debugOverlay.RegisterStat("Boxes", DebugOverlay::Integer, &shown.boxes);
+    debugOverlay.RegisterStat("Render scale", DebugOverlay::Integer, &shown.renderScale);
 
     Session session;
     session.seed = setup.seed;

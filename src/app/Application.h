@@ -19,7 +19,7 @@ struct RunSetup {
 };
 
 // Exit codes of the process (2 is a command line that cannot be followed).
-enum ExitCode { ExitNormal = 0, ExitNoWindow = 1, ExitReplayDiverged = 3, ExitRecordingLost = 4 };
+enum ExitCode { ExitNormal = 0, ExitCannotStart = 1, ExitReplayDiverged = 3, ExitRecordingLost = 4 };
 
 // Returns the process exit code; the end the run reached goes to *end when given.
 int RunApplication(Game& game, const RunSetup& setup, EndState* end = nullptr);

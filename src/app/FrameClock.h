@@ -34,6 +34,8 @@ struct FrameStatistics {
     // Counted over the last second: game frames and drawn pictures apart, since with
     // pictures between game frames, or game frames catching up, the two differ.
     RateMeter gameFrames, pictures;
+    // The percentage of the window's resolution the last picture's 3-D view was drawn at.
+    int renderScale = 100;
 
     // fps = 1000 x frames / ms, the rate of the last `frames` game frames, which took `ms`
     // (0 when ms is 0); boxes = boxes in use in the world.

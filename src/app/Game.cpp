@@ -121,7 +121,7 @@ void Game::PlayStageFrame() {
         if (!frontEnd.useUI) quit = true;
         frontEnd.EnterState(FrontEndView(), PauseMenu);
         run.mode = StageRun::Paused;
-        WindDownMusic();
+        PauseMusic();
     }
     if (input.useDebugHotKeys) {
         DropDebugBodies();
@@ -142,6 +142,12 @@ bool Game::IntroConfirmPressed() const {
 
 void Game::RunStageIntro() {
     UpdateCharactersAndWorld();
+    // Without menus there is no pause screen to go to, so the exit key quits here as in play;
+    // taken as a confirm it would skip the intro and be let go before play could see it.
+    if (!frontEnd.useUI && input.ActionPressed(ActionExit)) {
+        quit = true;
+        return;
+    }
     if (intro.Step(run.stage, IntroConfirmPressed())) run.mode = StageRun::Playing;
 }
 
@@ -159,6 +165,7 @@ void Game::Render() {
             DrawFlash();
             --flashCounter;
         }
+        renderer.ShowWorldView();
         if (frontEnd.state == InGame) DrawHud();
     }
     Begin2D();

@@ -172,7 +172,7 @@ private:
 
     void StartSound();
     void UpdateMusic();
-    void WindDownMusic();
+    void PauseMusic();
     void CloseSound();
     void MusicOnDeviceLost();
     void MusicOnDeviceRestored();

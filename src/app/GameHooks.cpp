@@ -223,7 +223,7 @@ void Game::DrawFlash() {
 }
 void Game::DrawHud() { hud.DrawStatusBars(HudState()); }
 HudView Game::HudState() {
-    return HudView{renderer, run, tally, intro.counter, PlayerHeadOnScreen()};
+    return HudView{renderer, run, tally, intro.counter, PlayerHeadOnScreen(), ControlWordsFor(input)};
 }
 ScreenSpot Game::PlayerHeadOnScreen() const {
     const std::vector<BodySlot>& spheres = cast.player.model.spheres;
@@ -296,11 +296,11 @@ void Game::ShutdownFonts() { renderer.fonts.ReleaseFonts(renderer); }
 // Sound and music.
 void Game::StartSound() { sound.StartSound(); }
 void Game::UpdateMusic() { sound.UpdateMusic(); }
-void Game::WindDownMusic() { sound.StartWindDown(); }
+void Game::PauseMusic() { sound.HoldMusic(MusicHold::Pause); }
 void Game::CloseSound() { sound.Close(); }
 // The song winds down while the window is iconified and back up when it returns.
-void Game::MusicOnDeviceLost() { sound.StartWindDown(); }
-void Game::MusicOnDeviceRestored() { sound.StartWindUp(); }
+void Game::MusicOnDeviceLost() { sound.HoldMusic(MusicHold::Focus); }
+void Game::MusicOnDeviceRestored() { sound.ReleaseMusic(MusicHold::Focus); }
 
 // Front end.
 void Game::DrawFrontEndBackground() { frontEnd.Draw(renderer, 0); }

@@ -11,7 +11,11 @@ constexpr int kUsualRefresh = 60;
 }  // namespace
 
 GamePictures::GamePictures(Game& game, int perSecond, int refreshRate)
-    : game(game), pacing(perSecond), refreshMs(1000u / static_cast<uint32_t>(refreshRate > 0 ? refreshRate : kUsualRefresh)) {}
+    : game(game), pacing(perSecond), refreshMs(1000u / static_cast<uint32_t>(refreshRate > 0 ? refreshRate : kUsualRefresh)) {
+    // With neither a cap nor vsync pictures come as fast as they can; the scale still aims
+    // at the screen's rate, as more would not be seen.
+    game.renderer.FollowDrawingTime(perSecond > 0 ? perSecond : refreshRate);
+}
 
 bool GamePictures::WaitForNext() {
     Clock& clock = *game.platform.clock;
@@ -34,6 +38,7 @@ void GamePictures::Draw(bool again) {
     const uint32_t end = clock.Ticks();
     pacing.Drawn(clock);
     game.statistics.pictures.Count(end);
+    game.statistics.renderScale = game.renderer.ShownRenderScale();
     const uint32_t took = end - start;
     if (took > 2 * refreshMs)
         AppendSlowLog("Slow picture: " + std::to_string(took) + " ms, the screen refreshes every " +

@@ -10,7 +10,7 @@ void GameStageWorld::PlayEffect(int id) { game.sound.PlayEffect(id); }
 // The song starts over only when its file differs from the one playing, so bonus stages in a
 // row keep theirs running.
 void GameStageWorld::PlayStageSong(const char* song) { game.sound.ChangeSong(song); }
-void GameStageWorld::WindDownMusic() { game.sound.StartWindDown(); }
+void GameStageWorld::WindDownMusic() { game.sound.HoldMusic(MusicHold::RunEnd); }
 void GameStageWorld::LoadStageColours(int stage) {
     LoadStageColors(game.colourState, game.renderer, game.world, stage, game.run.runActive);
 }

@@ -3,6 +3,7 @@
 #include "audio/SoundSystem.h"
 #include <algorithm>
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "common/Random.h"
 
 namespace {
@@ -59,7 +60,7 @@ float SoundSystem::GainOf(int volume) {
 void SoundSystem::StartSound() {
     channel = -1;
     baseFrequency = frequency = frequencyStep = 0;
-    stopping = false;
+    holds = 0;
     ready = device && device->Init(kMixRate, kChannels, 0);
     // Said once here: a line per effect request would bury the rest of the log.
     if (!ready) WriteLog("No sound device: the game runs silent");
@@ -81,7 +82,7 @@ void SoundSystem::LoadEffect(const std::string& fileName, int id) {
     if (SoundSample* sample = device->LoadSample(kFreeSlot, kEffectFolder + fileName))
         variants.push_back(sample);
     else if (ready)
-        WriteLog(kEffectFolder + fileName + " is missing or damaged: that sound is left out");
+        ReportProblem(kEffectFolder + fileName + " is missing, damaged or not a file of data: that sound is left out");
 }
 
 // The variant is drawn even where nothing can be heard (no sound device, the effect's files
@@ -118,16 +119,15 @@ bool SoundSystem::PlaySong(const std::string& songName) {
         channel = -1;
     }
     if (ready) stream = device->OpenStream(kMusicFolder + fileName, kLoopNormal);
-    if (ready && !stream) WriteLog(kMusicFolder + fileName + " is missing or damaged: no music plays");
+    if (ready && !stream)
+        ReportProblem(kMusicFolder + fileName + " is missing, damaged or not a file of data: no music plays");
     return true;
 }
 
 void SoundSystem::StartSong() {
     if (!stream || musicVolume == 0) return;
     channel = device->PlayStream(kFreeSlot, stream);
-    // A new song plays at full speed, even when the last one was left wound down (a run
-    // quit from the pause menu).
-    stopping = false;
+    holds &= ~static_cast<unsigned>(MusicHold::RunEnd);
     baseFrequency = frequency = device->GetFrequency(channel);
     frequencyStep = baseFrequency / kWindSteps;
 }
@@ -140,23 +140,19 @@ bool SoundSystem::MusicControllable() const {
     return stream && musicVolume != 0 && channel != -1;
 }
 
-void SoundSystem::ToggleMusic() {
-    if (MusicControllable()) stopping = !device->GetPaused(channel);
-}
-
 void SoundSystem::RestartMusic() {
     if (!MusicControllable()) return;
     device->SetStreamPosition(stream, 0);
     frequency = baseFrequency;
     device->SetFrequency(channel, frequency);
     device->SetPaused(channel, false);
-    stopping = false;
+    holds &= ~static_cast<unsigned>(MusicHold::RunEnd);
 }
 
 void SoundSystem::UpdateMusic() {
     // Without a song there is no channel of ours to steer.
     if (!MusicControllable()) return;
-    if (stopping) {
+    if (Stopping()) {
         if (frequency <= kRestFrequency) return;
         frequency -= frequencyStep;
         if (frequency <= kRestFrequency) {
@@ -172,13 +168,9 @@ void SoundSystem::UpdateMusic() {
     device->SetFrequency(channel, frequency);
 }
 
-void SoundSystem::StartWindDown() {
-    if (!stopping) ToggleMusic();
-}
+void SoundSystem::HoldMusic(MusicHold why) { holds |= static_cast<unsigned>(why); }
 
-void SoundSystem::StartWindUp() {
-    if (stopping) ToggleMusic();
-}
+void SoundSystem::ReleaseMusic(MusicHold why) { holds &= ~static_cast<unsigned>(why); }
 
 void SoundSystem::Close() {
     if (device) device->Close();

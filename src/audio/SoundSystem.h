@@ -1,7 +1,9 @@
 // The game's one sound system: effects asked for by id (one of several recorded variants is
 // picked at random) and one looping song at a time, chosen by name through the playlist.
 // Music and effects each have a volume from 0 to 10; music at 0 is off. Instead of fading,
-// music winds down like a turntable.
+// music winds down like a turntable, and it does so while anything holds it: the pause menu,
+// the window being away, the end of a run. Each holder lets go of its own hold only, so the
+// order in which they come and go never leaves the song silent in play or playing in a menu.
 #pragma once
 #include <map>
 #include <string>
@@ -35,6 +37,9 @@ constexpr int Thunder = 23;
 constexpr int Escape = 24;
 }  // namespace SoundEffect
 
+// Who holds the song wound down.
+enum class MusicHold : unsigned { Pause = 1, Focus = 2, RunEnd = 4 };
+
 class SoundSystem {
 public:
     // Reads SNDConfig and the MusicPlaylist section; touches no device yet. A null device
@@ -56,19 +61,19 @@ public:
     // Opens the named song but does not start it. False when music is off or the song is the
     // one already selected (by file name), which then plays on undisturbed.
     bool PlaySong(const std::string& songName);
+    // A new song starts at full speed: the end of the last run no longer holds it, but the
+    // pause menu or an absent window still do.
     void StartSong();
     // The usual pair: start the song only when PlaySong picked a new one.
     void ChangeSong(const std::string& songName);
-    // A playing song starts to wind down; one at rest starts to wind up.
-    void ToggleMusic();
-    // Straight back to playing from the beginning at full speed.
+    // Straight back to playing from the beginning at full speed, as StartSong does.
     void RestartMusic();
     // Once per game update: one step of a wind-down or wind-up.
     void UpdateMusic();
-    // Winds the song down unless it is already on its way down (pause, defeat, lost window).
-    void StartWindDown();
-    // Winds a song that was wound down back up (window restored).
-    void StartWindUp();
+    // The song winds down while any hold is on, and back up once the last is let go.
+    void HoldMusic(MusicHold why);
+    void ReleaseMusic(MusicHold why);
+    bool Stopping() const { return holds != 0; }
     // Stops everything and releases the device's samples and streams.
     void Close();
 
@@ -96,7 +101,8 @@ public:
     int baseFrequency = 0;
     int frequency = 0;
     int frequencyStep = 0;
-    bool stopping = false;
+    // MusicHold bits.
+    unsigned holds = 0;
     ConfigFile playlist;
     std::string currentFile;
     std::map<int, std::vector<SoundSample*>> samples;

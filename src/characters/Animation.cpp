@@ -3,17 +3,14 @@
 #include "characters/Animation.h"
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
+#include <utility>
 #include "characters/DataLines.h"
 #include "characters/Model.h"
 #include "core/Log.h"
+#include "core/Problems.h"
+#include "platform/RegularFile.h"
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 const char* const kFileNames[AnimationCount] = {
     "models//playeridle.vxa", "models//playerwalk.vxa", "models//playerpunchleft.vxa",
     "models//playerpunchright.vxa", "models//playerlowkick.vxa", "models//playerbackhandleft.vxa",
@@ -64,9 +61,10 @@ bool ReadKeys(DataLineReader& reader, std::vector<Keyframe>& keys, bool& cutShor
 }  // namespace
 
 bool LoadAnimation(Animation& animation, const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
-    if (!file) return false;
-    DataLineReader reader(file.get());
+    std::string text, refused;
+    const FileRead read = ReadRegularFile(path, FileLimit::kModel, text, refused);
+    if (read != FileRead::Read) return false;
+    DataLineReader reader(std::move(text));
     std::vector<Keyframe> keys;
     bool cutShort = false;
     if (!ReadKeys(reader, keys, cutShort)) return false;
@@ -136,7 +134,8 @@ int AnimationTable::Load() {
     int loaded = 0;
     for (int number : order) {
         if (!LoadAnimation(animations[number], kFileNames[number])) {
-            WriteLog(std::string(kFileNames[number]) + " is missing or damaged: it and the animations after it stay empty");
+            ReportProblem(std::string(kFileNames[number]) +
+                          " is missing, damaged or not a file of data: it and the animations after it stay empty");
             break;
         }
         ++loaded;

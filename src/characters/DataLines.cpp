@@ -19,7 +19,7 @@ DataLineReader::Status DataLineReader::ReadDataLine(std::string& line) {
         line.clear();
         int c;
         bool sawAny = false;
-        while ((c = std::fgetc(file)) != EOF && c != '\n') {
+        while ((c = at < text.size() ? static_cast<unsigned char>(text[at++]) : EOF) != EOF && c != '\n') {
             sawAny = true;
             line.push_back(static_cast<char>(c));
         }

@@ -4,14 +4,15 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <utility>
 #include "common/Vec3.h"
 
 class DataLineReader {
 public:
     enum Status { Ok, EndOfFile, LineTooLong };
 
-    // Reads from an open file it does not own.
-    explicit DataLineReader(std::FILE* file) : file(file) {}
+    // Reads the text of a whole file.
+    explicit DataLineReader(std::string text) : text(std::move(text)) {}
 
     // Next line that is neither empty nor starts with '#'; the line end is not part of it.
     // A line of 256 characters or more stops the reader with LineTooLong.
@@ -33,7 +34,8 @@ private:
     // A value line just read: notes it when it starts with no number.
     void CheckNumber(const std::string& line);
 
-    std::FILE* file;
+    std::string text;
+    size_t at = 0;
     Status status = Ok;
     int lineNumber = 0;
     int firstWithoutNumber = 0;

@@ -2,17 +2,14 @@
 // link blocks of every box and every sphere slot, read with the shared data-line rules;
 // and the release that also restarts the model's animation.
 #include "characters/Model.h"
-#include <cstdio>
-#include <memory>
+#include <utility>
 #include "characters/DataLines.h"
 #include "core/Log.h"
+#include "core/Problems.h"
+#include "platform/RegularFile.h"
 #include "physics/CharacterBodies.h"
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 bool ReadSlots(DataLineReader& reader, int shape, std::vector<BodySlot>& slots) {
     int count = 0;
     if (!reader.ReadInt(count)) return false;
@@ -71,12 +68,19 @@ void ReleaseModel(World& world, Model& model) {
     model.currentKey = -1;
 }
 
-bool LoadModel(Model& model, const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
-    if (!file) return false;
-    DataLineReader reader(file.get());
+bool LoadModel(Model& model, const std::string& path, std::string* problem) {
+    std::string text, refused;
+    const FileRead read = ReadRegularFile(path, FileLimit::kModel, text, refused);
+    if (read != FileRead::Read) {
+        if (problem) *problem = read == FileRead::Missing ? path + " is missing" : refused;
+        return false;
+    }
+    DataLineReader reader(std::move(text));
     Model loaded;
-    if (!ReadModel(reader, loaded)) return false;
+    if (!ReadModel(reader, loaded)) {
+        if (problem) *problem = path + " is damaged: it ends before its counts are met, or has an over-long line";
+        return false;
+    }
     if (reader.FirstLineWithoutNumber() != 0)
         WriteLog(path + ":" + std::to_string(reader.FirstLineWithoutNumber()) +
                  " holds no number where the model needs one: it and any like it read as 0, so the model may be "
@@ -85,20 +89,23 @@ bool LoadModel(Model& model, const std::string& path) {
     return true;
 }
 
+const char* const kPlayerModelFile = "models//playermodel.vxm";
+
 int ModelTable::Load() {
     struct Entry {
         ModelKind kind;
         const char* path;
     };
     static const Entry order[] = {
-        {PlayerModel, "models//playermodel.vxm"}, {ThugModel, "models//thugmodel.vxm"},
+        {PlayerModel, kPlayerModelFile}, {ThugModel, "models//thugmodel.vxm"},
         {FodderModel, "models//foddermodel.vxm"}, {NinjaModel, "models//ninjamodel.vxm"},
         {WildmanModel, "models//wildmanmodel.vxm"},
     };
     int loaded = 0;
     for (const Entry& entry : order) {
-        if (!LoadModel(models[entry.kind], entry.path)) {
-            WriteLog(std::string(entry.path) + " is missing or damaged: it and the models after it stay empty");
+        std::string problem;
+        if (!LoadModel(models[entry.kind], entry.path, &problem)) {
+            ReportProblem(problem + ": it and the models after it stay empty");
             break;
         }
         ++loaded;

@@ -17,10 +17,14 @@ struct Model : Skeleton {
 // Lets the skeleton's bodies go loose into the pile and starts the animation clock over.
 void ReleaseModel(World& world, Model& model);
 
-// Reads a model file. False when the file cannot be opened or is damaged (it ends before
-// the data its counts announce, or has a line of 256 characters or more); the model is
-// then left unchanged. Joint numbers and link targets are kept as read and checked on use.
-bool LoadModel(Model& model, const std::string& path);
+// Reads a model file. False, with problem (when given) naming the file and saying why, when
+// the file is missing, not a regular file or too large, or damaged (it ends before the data
+// its counts announce, or has a line of 256 characters or more); the model is then left
+// unchanged. Joint numbers and link targets are kept as read and checked on use.
+bool LoadModel(Model& model, const std::string& path, std::string* problem = nullptr);
+
+// The player's model: without it there is nothing to control.
+extern const char* const kPlayerModelFile;
 
 enum ModelKind { PlayerModel, FodderModel, ThugModel, NinjaModel, WildmanModel, ModelKindCount };
 

@@ -2,6 +2,7 @@
 // grabbing and throwing, the dance routine and the scripted poses.
 #include "characters/PlayerController.h"
 #include <cmath>
+#include <iterator>
 #include "core/DebugOverlay.h"
 #include "core/Log.h"
 #include "characters/CharacterActions.h"
@@ -76,6 +77,7 @@ void PlayerController::Update(Character& player) {
     for (int& t : tapTimer)
         if (t != TapHeld) t = t > 1 ? t - 1 : 0;
     player.cast->playerWalked = false;
+    KeepSteadyView(player);
     CountVariety(player);
     switch (state) {
     case Standing: Stand(player); break;
@@ -102,6 +104,15 @@ void PlayerController::CountVariety(Character& player) {
         if (!recentHits.empty()) recentHits.erase(recentHits.begin());
         recentHitsTimer = HitMemoryFrames;
     }
+}
+
+void PlayerController::KeepSteadyView(Character& player) {
+    const PlayerKeys keys(player);
+    unsigned held = 0;
+    for (unsigned i = 0; i < std::size(kDirections); ++i)
+        if (keys.Down(kDirections[i].action)) held |= 1u << i;
+    if (held & ~heldDirections) steadyView = CameraView(player);
+    heldDirections = held;
 }
 
 void PlayerController::ActionKeys(Character& player) {
@@ -157,7 +168,7 @@ bool PlayerController::WalkStep(Character& player) {
     if (hooks.playerMoving) hooks.playerMoving();
     const float length = std::sqrt(ix * ix + iz * iz);
     float rx, rz;
-    TurnByCamera(ix / length, iz / length, CameraView(player), rx, rz);
+    TurnByCamera(ix / length, iz / length, steadyView, rx, rz);
     MoveCharacter(player, rx * speed, 0.0f, rz * speed);
     player.cast->playerWalked = true;
     player.targetFacing = HeadingOf(rx, rz);

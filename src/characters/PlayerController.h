@@ -26,6 +26,7 @@ public:
     void TakeHit(Character& player) override {
         StartStanding(player);
         recentHits.clear();
+        heldDirections = 0;
     }
     // Remembers the current move as one that landed, for the variety bonus.
     void RecordHit() { recentHits.push_back(move); }
@@ -40,6 +41,11 @@ public:
     std::vector<int> recentHits;
     int recentHitsTimer = 35;
     int danceStep = 0;
+    // The camera's view when the held direction keys last gained one: a walk goes on the way
+    // its keys meant when they were pressed, however the camera swings meanwhile, and the
+    // next press takes the camera's new heading. One bit per direction key held.
+    Vec3 steadyView{0.0f, 0.0f, 1.0f};
+    unsigned heldDirections = 0;
 
 private:
     void Stand(Character& player);
@@ -52,6 +58,7 @@ private:
     void Script(Character& player);
 
     void CountVariety(Character& player);
+    void KeepSteadyView(Character& player);
     bool WalkStep(Character& player);
     void StartWalking(Character& player);
     void StartDash(Character& player);

@@ -3,25 +3,23 @@
 // next line.
 #include "core/ConfigFile.h"
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
-#include <system_error>
 #include <vector>
 #include "core/Log.h"
-#include "core/Messages.h"
+#include "core/Problems.h"
 #include "core/ShippedSettings.h"
 #include "core/UserPaths.h"
+#include "platform/RegularFile.h"
 
 namespace {
 constexpr size_t kLongestLine = 79;
+// The key and pad bindings: the game binds every action by default, and a section names only
+// the bindings it changes.
+const std::set<std::string> kSectionsWithOwnDefaults = {"INPConfig"};
 // A file of random bytes has a problem on nearly every line; past this many the rest of a
 // file's problems are summed up in one line.
 constexpr size_t kProblemsShownPerFile = 5;
-// With zeros for its constants the world has no gravity and no room for a player, so this
-// section falls back on its shipped values key by key.
-const std::set<std::string> kSectionsFilledFromShipped = {"PHYConfig"};
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -80,14 +78,6 @@ size_t DecimalPrefixLength(const char* text) {
 // value without any leading number is no number at all.
 bool StartsWithNumber(const std::string& value) { return DecimalPrefixLength(value.c_str()) > 0; }
 
-// Text from a damaged file, made safe to print: no control bytes reach the terminal.
-std::string Printable(const std::string& text) {
-    constexpr size_t kLongestShown = 40;
-    std::string shown;
-    for (char c : text.substr(0, kLongestShown)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-    return text.size() > kLongestShown ? shown + "..." : shown;
-}
-
 struct Problem {
     std::string place;  // "file:line", or the file alone
     std::string text;
@@ -104,7 +94,8 @@ struct LayerReader {
     std::map<std::string, std::string>& entries;
     std::vector<Problem>& problems;
 
-    void Read(std::istream& in, const std::string& path, bool shippedFile) {
+    void Read(const std::string& text, const std::string& path, bool shippedFile) {
+        std::istringstream in(text);
         std::string raw;
         bool tooLong = false;
         for (int number = 1; ReadLine(in, raw, tooLong); ++number) {
@@ -141,57 +132,22 @@ struct LayerReader {
     }
 };
 
-// Says each problem once per run, on standard error and in the log: a section is loaded
-// again at every stage. Sections read before the log opens (the game reads some while it is
-// being built) have their problems written to the log at the first load once it is open.
-class ProblemTeller {
-public:
-    // Called at every load: starts afresh after the log was closed (a run ended), and logs
-    // what waited for the log.
-    void Sync() {
-        if (closings != LogClosings()) {
-            told.clear();
-            unlogged.clear();
-            closings = LogClosings();
-        }
-        if (!LogIsOpen()) return;
-        for (const std::string& line : unlogged) WriteLog(line);
-        unlogged.clear();
-    }
-    void Say(const std::string& text) {
-        if (!told.insert(text).second) return;
-        TellError(text);
-        if (LogIsOpen())
-            WriteLog(text);
-        else
-            unlogged.push_back(text);
-    }
-
-private:
-    std::set<std::string> told;
-    std::vector<std::string> unlogged;
-    int closings = 0;
-};
-ProblemTeller teller;
-
 // What the game does about a damaged line, once the whole section is read.
 std::string Instead(const Problem& problem, const std::map<std::string, std::string>& entries) {
     if (problem.key.empty()) return "the line is ignored";
-    if (!entries.count(problem.key)) return problem.key + " reads as 0";
     return "the game uses " + problem.key + " = " + Printable(entries.at(problem.key));
 }
 
 void Report(const std::vector<Problem>& problems, const std::map<std::string, std::string>& entries) {
-    teller.Sync();
     std::map<std::string, size_t> perFile;
     for (const Problem& problem : problems) {
         const std::string file = problem.wholeFile ? problem.place : problem.place.substr(0, problem.place.rfind(':'));
         if (++perFile[file] > kProblemsShownPerFile) continue;
-        teller.Say(problem.place + ": " + problem.text + (problem.wholeFile ? "" : "; " + Instead(problem, entries)));
+        ReportProblem(problem.wholeFile ? problem.text : problem.place + ": " + problem.text + "; " + Instead(problem, entries));
     }
     for (const auto& [file, count] : perFile)
         if (count > kProblemsShownPerFile)
-            teller.Say(file + ": " + std::to_string(count - kProblemsShownPerFile) + " more damaged lines are ignored as well");
+            ReportProblem(file + ": " + std::to_string(count - kProblemsShownPerFile) + " more damaged lines are ignored as well");
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -223,49 +179,53 @@ bool ConfigFile::Load(const std::string& sectionName) {
     const auto layer = overrides.find(sectionName);
     if (layer != overrides.end()) entries.insert(layer->second.begin(), layer->second.end());
     const std::string playerCopy = UserConfigFile(sectionName + ".dat");
-    std::error_code error;
-    if (!playerCopy.empty() && std::filesystem::exists(playerCopy, error)) {
-        std::ifstream in(playerCopy, std::ios::binary);
-        if (in && !std::filesystem::is_directory(playerCopy, error))
-            reader.Read(in, playerCopy, false);
-        else
-            problems.push_back({playerCopy, "the file cannot be read; the game uses the shipped settings instead", "", true});
+    std::string text, refused;
+    if (!playerCopy.empty()) {
+        const FileRead read = ReadRegularFile(playerCopy, FileLimit::kSettings, text, refused);
+        if (read == FileRead::Read) reader.Read(text, playerCopy, false);
+        if (read == FileRead::Refused)
+            problems.push_back({playerCopy, refused + "; the game uses the shipped settings instead", "", true});
     }
     const std::string shipped = "Data/" + sectionName + ".dat";
-    std::ifstream in(shipped, std::ios::binary);
-    const bool found = in && !std::filesystem::is_directory(shipped, error);
-    if (found) reader.Read(in, shipped, true);
+    const FileRead read = ReadRegularFile(shipped, FileLimit::kSettings, text, refused);
+    const bool found = read == FileRead::Read;
+    if (found) reader.Read(text, shipped, true);
 
-    const bool fill = kSectionsFilledFromShipped.count(sectionName) != 0;
+    // A zero is no stand-in for a missing setting: it opens a 0x0 window, leaves a colour
+    // scheme unnamed, a fade that never moves, a world without gravity. So every setting the
+    // game ships falls back on its shipped value, key by key; only the bindings have defaults
+    // of their own in the game, which a key the section does not name keeps.
+    const bool ownDefaults = kSectionsWithOwnDefaults.count(sectionName) != 0;
     std::vector<std::string> lacking;
     if (reference)
         for (const auto& [key, value] : *reference)
             if (!entries.count(key)) lacking.push_back(key);
-    if (fill)
+    if (!ownDefaults)
         for (const std::string& key : lacking) entries.emplace(key, reference->at(key));
     Report(problems, entries);
 
-    const std::string instead = fill ? "takes its shipped value" : "reads as 0";
+    const std::string instead = ownDefaults ? "the game's own default" : reference ? "its shipped value" : "0";
     if (!found)
-        WriteLog(shipped + " is missing: every setting of " + sectionName + " not given elsewhere " + instead);
+        ReportProblem((read == FileRead::Missing ? shipped + " is missing" : refused) + ": every setting of " +
+                      sectionName + " not given elsewhere takes " + instead);
     else if (!lacking.empty())
-        WriteLog(shipped + " lacks " + Joined(lacking) + ": " + (lacking.size() == 1 ? "it " : "each ") + instead);
+        ReportProblem(shipped + " lacks " + Joined(lacking) + ": " + (lacking.size() == 1 ? "it takes " : "each takes ") +
+                      instead);
     return found;
 }
 
 bool ConfigFile::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    std::string text, refused;
+    if (ReadRegularFile(path, FileLimit::kSettings, text, refused) != FileRead::Read) return false;
     std::vector<Problem> unchecked;
-    LayerReader{path, nullptr, entries, unchecked}.Read(in, path, false);
+    LayerReader{path, nullptr, entries, unchecked}.Read(text, path, false);
     return true;
 }
 
 std::map<std::string, std::string> ConfigFile::ParseText(const std::string& text) {
-    std::istringstream in(text);
     std::map<std::string, std::string> parsed;
     std::vector<Problem> unchecked;
-    LayerReader{"", nullptr, parsed, unchecked}.Read(in, "", false);
+    LayerReader{"", nullptr, parsed, unchecked}.Read(text, "", false);
     return parsed;
 }
 

@@ -2,7 +2,7 @@
 // lines, first value of a repeated key wins. Lookups convert on demand and never fail:
 // a missing key reads as empty text, 0 or 0.0. A section the game ships is checked against
 // its built-in copy: damage is reported (log and standard error) with its file and line, and
-// the shipped value stands in for a damaged one.
+// the shipped value stands in for a damaged or missing one.
 #pragma once
 #include <iosfwd>
 #include <map>

@@ -10,6 +10,10 @@ namespace {
 const char* const kButtonNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
                                     "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "misc1"};
 const char* const kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+// The same buttons as the screen shows them.
+const char* const kButtonLabels[] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "the left stick's click",
+                                     "the right stick's click", "Left Shoulder", "Right Shoulder", "d-pad up",
+                                     "d-pad down", "d-pad left", "d-pad right", "Misc"};
 
 template <size_t N>
 int IndexOfName(const char* const (&names)[N], const std::string& name) {
@@ -44,6 +48,16 @@ int16_t Axis(const JoystickState& read, int axis) {
 
 bool Button(const JoystickState& read, int button) {
     return button >= 0 && button < JoystickState::kButtons && read.buttons[button];
+}
+
+// Whether any key is down in `now` that was up in `before`; `before` then takes `now`.
+bool NewlyDown(const uint8_t now[256], uint8_t before[256]) {
+    bool pressed = false;
+    for (int i = 0; i < 256; ++i) {
+        if (now[i] && !before[i]) pressed = true;
+        before[i] = now[i];
+    }
+    return pressed;
 }
 }  // namespace
 
@@ -109,6 +123,7 @@ void GamepadKeyboard::RebindActionKeys(const uint8_t* actionKeys, int count) {
 
 bool GamepadKeyboard::ReadState(uint8_t state[256]) {
     if (!keys.ReadState(state)) return false;
+    const bool keyPressed = NewlyDown(state, lastKeys);
     JoystickState read;
     pad.Read(read);
     const std::string name = !read.connected ? "" : read.name.empty() ? "(unnamed)" : read.name;
@@ -116,6 +131,36 @@ bool GamepadKeyboard::ReadState(uint8_t state[256]) {
         WriteLog(name.empty() ? "Gamepad disconnected" : "Gamepad connected: " + name);
         padName = name;
     }
-    if (read.connected) AddPadKeys(read, state);
+    uint8_t padKeys[256] = {};
+    if (read.connected) AddPadKeys(read, padKeys);
+    const bool padPressed = NewlyDown(padKeys, lastPad);
+    if (keyPressed || !read.connected)
+        padPressedLast = false;
+    else if (padPressed)
+        padPressedLast = true;
+    padHasLayout = read.controller;
+    for (int i = 0; i < 256; ++i)
+        if (padKeys[i]) state[i] = padKeys[i];
     return true;
+}
+
+std::string GamepadKeyboard::PadControlOf(int action) const {
+    if (!padPressedLast) return {};
+    const PadControls& c = padHasLayout ? bindings.controller : bindings.joystick;
+    auto button = [&](int index) -> std::string {
+        if (index < 0) return {};
+        if (!padHasLayout) return "button " + std::to_string(index);
+        return index < static_cast<int>(std::size(kButtonLabels)) ? kButtonLabels[index] : std::string();
+    };
+    switch (action) {
+    case ActionMoveLeft: case ActionMoveRight: case ActionMoveUp: case ActionMoveDown:
+        return c.moveX >= 0 || c.moveY >= 0 ? "the left stick" : "the d-pad";
+    case ActionCameraLeft: case ActionCameraRight: case ActionCameraUp: case ActionCameraDown:
+        return c.cameraX >= 0 || c.cameraY >= 0 ? "the right stick" : std::string();
+    case ActionAttack: return button(c.attack);
+    case ActionGrab1: return button(c.grab1);
+    case ActionGrab2: return button(c.grab2);
+    case ActionExit: return button(c.start);
+    default: return {};
+    }
 }

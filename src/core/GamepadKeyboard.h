@@ -50,6 +50,7 @@ public:
     std::string TakeText() override { return keys.TakeText(); }
     // The pad's name while one is connected, else empty.
     const std::string& PadName() const { return padName; }
+    std::string PadControlOf(int action) const override;
 
 private:
     void AddPadKeys(const JoystickState& read, uint8_t state[256]) const;
@@ -58,4 +59,9 @@ private:
     Joystick& pad;
     GamepadBindings bindings;
     std::string padName;
+    // Last read's keys from each source, to tell which one was pressed last.
+    uint8_t lastKeys[256] = {};
+    uint8_t lastPad[256] = {};
+    bool padPressedLast = false;
+    bool padHasLayout = false;
 };

@@ -72,6 +72,7 @@ void Input::Poll() {
     typed = keyboard ? keyboard->TakeText() : std::string();
 }
 
+std::string Input::PadControlOf(int action) const { return keyboard ? keyboard->PadControlOf(action) : std::string(); }
 bool Input::TypesText() const { return keyboard && keyboard->TypesText(); }
 
 void Input::Shutdown() {

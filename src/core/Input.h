@@ -39,6 +39,8 @@ public:
         return actionKeys[action] != 0 && KeyPressed(actionKeys[action]);
     }
 
+    // The pad's control for an action while the pad is what the player last pressed, else empty.
+    std::string PadControlOf(int action) const;
     // True when the keyboard delivers text; TypedText is then what was typed before this
     // poll, in UTF-8. A replay's keyboard delivers none: names are then typed by key.
     bool TypesText() const;

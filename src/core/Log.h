@@ -6,9 +6,11 @@
 #pragma once
 #include <string>
 
-// Keeps the previous log as log.1.txt, starts a new log.txt and writes the build stamp line.
+// Keeps the previous log as log.1.txt, starts a new log.txt and writes its first line: the
+// build stamp, then the local date and time the log was opened.
 void OpenLog();
-// Appends one line; does nothing while the log is closed or failed.
+// Appends one line. While no log is open the line waits (up to a few hundred of them) and
+// is written when the log next opens; CloseLog drops what is still waiting.
 void WriteLog(const std::string& text);
 void CloseLog();
 bool LogIsOpen();
@@ -16,6 +18,9 @@ bool LogIsOpen();
 int LogClosings();
 // The build stamp: the build date, five blanks, the build time.
 std::string BuildStamp();
+// The first line of a log opened at `when` (seconds since the epoch):
+// "<build stamp>     run of yyyy-mm-dd hh:mm:ss".
+std::string LogHeading(long long when);
 
 // One line of the slow log, which OpenLog starts afresh for each run. A run on a busy machine
 // could be slow for every picture: past kSlowLinesPerRun lines the rest are only counted, and

@@ -2,10 +2,12 @@
 // everything else is kept in place, and the keys that differ from the shipped values go at
 // the end.
 #include "core/SettingsOverrides.h"
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include "core/AtomicFile.h"
 #include "core/UserPaths.h"
+#include "platform/RegularFile.h"
 
 namespace {
 std::string KeyOfLine(const std::string& line) {
@@ -32,10 +34,11 @@ bool SaveSettingsOverrides(const std::string& sectionName,
         error = "there is no settings folder to keep " + sectionName + " in";
         return false;
     }
-    std::string kept;
+    std::string kept, text;
     bool keepsText = false;
+    if (ReadRegularFile(path, FileLimit::kSettings, text, error) == FileRead::Refused) return false;
     {
-        std::ifstream old(path);
+        std::istringstream old(text);
         std::string line;
         while (std::getline(old, line)) {
             const std::string key = KeyOfLine(line);
@@ -50,7 +53,7 @@ bool SaveSettingsOverrides(const std::string& sectionName,
         keepsText = true;
     }
     if (!keepsText) {
-        if (std::remove(path.c_str()) == 0 || !std::ifstream(path)) return true;
+        if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
         error = "cannot remove " + path;
         return false;
     }

@@ -118,10 +118,10 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case PauseMenu:
         textAlpha = 0.0f;
         upperText = "Paused";
-        lowerText = "Press 'Q' To Quit, 'O' For Options";
+        lowerText = FillIn("Press %s To Resume, 'Q' To Quit, 'O' For Options", {menuHint.words.pause});
         break;
     case Options:
-        options.Open(game.sound, game.host, game.input, !watching);
+        options.Open(game.sound, game.host, game.input, !watching, game.renderer);
         break;
     case Replays:
         replays.Open(game.host.ListReplays());
@@ -134,6 +134,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case HighScores:
         fadeB = 0.0f;
         blinkCounter = 0.0f;
+        saveFailure.clear();
         dancerGone = false;
         if (nameEntry) {
             if (editTarget >= 0) highScores.entries[editTarget].name.clear();
@@ -153,6 +154,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
 
 void FrontEnd::Update(const FrontEndContext& game) {
     ++frameCount;
+    menuHint.words = playHint.words = ControlWordsFor(game.input);
     switch (state) {
     case Logo1:
     case Logo2: UpdateLogo(game); break;
@@ -242,6 +244,11 @@ void FrontEnd::UpdateMainMenu(const FrontEndContext& game) {
 void FrontEnd::MenuActive(const FrontEndContext& game) {
     const Input& input = game.input;
     game.run.challengePenalty = 0;
+    if (quitQuestion.asked) {
+        if (quitQuestion.Update(input) == QuitQuestion::Yes) EnterState(game, Quitting);
+        game.world.BoxRain(rainCountdown);
+        return;
+    }
     if (!moving && ConfirmPressed(game.input)) {
         ActOnSelected(game);
         if (state != MainMenu || step != 2) return;
@@ -267,7 +274,7 @@ void FrontEnd::MenuActive(const FrontEndContext& game) {
         }
         if (input.ActionPressed(ActionExit) || input.KeyPressed(Key::Q)) {
             if (SelectedEntry() == kMenuQuit) {
-                EnterState(game, Quitting);
+                quitQuestion.Ask();
                 return;
             }
             selected = IndexOf(kMenuQuit);
@@ -309,7 +316,7 @@ void FrontEnd::ActOnSelected(const FrontEndContext& game) {
     } else if (entry == kMenuCredits) {
         EnterState(game, Credits);
     } else if (entry == kMenuQuit) {
-        EnterState(game, Quitting);
+        quitQuestion.Ask();
     }
     // The view grows to the full screen from wherever the last screen left its fade.
     if (state == MainMenu && step == 6) fadeA = 1.0f;
@@ -372,7 +379,7 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
             step = 3;
-            game.sound.ToggleMusic();
+            game.sound.ReleaseMusic(MusicHold::Pause);
         }
         break;
     case 3:
@@ -395,7 +402,7 @@ void FrontEnd::UpdatePauseMenu(const FrontEndContext& game) {
             DecorateTitle(game);
             // The pause wound the song down; the title does not start silent.
             game.sound.ChangeSong("TitleSong");
-            game.sound.StartWindUp();
+            game.sound.ReleaseMusic(MusicHold::Pause);
             EndOfRun(game);
         }
         break;
@@ -614,13 +621,23 @@ void FrontEnd::UpdateHighScores(const FrontEndContext& game) {
     UpdateCast(game.cast);
 }
 
+bool FrontEnd::SaveFailureShown() {
+    if (!saveFailure.empty()) return true;
+    // Said on the screen the player is looking at, which stays until the next press; that
+    // press tries the save again, and leaves whatever comes of it. The table in memory is
+    // kept, so a later save can still keep it.
+    saveFailure = "Your score could not be saved: " + highScores.SaveCause();
+    nameEntry = false;
+    return false;
+}
+
 void FrontEnd::LeaveHighScores() {
     if (nameEntry && editTarget >= 0) {
         HighScoreEntry& entry = highScores.entries[editTarget];
         entry.name = ConfirmedName(entry.name);
     }
     // A replay playing back leaves the player's own table alone.
-    if (!watching) highScores.Save();
+    if (!watching && !highScores.Save() && !SaveFailureShown()) return;
     if (highScores.HasPlayerEntry()) AddHighScoresEntry();
     editTarget = -1;
     fadeA = 1.0f;
@@ -634,7 +651,7 @@ void FrontEnd::UpdateQuitting(const FrontEndContext& game) {
     case 5:
         if (Fade(textAlpha, -textInterpSpeed)) {
             step = 1;
-            if (!game.sound.stopping) game.sound.StartWindDown();
+            game.sound.HoldMusic(MusicHold::RunEnd);
         }
         break;
     case 1:

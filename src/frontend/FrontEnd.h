@@ -11,6 +11,7 @@
 #include "frontend/HintLine.h"
 #include "frontend/NameEntry.h"
 #include "frontend/OptionsScreen.h"
+#include "frontend/QuitQuestion.h"
 #include "frontend/ReplaysScreen.h"
 #include "render/TextureSlot.h"
 
@@ -100,6 +101,7 @@ public:
     float moveProgress = 0.0f;
     bool cheatAdded = false, continueAdded = false, highScoresAdded = false;
     HintLine menuHint;
+    QuitQuestion quitQuestion;
     // The tutorial hints during play, chosen by the game's update.
     HintLine playHint;
     std::vector<std::string> creditLines;
@@ -110,6 +112,8 @@ public:
     float blinkCounter = 0.0f;
     int rainCountdown = 0;
     HighScoreTable highScores;
+    // Why the table could not be saved, said on the high-score screen; empty when it was.
+    std::string saveFailure;
     // The figure dancing on the high-score and credits screens; null when none.
     Character* dancer = nullptr;
     bool dancerGone = false;
@@ -157,12 +161,15 @@ private:
     void AddDancer(const FrontEndContext& game);
     void RemoveDancer(const FrontEndContext& game);
     void LeaveHighScores();
+    // False the first time a save fails: the failure is then put on the screen instead.
+    bool SaveFailureShown();
 
     void SyncLogo(Renderer& renderer);
     void DrawTitle(Renderer& renderer);
     void DrawPanel(Renderer& renderer);
     void DrawCredits(Renderer& renderer);
     void DrawHighScores(Renderer& renderer);
+    void DrawSaveFailure(Renderer& renderer, int alpha);
     void DrawQuitting(Renderer& renderer);
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "core/Translation.h"
 #include "core/Utf8.h"
 #include "frontend/FrontEnd.h"
@@ -38,6 +39,19 @@ void Rect(Renderer& renderer, float x0, float y0, float x1, float y1, uint32_t a
     renderer.DrawRect2D(x0, y0, x1, y1, argb, 0.5f);
 }
 
+// The menus' 3-D view ends in a straight line above the black band (a third of the way up
+// at full blend); boxes falling through it dissolve into the black instead of being cut flat.
+void FadeViewBottom(Renderer& renderer, float blend) {
+    constexpr int kSteps = 16;
+    constexpr float kDepth = 56.0f;
+    const float bottom = kHeight / 3.0f * blend;
+    for (int i = 0; i < kSteps; ++i) {
+        const float y0 = bottom + kDepth * static_cast<float>(i) / kSteps;
+        const float shade = 1.0f - (static_cast<float>(i) + 0.5f) / kSteps;
+        Rect(renderer, 0.0f, y0, kWidth, y0 + kDepth / kSteps, Black(blend * shade * shade));
+    }
+}
+
 float TextWidth(const Renderer& renderer, const std::string& text, float scale) {
     float width = 0.0f, height = 0.0f;
     renderer.MeasureText(0, text, scale, width, height);
@@ -63,8 +77,9 @@ void FrontEnd::SyncLogo(Renderer& renderer) {
     loadedLogo = logoPath;
     if (logoPath.empty()) return;
     ImageData image;
-    const bool loaded = LoadImageFile(logoPath, image);
-    if (!loaded) WriteLog(logoPath + " is missing or not a usable picture: the logo screen stays black");
+    std::string problem;
+    const bool loaded = LoadImageFile(logoPath, image, &problem);
+    if (!loaded) ReportProblem(problem + ": the logo screen stays black");
     renderer.LoadTexture(logoTexture, loaded ? &image : nullptr);
 }
 
@@ -77,6 +92,9 @@ void FrontEnd::ReloadLogo(Renderer& renderer) {
 void FrontEnd::Draw(Renderer& renderer, int drawLayer) {
     layer = drawLayer;
     SyncLogo(renderer);
+    const bool menuView = state == MainMenu || state == PauseMenu || state == Interstitial || state == Options ||
+                          state == Replays;
+    if (layer == 1 && menuView) FadeViewBottom(renderer, ViewportBlend());
     switch (state) {
     case Logo1:
     case Logo2:
@@ -86,7 +104,10 @@ void FrontEnd::Draw(Renderer& renderer, int drawLayer) {
             renderer.DrawSprite(logoTexture, x, y, 1.0f, Black(textAlpha) | 0xFFFFFFu);
         }
         break;
-    case MainMenu: DrawTitle(renderer); break;
+    case MainMenu:
+        DrawTitle(renderer);
+        if (layer == 1) quitQuestion.Draw(renderer, menuHint.words, Alpha255(textAlpha));
+        break;
     case PauseMenu:
     case Interstitial: DrawPanel(renderer); break;
     case Credits: DrawCredits(renderer); break;
@@ -138,12 +159,13 @@ std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& re
     // The centred entry large; the others small, each once, half of them to its right and
     // the rest to its left (the odd one out of an even count goes right), in menu order
     // outward. They keep a gap between them, closed up and shrunk as far as it takes for
-    // the outermost to stay whole on the screen.
+    // the outermost to stay clear of the screen's edge; the side with less to show spreads
+    // out to reach as far as the other, so the row stands balanced under the title.
     const int count = static_cast<int>(items.size());
     std::vector<CarouselPlace> places(static_cast<size_t>(count));
     if (count == 0) return places;
     // The side entries stay readable in a small window unless the menu is too long to fit.
-    const float small = std::max(0.45f * lowerTextSize, kReadableSideScale), margin = 12.0f;
+    const float small = std::max(0.45f * lowerTextSize, kReadableSideScale), margin = 40.0f;
     const int rightCount = count / 2, leftCount = count - 1 - rightCount;
     auto entry = [&](int step) { return ((centre + step) % count + count) % count; };
     float scale = small, gap = 70.0f;
@@ -157,12 +179,19 @@ std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& re
         scale = std::min(scale, small * (room - gap * static_cast<float>(n)) / widths);
     }
     places[entry(0)] = CarouselPlace{kWidth * 0.5f, lowerTextSize, 255};
+    float reach[2] = {0.0f, 0.0f};  // right, left: how far each side's entries run
     for (int side : {1, -1}) {
         const int n = side > 0 ? rightCount : leftCount;
+        for (int k = 1; k <= n; ++k) reach[side > 0 ? 0 : 1] += gap + TextWidth(renderer, items[entry(side * k)], scale);
+    }
+    for (int side : {1, -1}) {
+        const int n = side > 0 ? rightCount : leftCount;
+        if (n == 0) continue;
+        const float spread = gap + (std::max(reach[0], reach[1]) - reach[side > 0 ? 0 : 1]) / static_cast<float>(n);
         float edge = kWidth * 0.5f + static_cast<float>(side) * TextWidth(renderer, items[entry(0)], lowerTextSize) * 0.5f;
         for (int k = 1; k <= n; ++k) {
             const float w = TextWidth(renderer, items[entry(side * k)], scale);
-            edge += static_cast<float>(side) * gap;
+            edge += static_cast<float>(side) * spread;
             places[entry(side * k)] = CarouselPlace{edge + static_cast<float>(side) * w * 0.5f, scale, 102};
             edge += static_cast<float>(side) * w;
         }
@@ -223,6 +252,12 @@ void FrontEnd::DrawCredits(Renderer& renderer) {
                       kPromptBaseline, 255 - fade, kPromptGrey, kPromptGrey, kPromptGrey);
 }
 
+void FrontEnd::DrawSaveFailure(Renderer& renderer, int alpha) {
+    // Where the prompt was, in the name entry's red, shrunk to fit however long the reason is.
+    const float fit = (kWidth - 40.0f) / std::max(1.0f, TextWidth(renderer, saveFailure, 1.0f));
+    Centred(renderer, saveFailure, std::min(kPromptScale, fit), kWidth * 0.5f, kPromptBaseline, alpha, 255, 90, 90);
+}
+
 void FrontEnd::DrawHighScores(Renderer& renderer) {
     if (layer == 0) return;
     const float dark = step == 1 ? fadeB : fadeB * (1.0f - 0.45f * fadeA);
@@ -237,6 +272,8 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
         Centred(renderer, Tr("New High Score"), 0.5f, kWidth * 0.5f, 70.0f, Alpha255(shown * pulse), 255, 50, 50);
         Centred(renderer, Tr("Enter your name"), 0.5f, kWidth * 0.5f, 40.0f, alpha, kNameEntryRgb[0], kNameEntryRgb[1],
                 kNameEntryRgb[2]);
+    } else if (!saveFailure.empty()) {
+        DrawSaveFailure(renderer, alpha);
     } else {
         Centred(renderer, kExitPrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
                 kPromptGrey);

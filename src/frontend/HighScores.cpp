@@ -1,14 +1,17 @@
 // Filler entries, the line scrambling of "scores.hs", and loading, saving and inserting.
 #include "frontend/HighScores.h"
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include "common/Random.h"
 #include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "core/Utf8.h"
+#include "platform/RegularFile.h"
 
 const char* const kNewHighScoreName = "%NEWHIGHSCORE%";
 
@@ -117,8 +120,10 @@ HighScoreTable::HighScoreTable(const SecondsClock& clock) {
 void HighScoreTable::Load(const std::string& path, const SecondsClock& clock) {
     RandomSequence draws(clock());
     loadedDamaged = false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string bytes, refused;
+    const FileRead read = path.empty() ? FileRead::Missing : ReadRegularFile(path, FileLimit::kText, bytes, refused);
+    if (read != FileRead::Read) {
+        if (read == FileRead::Refused) ReportProblem(refused + ": the game starts from the default table");
         for (HighScoreEntry& entry : entries) entry = FillerEntry(draws);
         Sort();
         TryInsert(2100500, "Slick", false);
@@ -126,25 +131,21 @@ void HighScoreTable::Load(const std::string& path, const SecondsClock& clock) {
         TryInsert(4000000, "Vorpex Master", false);
         return;
     }
+    size_t at = 0;
     for (HighScoreEntry& entry : entries) {
-        // Read up to the line end without keeping more than a line we could have written.
-        std::string line;
-        bool tooLong = false;
-        for (int c = file.get(); c != EOF && c != '\n'; c = file.get()) {
-            if (line.size() < kMaxEncodedLine)
-                line += static_cast<char>(c);
-            else
-                tooLong = true;
-        }
-        if (tooLong || !DecodeEntry(line, entry)) {
+        // A line longer than any we write is rejected without being decoded.
+        const size_t end = std::min(bytes.find('\n', at), bytes.size());
+        const bool tooLong = end - at > kMaxEncodedLine;
+        if (tooLong || !DecodeEntry(bytes.substr(at, end - at), entry)) {
             entry = FillerEntry(draws);
             loadedDamaged = true;
         }
+        at = std::min(end + 1, bytes.size());
     }
     Sort();
     if (loadedDamaged)
-        WriteLog(path + " is damaged: its rejected lines became filler entries; the next save keeps it as " + path +
-                 ".bad");
+        ReportProblem(path + " is damaged: its rejected lines became filler entries; the next save keeps it as " + path +
+                      ".bad");
 }
 
 bool HighScoreTable::Save(const std::string& path, const SecondsClock& clock) {
@@ -156,9 +157,13 @@ bool HighScoreTable::Save(const std::string& path, const SecondsClock& clock) {
         KeepCopy(path, path + ".bad");
         loadedDamaged = false;
     }
-    return ReplaceFileAtomically(path, contents);
+    saveError.clear();
+    saveCause.clear();
+    if (ReplaceFileAtomically(path, contents, &saveError)) return true;
+    saveCause = path.empty() ? "there is no folder for the player's files" : std::strerror(errno);
+    WriteLog("The high scores were not saved: " + saveError);
+    return false;
 }
-
 bool HighScoreTable::TryInsert(int score, const std::string& name, bool playerEntry) {
     HighScoreEntry& lowest = entries.back();
     if (lowest.score >= score) return false;

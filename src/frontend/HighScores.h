@@ -48,9 +48,13 @@ public:
     // Replaces the file atomically: a kill during the save leaves the old table or the new
     // one. A file that loaded damaged is first kept aside as path + ".bad" (a link or a copy;
     // the table itself stays in place until the new one replaces it), so what was left of it
-    // can still be recovered. False when the file could not be written (the old file is then
-    // untouched).
+    // can still be recovered. False, with SaveError saying why (and a log line), when the file
+    // could not be written: the old file is then untouched and the table stays as it is.
     bool Save(const std::string& path = UserDataFile("scores.hs"), const SecondsClock& clock = CalendarSeconds);
+    // Why the last Save failed, in full ("cannot write <file> (No space left on device)") and
+    // in a few words for the screen ("No space left on device"); empty after one that succeeded.
+    const std::string& SaveError() const { return saveError; }
+    const std::string& SaveCause() const { return saveCause; }
     // Replaces the lowest entry when the score beats it; false when it does not.
     bool TryInsert(int score, const std::string& name, bool playerEntry);
     bool HasPlayerEntry() const;
@@ -62,4 +66,5 @@ public:
 
 private:
     bool loadedDamaged = false;
+    std::string saveError, saveCause;
 };

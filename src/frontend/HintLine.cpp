@@ -1,49 +1,66 @@
 // The hint strip's texts, its fades between texts and its endless scroll.
 #include "frontend/HintLine.h"
 #include <algorithm>
+#include <vector>
 #include "render/Hud.h"
 #include "render/Renderer.h"
 
 namespace {
-const std::string kGap(9, ' ');
-const std::string kTexts[kHintTexts] = {
-    "Use the Arrow Keys to walk" + kGap,
-    "Press SpaceBar to Attack" + kGap,
-    "Press Left Control to Grab" + kGap,
-    "Double-Tap in any direction to Dash" + kGap,
-    "Press Left Control while holding an enemy to throw" + kGap,
-    "Press SpaceBar while holding an enemy to spin throw" + kGap,
-    "You can grab two enemies at once" + kGap,
-    "Defeat many enemies quickly for a Chain Bonus" + kGap,
-    kGap,
-    "Get out of the box!" + kGap,
-    "Press 1-9 here to enter any of the bonus stages" + std::string(8, ' '),
-    "Hold P to freeze the game and tap SpaceBar to step it" + kGap,
-    "Throw enemies against the wall to build the pile faster" + kGap,
-    "Begin the game at Stage 2" + kGap,
-    "Begin the game at Stage 3" + kGap,
-    "Begin the game in Challenge Mode at Stage 1" + kGap,
-    "Begin the game in Challenge Mode at Stage 2" + kGap,
-    "Begin the game in Challenge Mode at Stage 3" + kGap,
-    "Start a new game of Vorpex Box" + kGap + "Pile up defeated enemies to get out of the box." + kGap +
-        "Get higher scores by chaining enemies!" + kGap,
-    "Start a new game of Vorpex Box in Challenge Mode" + kGap + "Vorpex Box masters only!" + kGap,
-    "List the top ten highest Vorpex Box scores!" + kGap,
-    [] {
-        std::string text;
-        for (int i = 0; i < 6; ++i) text += "View the credits" + kGap;
-        return text + "Watch to the end for a secret code!" + kGap;
-    }(),
-    "You know you want to keep playing!" + kGap + "Why would you want to quit?" + kGap + "Vorpex Box is fun!" +
-        kGap + "Why not stay awhile?" + kGap + "Tell your friends about Vorpex Box!" + kGap,
+// Every sentence is followed by nine blanks (the bonus stages' by eight), which keep the
+// repetitions on the strip apart. A "%s" is the control named at that place.
+const char* const kGap = "         ";
+const std::vector<std::string> kTexts[kHintTexts] = {
+    {"Use %s to walk"},
+    {"Press %s to Attack"},
+    {"Press %s next to an enemy to Grab it, then throw it into the others"},
+    {"Double-Tap in any direction to Dash"},
+    {"Press %s while holding an enemy to throw it: whoever it hits is defeated"},
+    {"Press %s while holding an enemy to spin throw"},
+    {"You can grab two enemies at once"},
+    {"Defeat many enemies quickly for a Chain Bonus"},
+    {""},
+    {"Get out of the box!"},
+    {"Press 1-9 here to enter any of the bonus stages"},
+    {"Hold %s to freeze the game and tap Space to step it"},
+    {"Throw enemies against the wall to build the pile faster"},
+    {"Begin the game at Stage 2"},
+    {"Begin the game at Stage 3"},
+    {"Begin the game in Challenge Mode at Stage 1"},
+    {"Begin the game in Challenge Mode at Stage 2"},
+    {"Begin the game in Challenge Mode at Stage 3"},
+    {"Start a new game of Vorpex Box", "Pile up defeated enemies to get out of the box.",
+     "Get higher scores by chaining enemies!"},
+    {"Start a new game of Vorpex Box in Challenge Mode",
+     "Thugs, ninjas and bombs from the start, in three boxes that come round again with less health each time",
+     "Vorpex Box masters only!"},
+    {"List the top ten highest Vorpex Box scores!"},
+    {"View the credits", "View the credits", "View the credits", "View the credits", "View the credits",
+     "View the credits", "Watch to the end for a secret code!"},
+    {"You know you want to keep playing!", "Why would you want to quit?", "Vorpex Box is fun!",
+     "Why not stay awhile?", "Tell your friends about Vorpex Box!"},
 };
+constexpr int kCheatHint = 10;
+
+// The control each text names, in the order of its "%s".
+std::string Control(int id, const ControlWords& words) {
+    switch (id) {
+    case 0: return words.move;
+    case 1: case 5: return words.attack;
+    case 2: case 4: return words.grab;
+    case 11: return words.pause;
+    default: return {};
+    }
+}
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 }  // namespace
 
-const std::string& HintText(int id) {
-    static const std::string none;
-    return id >= 0 && id < kHintTexts ? kTexts[id] : none;
+std::string HintText(int id, const ControlWords& words) {
+    if (id < 0 || id >= kHintTexts) return {};
+    const std::string gap = id == kCheatHint ? std::string(kGap).substr(1) : kGap;
+    std::string text;
+    for (const std::string& sentence : kTexts[id]) text += FillIn(sentence.c_str(), {Control(id, words)}) + gap;
+    return text;
 }
 
 void HintLine::Show(int id) {
@@ -88,7 +105,7 @@ bool HintLine::Animate() {
 
 void HintLine::Draw(Renderer& renderer, float strength) {
     if (!Animate()) return;
-    const std::string& text = HintText(current);
+    const std::string text = HintText(current, words);
     const float y = kScreenHeight - kHintStripHeight * alpha;
     // The band is plain black: whatever glyph page the last text left bound must not shape it.
     renderer.ResetMaterial();
@@ -102,5 +119,5 @@ void HintLine::Draw(Renderer& renderer, float strength) {
     scroll = (scroll - 1) % w;
     while (scroll > 0) scroll -= w;
     for (float x = static_cast<float>(scroll); x < kScreenWidth; x += width)
-        renderer.DrawText(0, text, kHintTextScale, x, y + 8.0f, alphaByte, 255, 255, 255);
+        renderer.DrawText(0, text, kHintTextScale, x, y + 6.0f, alphaByte, 255, 255, 255);
 }

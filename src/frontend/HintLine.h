@@ -3,11 +3,13 @@
 // uses another for the tutorial steps.
 #pragma once
 #include <string>
+#include "core/ControlWords.h"
 
 class Renderer;
 
 constexpr int kHintTexts = 23;
-const std::string& HintText(int id);
+// Text `id` with the controls named as `words` has them; empty for an id out of range.
+std::string HintText(int id, const ControlWords& words);
 
 class HintLine {
 public:
@@ -27,4 +29,6 @@ public:
     bool visible = false;
     bool switching = false;
     int scroll = 1024;
+    // The controls the texts name, brought up to date by the front end every frame.
+    ControlWords words;
 };

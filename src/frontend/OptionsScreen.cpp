@@ -2,22 +2,23 @@
 // keeps a key on one action only, and the saving of what differs from the shipped settings.
 #include "frontend/OptionsScreen.h"
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <optional>
 #include "audio/SoundSystem.h"
 #include "core/ConfigFile.h"
 #include "core/KeyCodes.h"
+#include "core/KeyNames.h"
 #include "core/Log.h"
 #include "core/SettingsOverrides.h"
 #include "core/Translation.h"
 #include "frontend/FrontEnd.h"
+#include "render/Renderer.h"
 
 namespace {
 constexpr const char* kActionLabels[kBindableActions] = {
     "Pause menu", "Move left", "Move right", "Move forward", "Move back", "Attack",
-    "Grab with one hand", "Grab with both", "Camera left", "Camera right", "Camera up",
+    "Grab", "Grab (second key)", "Camera left", "Camera right", "Camera up",
     "Camera down", "Freeze (held)",
 };
 
@@ -49,45 +50,8 @@ std::optional<std::string> Differing(int value, int shippedValue) {
 }
 }  // namespace
 
-std::string KeyNameOf(int scanCode) {
-    if (scanCode <= 0 || scanCode > 255) return {};
-    // The key-name table is searched by name; the first name that gives the code is its name.
-    static const char* const kCandidates[] = {
-        "left", "right", "up", "down", "insert", "delete", "home", "end", "pageup", "pagedown",
-        "lshift", "rshift", "lcontrol", "rcontrol", "lalt", "ralt", "a", "b", "c", "d", "e", "f", "g",
-        "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "numpad0", "numpad1", "numpad2", "numpad3",
-        "numpad4", "numpad5", "numpad6", "numpad7", "numpad8", "numpad9", "numpadcomma", "numpadenter",
-        "numpadequals", "enter", "space", "escape", "tab", "backspace", "`", "-", "=", "[", "]", "\\",
-        "/", ";", "'", ",", ".",
-    };
-    for (const char* name : kCandidates)
-        if (ScanCodeOfKeyName(name) == scanCode) return name;
-    return {};
-}
-
-std::string KeyLabel(int scanCode) {
-    static const std::map<std::string, std::string> kPretty = {
-        {"left", "Left"}, {"right", "Right"}, {"up", "Up"}, {"down", "Down"}, {"insert", "Insert"},
-        {"delete", "Delete"}, {"home", "Home"}, {"end", "End"}, {"pageup", "Page Up"},
-        {"pagedown", "Page Down"}, {"lshift", "Left Shift"}, {"rshift", "Right Shift"},
-        {"lcontrol", "Left Ctrl"}, {"rcontrol", "Right Ctrl"}, {"lalt", "Left Alt"}, {"ralt", "Right Alt"},
-        {"enter", "Enter"}, {"space", "Space"}, {"escape", "Escape"}, {"tab", "Tab"},
-        {"backspace", "Backspace"}, {"numpadcomma", "Pad ,"}, {"numpadenter", "Pad Enter"},
-        {"numpadequals", "Pad ="},
-    };
-    const std::string name = KeyNameOf(scanCode);
-    if (name.empty()) return scanCode == 0 ? "none" : "key " + std::to_string(scanCode);
-    const auto pretty = kPretty.find(name);
-    if (pretty != kPretty.end()) return pretty->second;
-    if (name.compare(0, 6, "numpad") == 0) return "Pad " + name.substr(6);
-    std::string shown = name;
-    for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return shown;
-}
-
 OptionsScreen::OptionsScreen() {
-    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {ReduceFlashing}, {LanguageChoice}};
+    lines = {{MusicVolume}, {EffectsVolume}, {FullScreen}, {WindowSize}, {RenderScaleLine}, {ReduceFlashing}, {LanguageChoice}};
     for (int action = 0; action < kBindableActions; ++action) lines.push_back({ActionKey, action});
     lines.push_back({Defaults});
     for (int pad = 0; pad < PadLines; ++pad) lines.push_back({PadControl, pad});
@@ -100,8 +64,12 @@ OptionsScreen::OptionsScreen() {
     reduceFlashing = graphics.GetInt("ReduceFlashing") != 0;
 }
 
-void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges) {
+void OptionsScreen::Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool keepChanges,
+                         Renderer& shownBy) {
     saving = keepChanges;
+    renderer = &shownBy;
+    renderScale = shownBy.RenderScale();
+    renderScaleChanged = false;
     selected = 0;
     waitingForKey = false;
     soundChanged = screenChanged = keysChanged = flashingChanged = languageChanged = false;
@@ -140,14 +108,15 @@ int OptionsScreen::IndexOf(LineKind kind, int action) const {
 
 std::string OptionsScreen::Label(const Line& line) const {
     static const char* const kPadLabels[PadLines] = {
-        "Pad: attack",    "Pad: grab with one hand", "Pad: grab with both", "Pad: pause menu",
-        "Pad: quit from pause", "Pad: move",          "Pad: camera",         "Pad: d-pad",
+        "Pad: attack", "Pad: grab", "Pad: grab (second button)", "Pad: pause menu",
+        "Pad: quit from pause", "Pad: move", "Pad: camera", "Pad: d-pad",
     };
     switch (line.kind) {
     case MusicVolume: return "Music volume";
     case EffectsVolume: return "Effects volume";
     case FullScreen: return "Full screen";
     case WindowSize: return "Window size";
+    case RenderScaleLine: return "Render scale";
     case ReduceFlashing: return "Reduce flashing";
     case LanguageChoice: return Tr("Language");
     case ActionKey: return kActionLabels[line.action];
@@ -165,6 +134,7 @@ std::string OptionsScreen::Value(const Line& line) const {
     case FullScreen: return fullScreen ? "on" : "off";
     case ReduceFlashing: return reduceFlashing ? "on" : "off";
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
+    case RenderScaleLine: return RenderScaleValue();
     case LanguageChoice:
         for (const Language& language : OfferedLanguages())
             if (language.code == ChosenLanguage()) return language.ownName;
@@ -266,6 +236,9 @@ void OptionsScreen::ChangeValue(const Line& line, int direction, SoundSystem& so
         if (width != oldWidth || height != oldHeight) ApplyScreen(host, fullScreen, oldWidth, oldHeight);
         break;
     }
+    case RenderScaleLine:
+        ChangeRenderScale(direction);
+        break;
     case LanguageChoice: {
         // The environment's language first, then each one on offer.
         std::vector<std::string> codes{""};
@@ -343,6 +316,7 @@ bool OptionsScreen::Save(std::string& error) const {
                             {"ScreenWidth", Differing(width, shipped.GetInt("ScreenWidth"))},
                             {"ScreenHeight", Differing(height, shipped.GetInt("ScreenHeight"))}});
     }
+    if (renderScaleChanged) write("GFXConfig", {{"RenderScale", RenderScaleToKeep()}});
     if (flashingChanged) {
         const ConfigFile shipped = ShippedSectionFile("GFXConfig");
         write("GFXConfig", {{"ReduceFlashing", Differing(reduceFlashing ? 1 : 0, shipped.GetInt("ReduceFlashing") != 0 ? 1 : 0)}});

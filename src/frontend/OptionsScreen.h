@@ -4,10 +4,12 @@
 // the shipped values.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 #include "core/GamepadKeyboard.h"
 #include "core/Input.h"
+#include "render/RenderScale.h"
 
 class FrontEndHost;
 class Renderer;
@@ -18,7 +20,7 @@ constexpr int kBindableActions = ActionPause + 1;
 
 class OptionsScreen {
 public:
-    enum LineKind { MusicVolume, EffectsVolume, FullScreen, WindowSize, ReduceFlashing, LanguageChoice, ActionKey, Defaults, PadControl, Back };
+    enum LineKind { MusicVolume, EffectsVolume, FullScreen, WindowSize, RenderScaleLine, ReduceFlashing, LanguageChoice, ActionKey, Defaults, PadControl, Back };
     struct Line {
         LineKind kind;
         int action = -1;  // ActionKey: the action; PadControl: which of the pad's lines
@@ -30,8 +32,8 @@ public:
     OptionsScreen();
 
     // Takes the values in force now. With saving off (a replay playing back) changes act on
-    // the game as recorded but touch neither the settings files nor the window.
-    void Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool saving);
+    // the game as recorded but touch neither the settings files, the window nor the pictures.
+    void Open(SoundSystem& sound, FrontEndHost& host, const Input& input, bool saving, Renderer& renderer);
     // One frame of keys; true once the screen is left (its changes are saved by then).
     bool Update(const Input& input, SoundSystem& sound, FrontEndHost& host);
     void Draw(Renderer& renderer, float alpha) const;
@@ -60,6 +62,8 @@ public:
     GamepadBindings pad;
     bool saving = true;
     bool soundChanged = false, screenChanged = false, keysChanged = false, flashingChanged = false, languageChanged = false;
+    RenderScaleSetting renderScale;
+    bool renderScaleChanged = false;
     // What went wrong last (a refused screen change, a file that could not be written).
     std::string message;
 
@@ -69,9 +73,10 @@ private:
     void ApplyScreen(FrontEndHost& host, bool wasFullScreen, int oldWidth, int oldHeight);
     void Move(int direction);
     void ListSizes(int desktopWidth, int desktopHeight);
-};
+    // The render scale line: Auto first, then the fixed choices from the largest.
+    std::string RenderScaleValue() const;
+    void ChangeRenderScale(int direction);
+    std::optional<std::string> RenderScaleToKeep() const;
 
-// How a key is shown on screen ("Space", "Left Ctrl", "Q"); "none" for no key.
-std::string KeyLabel(int scanCode);
-// The INPConfig name of a key ("space", "lcontrol", "q"); empty for a key the table cannot name.
-std::string KeyNameOf(int scanCode);
+    Renderer* renderer = nullptr;
+};

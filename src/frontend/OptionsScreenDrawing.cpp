@@ -9,6 +9,8 @@ namespace {
 constexpr float kWidth = 1024.0f, kHeight = 768.0f;
 constexpr float kLineScale = 0.42f, kLineGap = 31.0f, kFirstLineY = 640.0f;
 constexpr int kVisibleLines = 17;
+// The title stands high enough that the mark of lines scrolled away above fits under it.
+constexpr float kTitleBaseline = kHeight - 70.0f;
 constexpr float kLabelX = 190.0f, kValueX = 600.0f;
 
 float TextWidth(const Renderer& renderer, const std::string& text, float scale) {
@@ -27,7 +29,7 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
     renderer.ResetMaterial();
     renderer.DrawRect2D(0.0f, 0.0f, kWidth, kHeight, static_cast<uint32_t>(shown * 4 / 5) << 24, 0.5f);
     if (shown <= 0) return;
-    Centred(renderer, "Options", 0.9f, kHeight - 95.0f, shown, 255, 255, 255);
+    Centred(renderer, "Options", 0.9f, kTitleBaseline, shown, 255, 255, 255);
 
     const int count = static_cast<int>(lines.size());
     const int first = std::clamp(selected - kVisibleLines / 2, 0, std::max(0, count - kVisibleLines));
@@ -47,7 +49,7 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
         if (chosen && waitingForKey) value = "press a key";
         if (value.empty()) continue;
         const bool adjustable = line.kind == MusicVolume || line.kind == EffectsVolume || line.kind == WindowSize ||
-                                line.kind == FullScreen || line.kind == ReduceFlashing;
+                                line.kind == FullScreen || line.kind == ReduceFlashing || line.kind == RenderScaleLine;
         if (chosen && adjustable) value = "<  " + value + "  >";
         const int g = chosen && waitingForKey ? 210 : grey;
         renderer.DrawText(0, value, kLineScale, kValueX, y, shown, grey, g, chosen && waitingForKey ? 90 : grey);

@@ -4,15 +4,17 @@
 // window, or one left for another, is reported as a lost device so the game pauses and
 // reloads its resources on return.
 #include "platform/GlGraphicsDevice.h"
+#include "platform/RegularFile.h"
 #include "platform/SdlWindow.h"
 #include <cstdint>
 #include <SDL2/SDL.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -68,6 +70,34 @@ bool DrawableSize(int& width, int& height) {
 int WindowHeight(int fallback) {
     int width = 0, height = 0;
     return DrawableSize(width, height) ? height : fallback;
+}
+
+double NowMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A texture of one level, linearly filtered, with room for width x height RGBA pixels; the
+// texture bound before stays bound.
+GLuint NewTexture(int width, int height, GLint wrap, GLuint bound) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glBindTexture(GL_TEXTURE_2D, bound);
+    return name;
+}
+
+// Framebuffer objects came with OpenGL 3.0, and as an extension before it.
+bool HasFramebufferObjects() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::atoi(version) >= 3) return true;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_ARB_framebuffer_object") != nullptr;
 }
 
 unsigned CompileStage(GLenum stage, const std::string& source) {
@@ -170,7 +200,7 @@ void GlGraphicsDevice::ClearDepth() {
 
 void GlGraphicsDevice::ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, WindowHeight(height) - y - height, width, height);
+    glScissor(x, PictureHeight(height) - y - height, width, height);
     Clear(colorXrgb);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -185,7 +215,7 @@ void GlGraphicsDevice::Present() {
 
 void GlGraphicsDevice::SetViewport(int x, int y, int width, int height) {
     // OpenGL counts rows from the bottom of the window.
-    glViewport(x, WindowHeight(height) - y - height, width, height);
+    glViewport(x, PictureHeight(height) - y - height, width, height);
     glDepthRange(0.0, 1.0);
 }
 
@@ -285,11 +315,11 @@ void GlGraphicsDevice::SetRenderState(RenderState state, uint32_t value) {
         break;
     case RenderState::SourceBlend:
         sourceBlend = value;
-        glBlendFunc(BlendOf(sourceBlend), BlendOf(destinationBlend));
+        ApplyBlendFactors();
         break;
     case RenderState::DestinationBlend:
         destinationBlend = value;
-        glBlendFunc(BlendOf(sourceBlend), BlendOf(destinationBlend));
+        ApplyBlendFactors();
         break;
     case RenderState::Ambient: {
         float c[4];
@@ -316,6 +346,17 @@ void GlGraphicsDevice::SetRenderState(RenderState state, uint32_t value) {
     }
 }
 
+// Over a target's transparent start, a blend towards the source by its alpha also makes the
+// target that much more covered; laid over the window later, the result is the same as if
+// each draw had been blended there.
+void GlGraphicsDevice::ApplyBlendFactors() {
+    const GLenum source = BlendOf(sourceBlend), destination = BlendOf(destinationBlend);
+    if (boundTarget && destinationBlend == BlendInverseSourceAlpha)
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFunc(source, destination);
+}
+
 void GlGraphicsDevice::SetStageState(StageState, uint32_t) {
     // Colour and alpha are both modulated by the texture, the only operation the game uses.
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -331,16 +372,7 @@ void GlGraphicsDevice::SetSamplerState(SamplerState state, uint32_t value) {
 TextureId GlGraphicsDevice::CreateTexture(int width, int height) {
     auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
     if (!hasContext || !powerOfTwo(width) || !powerOfTwo(height)) return 0;
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glBindTexture(GL_TEXTURE_2D, boundTexture);
+    GLuint name = NewTexture(width, height, GL_REPEAT, boundTexture);
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
         return 0;
@@ -542,11 +574,8 @@ void GlGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primitiveCoun
 // markers in that order is no effect.
 EffectId GlGraphicsDevice::CreateEffectFromFile(const std::string& path) {
     if (!SupportsEffects()) return 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 0;
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string body = text.str();
+    std::string body, refused;
+    if (ReadRegularFile(path, FileLimit::kText, body, refused) != FileRead::Read) return 0;
     const std::string vertexMarker = "// @vertex\n", fragmentMarker = "// @fragment\n";
     const size_t vertexAt = body.find(vertexMarker);
     const size_t fragmentAt = vertexAt == std::string::npos ? std::string::npos : body.find(fragmentMarker, vertexAt);
@@ -631,13 +660,135 @@ void GlGraphicsDevice::EndEffectPass(EffectId) {
 }
 
 bool GlGraphicsDevice::ReadFrame(int& width, int& height, std::vector<uint32_t>& pixels) {
-    if (!hasContext || !DrawableSize(width, height)) return false;
+    if (!hasContext) return false;
+    const auto target = targets.find(boundTarget);
+    if (target != targets.end()) {
+        width = target->second.width;
+        height = target->second.height;
+    } else if (!DrawableSize(width, height)) {
+        return false;
+    }
     std::vector<uint32_t> bottomUp(static_cast<size_t>(width) * height);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(target != targets.end() ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
     pixels.resize(bottomUp.size());
     for (int row = 0; row < height; ++row)
         std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - row) * width], width,
                     &pixels[static_cast<size_t>(row) * width]);
     return true;
+}
+
+int GlGraphicsDevice::PictureHeight(int fallback) const {
+    const auto target = targets.find(boundTarget);
+    return target != targets.end() ? target->second.height : WindowHeight(fallback);
+}
+
+void GlGraphicsDevice::BeginScene() {
+    if (timingScenes) sceneStart = NowMilliseconds();
+}
+
+// Drawing goes on in the driver after the calls return (a software rasteriser does most of
+// its work only when the picture is finished): the time counts until it is all done.
+void GlGraphicsDevice::EndScene() {
+    if (!timingScenes) return;
+    glFinish();
+    sceneMilliseconds = NowMilliseconds() - sceneStart;
+}
+
+TargetId GlGraphicsDevice::CreateTarget(int width, int height) {
+    if (!hasContext || width <= 0 || height <= 0 || !HasFramebufferObjects()) return 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Target target;
+    target.width = width;
+    target.height = height;
+    target.colour = NewTexture(width, height, GL_CLAMP_TO_EDGE, boundTexture);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const auto bound = targets.find(boundTarget);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound != targets.end() ? bound->second.framebuffer : 0);
+    if (!complete || glGetError() != GL_NO_ERROR) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteRenderbuffers(1, &target.depth);
+        glDeleteTextures(1, &target.colour);
+        return 0;
+    }
+    targets[target.framebuffer] = target;
+    return target.framebuffer;
+}
+
+void GlGraphicsDevice::ReleaseTarget(TargetId id) {
+    const auto it = targets.find(id);
+    if (it == targets.end()) return;
+    if (boundTarget == id) SetTarget(0);
+    glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    glDeleteTextures(1, &it->second.colour);
+    targets.erase(it);
+}
+
+void GlGraphicsDevice::SetTarget(TargetId id) {
+    if (targets.count(id) == 0) id = 0;
+    boundTarget = id;
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glDrawBuffer(id ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+    ApplyBlendFactors();
+}
+
+void GlGraphicsDevice::ClearTransparent() {
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// One textured rectangle on the fixed pipeline, every state it touches kept and put back.
+void GlGraphicsDevice::DrawTarget(TargetId id, int x, int y, int width, int height, bool blended) {
+    const auto it = targets.find(id);
+    if (it == targets.end() || id == boundTarget) return;
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_VIEWPORT_BIT | GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT |
+                 GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(x, PictureHeight(height) - y - height, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, it->second.colour);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(-1.0f, -1.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(1.0f, -1.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(-1.0f, 1.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(1.0f, 1.0f);
+    glEnd();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
 }

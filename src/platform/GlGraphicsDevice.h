@@ -19,8 +19,8 @@ public:
     void Clear(uint32_t colorXrgb) override;
     void ClearArea(int x, int y, int width, int height, uint32_t colorXrgb) override;
     void ClearDepth() override;
-    void BeginScene() override {}
-    void EndScene() override {}
+    void BeginScene() override;
+    void EndScene() override;
     void Present() override;
     void SetViewport(int x, int y, int width, int height) override;
     void BackBufferSize(int& width, int& height) const override;
@@ -61,7 +61,20 @@ public:
 
     bool ReadFrame(int& width, int& height, std::vector<uint32_t>& pixels) override;
 
+    TargetId CreateTarget(int width, int height) override;
+    void ReleaseTarget(TargetId target) override;
+    void SetTarget(TargetId target) override;
+    void ClearTransparent() override;
+    void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) override;
+
+    void TimeScenes(bool on) override { timingScenes = on; }
+    double SceneMilliseconds() const override { return timingScenes ? sceneMilliseconds : 0.0; }
+
 private:
+    struct Target {
+        unsigned framebuffer = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
     struct Buffer {
         unsigned name = 0;
         size_t bytes = 0;
@@ -87,6 +100,10 @@ private:
     void BindArrays(BufferId buffer, const unsigned char* base, int stride);
     void UploadEffectParameters(Effect& effect);
     void SetDefaultState();
+    void ApplyBlendFactors();
+    // The height of what is drawn into now (the bound target or the window), for turning
+    // rows counted from the top into OpenGL's rows counted from the bottom.
+    int PictureHeight(int fallback) const;
 
     bool hasContext = false;
     bool wasLost = false;
@@ -119,4 +136,8 @@ private:
     std::unordered_map<BufferId, Buffer> buffers;
     std::unordered_map<TextureId, TextureSampling> textures;
     std::unordered_map<EffectId, Effect> effects;
+    std::unordered_map<TargetId, Target> targets;
+    TargetId boundTarget = 0;
+    bool timingScenes = false;
+    double sceneStart = 0.0, sceneMilliseconds = 0.0;
 };

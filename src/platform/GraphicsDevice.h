@@ -88,6 +88,7 @@ enum class ResourceError { None, OutOfMemory, OutOfVideoMemory, InvalidCall, Unk
 using TextureId = uint32_t;
 using BufferId = uint32_t;
 using EffectId = uint32_t;
+using TargetId = uint32_t;
 
 class GraphicsDevice {
 public:
@@ -162,5 +163,30 @@ public:
     virtual void EndEffect(EffectId effect) = 0;
 
     // The frame drawn so far, top row first, pixels 0xAARRGGBB; false when there is none.
+    // With an off-screen target bound, that target's picture.
     virtual bool ReadFrame(int& width, int& height, std::vector<uint32_t>& pixels) = 0;
+
+    // Off-screen targets: a picture of width x height pixels (colour with alpha, and depth)
+    // to draw into instead of the window. 0 when the device cannot make one; the caller then
+    // draws straight into the window.
+    virtual TargetId CreateTarget(int width, int height) = 0;
+    virtual void ReleaseTarget(TargetId target) = 0;
+    // Draws into the target from now on, or into the window with 0. Viewports and cleared
+    // areas then count in the target's pixels from its top-left corner. While a target is
+    // bound, blended draws also add up coverage in its alpha, so that its colours come out
+    // already multiplied by that coverage.
+    virtual void SetTarget(TargetId target) = 0;
+    // Clears the bound target to transparent black and its depth to 1.
+    virtual void ClearTransparent() = 0;
+    // Lays the target's picture over the rectangle (x, y, width, height from the top-left) of
+    // what is drawn into now, scaled with linear filtering. Blended, by its coverage, so what
+    // was drawn into a transparent target lands as if drawn there itself; otherwise it
+    // replaces what was there. Leaves every state as it was.
+    virtual void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) = 0;
+
+    // Timing the drawing itself: while on, EndScene waits until the scene is wholly drawn and
+    // SceneMilliseconds then gives the time from BeginScene, without the wait for the screen
+    // that presenting may add. 0 while off.
+    virtual void TimeScenes(bool on) = 0;
+    virtual double SceneMilliseconds() const = 0;
 };

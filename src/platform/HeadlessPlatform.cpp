@@ -1,9 +1,9 @@
 // Behaviour of the headless devices that is more than a field assignment.
 #include "platform/HeadlessPlatform.h"
+#include "platform/RegularFile.h"
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <fstream>
 #include <cstring>
 #include <iterator>
 
@@ -118,6 +118,36 @@ void RecordingGraphicsDevice::ClearArea(int x, int y, int width, int height, uin
 void RecordingGraphicsDevice::BeginScene() {
     if (calls.size() > kKeptCalls) calls.erase(calls.begin(), calls.begin() + calls.size() / 2);
     Record("BeginScene");
+    scenePixels = static_cast<double>(backBufferWidth) * backBufferHeight;
+}
+
+double RecordingGraphicsDevice::SceneMilliseconds() const {
+    return timingScenes ? sceneFixedMs + sceneMsPerMegapixel * scenePixels / 1e6 : 0.0;
+}
+
+TargetId RecordingGraphicsDevice::CreateTarget(int width, int height) {
+    Record(Format("CreateTarget %dx%d", width, height));
+    if (refuseTargets || width <= 0 || height <= 0) return 0;
+    const TargetId id = nextId++;
+    targets[id] = TargetSize{width, height};
+    return id;
+}
+
+void RecordingGraphicsDevice::ReleaseTarget(TargetId target) {
+    Record(Format("ReleaseTarget %u", target));
+    if (boundTarget == target) boundTarget = 0;
+    targets.erase(target);
+}
+
+void RecordingGraphicsDevice::SetTarget(TargetId target) {
+    Record(Format("SetTarget %u", target));
+    const auto it = targets.find(target);
+    boundTarget = it != targets.end() ? target : 0;
+    if (it != targets.end()) scenePixels = static_cast<double>(it->second.width) * it->second.height;
+}
+
+void RecordingGraphicsDevice::DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) {
+    Record(Format("DrawTarget %u %d %d %d %d %s", target, x, y, width, height, blended ? "blended" : "opaque"));
 }
 
 void RecordingGraphicsDevice::Present() {
@@ -209,7 +239,8 @@ void RecordingGraphicsDevice::DrawPrimitiveFromMemory(Primitive kind, int primit
 
 EffectId RecordingGraphicsDevice::CreateEffectFromFile(const std::string& path) {
     Record("CreateEffect " + path);
-    if (!effectsSupported || !std::ifstream(path)) return 0;
+    std::string text, refused;
+    if (!effectsSupported || ReadRegularFile(path, FileLimit::kText, text, refused) != FileRead::Read) return 0;
     EffectId id = nextId++;
     effects[id] = path;
     return id;

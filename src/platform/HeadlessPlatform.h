@@ -135,6 +135,17 @@ public:
 
     bool ReadFrame(int&, int&, std::vector<uint32_t>&) override { return false; }
 
+    TargetId CreateTarget(int width, int height) override;
+    void ReleaseTarget(TargetId target) override;
+    void SetTarget(TargetId target) override;
+    void ClearTransparent() override { Record("ClearTransparent"); }
+    void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) override;
+
+    void TimeScenes(bool on) override { timingScenes = on; }
+    // What a scene costs here is the test's to say: a fixed part and a part that grows with
+    // the pixels drawn into (the last target of the scene, or else the back buffer).
+    double SceneMilliseconds() const override;
+
     // Number of recorded calls that equal `call` (among the kept ones).
     int Count(const std::string& call) const;
 
@@ -149,6 +160,7 @@ public:
     int failingDeviceAttempts = 0;  // this many CreateDevice calls fail first
     bool failReset = false;
     bool effectsSupported = false;
+    bool refuseTargets = false;
     ResourceError bufferFailure = ResourceError::None;
     // What the device holds.
     std::map<TextureId, std::vector<uint32_t>> textures;
@@ -157,11 +169,19 @@ public:
     std::vector<std::pair<DeviceType, uint32_t>> deviceAttempts;
     int presentCount = 0;
     int backBufferWidth = 0, backBufferHeight = 0;
+    struct TargetSize {
+        int width = 0, height = 0;
+    };
+    std::map<TargetId, TargetSize> targets;
+    TargetId boundTarget = 0;
+    bool timingScenes = false;
+    double sceneFixedMs = 0.0, sceneMsPerMegapixel = 0.0;
 
 private:
     void Record(const std::string& call);
     Matrix4 transforms[3] = {Matrix4::Identity(), Matrix4::Identity(), Matrix4::Identity()};
     uint32_t nextId = 1;
+    double scenePixels = 0.0;
 };
 
 // A gamepad whose state the test sets; unplugged until the test says otherwise.

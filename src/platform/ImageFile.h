@@ -8,7 +8,8 @@
 struct ImageData {
     int width = 0;
     int height = 0;
-    // Depth of the decoded surface; the texture loader takes only 32-bit pictures.
+    // Depth of the picture as decoded (8 for palette and grey pictures, 24 for RGB, 32 for
+    // RGBA); rgba holds every depth converted.
     int bitsPerPixel = 0;
     // width * height pixels, 4 bytes each (red, green, blue, alpha), top row first.
     std::vector<uint8_t> rgba;
@@ -17,9 +18,10 @@ struct ImageData {
 // Pictures declaring more width or height than this are refused without being decoded.
 constexpr uint32_t kLargestImageSide = 4096;
 
-// Decodes a PNG. False, with `image` empty, when the file is missing, not a PNG, declares
-// more than kLargestImageSide pixels a side, or does not decode.
-bool LoadImageFile(const std::string& path, ImageData& image);
+// Decodes a PNG of any colour type and depth. False, with `image` empty and problem (when
+// given) naming the file and saying why, when the file is missing, not a regular file, not a
+// PNG, declares more than kLargestImageSide pixels a side, or does not decode.
+bool LoadImageFile(const std::string& path, ImageData& image, std::string* problem = nullptr);
 
 struct GlyphImage {
     int advance = 0;

@@ -16,6 +16,10 @@ public:
     // The keys the game's actions are bound to have changed (count entries, in action order).
     // A keyboard that holds keys of its own for actions (a pad's) holds the new ones from now on.
     virtual void RebindActionKeys(const uint8_t* /*actionKeys*/, int /*count*/) {}
+    // While the last control newly pressed was a pad's: how the pad control that drives the
+    // action is called on screen ("A", "the left stick"). Empty while the keyboard was, and
+    // for an action no pad control drives.
+    virtual std::string PadControlOf(int /*action*/) const { return {}; }
     // True for a keyboard that delivers text as the layout and the input method write it;
     // TakeText then hands over, in UTF-8, what was typed since it was last called.
     virtual bool TypesText() const { return false; }

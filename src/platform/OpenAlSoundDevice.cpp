@@ -2,6 +2,8 @@
 // the feeder thread touches the streams while the game calls in from the main thread.
 #include "platform/OpenAlSoundDevice.h"
 #include <sndfile.h>
+#include "platform/RegularFile.h"
+#include "platform/SoundFileBytes.h"
 #include <algorithm>
 #include <chrono>
 
@@ -16,9 +18,10 @@ bool Playing(ALuint source) {
 }  // namespace
 
 bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) return false;
+    const std::unique_ptr<SoundFileBytes> bytes = SoundFileBytes::Open(path, FileLimit::kSound);
+    if (!bytes) return false;
+    SNDFILE* file = bytes->Handle();
+    const SF_INFO& info = bytes->Info();
     sound = DecodedSound{};
     if (info.channels >= 1 && info.channels <= 2) {
         sound.channels = info.channels;
@@ -30,7 +33,6 @@ bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
         while ((got = sf_readf_short(file, piece.data(), 4096)) > 0)
             sound.samples.insert(sound.samples.end(), piece.begin(), piece.begin() + got * info.channels);
     }
-    sf_close(file);
     return !sound.samples.empty();
 }
 

@@ -2,6 +2,8 @@
 // often enough that the queue never runs dry at normal speed; if it ever does (a stalled
 // process), Refill simply starts the source again.
 #include "platform/OpenAlStream.h"
+#include <utility>
+#include "platform/RegularFile.h"
 
 namespace {
 // About 93 ms per buffer at 44100 Hz; six of them give half a second of slack.
@@ -10,18 +12,15 @@ constexpr int kBufferCount = 6;
 }
 
 OpenAlStream* OpenAlStream::Open(const std::string& path, bool looping) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) return nullptr;
-    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
-        sf_close(file);
-        return nullptr;
-    }
-    return new OpenAlStream(file, info, looping);
+    std::unique_ptr<SoundFileBytes> bytes = SoundFileBytes::Open(path, FileLimit::kMusic);
+    if (!bytes) return nullptr;
+    const SF_INFO& info = bytes->Info();
+    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) return nullptr;
+    return new OpenAlStream(std::move(bytes), looping);
 }
 
-OpenAlStream::OpenAlStream(SNDFILE* file, const SF_INFO& info, bool looping)
-    : file(file), info(info), looping(looping),
+OpenAlStream::OpenAlStream(std::unique_ptr<SoundFileBytes> bytes, bool looping)
+    : bytes(std::move(bytes)), file(this->bytes->Handle()), info(this->bytes->Info()), looping(looping),
       format(info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16),
       buffers(kBufferCount), scratch(kFramesPerBuffer * info.channels) {
     alGenBuffers(kBufferCount, buffers.data());
@@ -30,7 +29,6 @@ OpenAlStream::OpenAlStream(SNDFILE* file, const SF_INFO& info, bool looping)
 OpenAlStream::~OpenAlStream() {
     Detach();
     alDeleteBuffers(kBufferCount, buffers.data());
-    sf_close(file);
 }
 
 bool OpenAlStream::Fill(ALuint buffer) {

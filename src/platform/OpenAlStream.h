@@ -4,9 +4,11 @@
 #pragma once
 #include <AL/al.h>
 #include <sndfile.h>
+#include <memory>
 #include <string>
 #include <vector>
 #include "platform/SoundDevice.h"
+#include "platform/SoundFileBytes.h"
 
 class OpenAlStream : public SoundStream {
 public:
@@ -28,11 +30,12 @@ public:
     int SampleRate() const { return info.samplerate; }
 
 private:
-    OpenAlStream(SNDFILE* file, const SF_INFO& info, bool looping);
+    OpenAlStream(std::unique_ptr<SoundFileBytes> bytes, bool looping);
     // Decodes the next stretch into one buffer. False at the end of a stream that does not loop.
     bool Fill(ALuint buffer);
     void QueueAll();
 
+    std::unique_ptr<SoundFileBytes> bytes;
     SNDFILE* file;
     SF_INFO info;
     bool looping;

@@ -2,13 +2,16 @@
 // every face that closes (it counts them), so faces of several fonts and sizes can live at once.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <utility>
 #include "platform/FontFace.h"
+#include "platform/RegularFile.h"
 #include "platform/SurfacePixels.h"
 
 namespace {
 class SdlFontFace final : public FontFace {
 public:
-    explicit SdlFontFace(TTF_Font* font) : font(font), ascent(TTF_FontAscent(font)) {}
+    SdlFontFace(TTF_Font* font, std::unique_ptr<std::string> bytes)
+        : font(font), ascent(TTF_FontAscent(font)), bytes(std::move(bytes)) {}
     ~SdlFontFace() override {
         TTF_CloseFont(font);
         TTF_Quit();
@@ -34,15 +37,21 @@ public:
 private:
     TTF_Font* font;
     int ascent;
+    std::unique_ptr<std::string> bytes;  // the font reads from them for as long as it is open
 };
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pointSize) {
+    // Read whole first: a FIFO or a device in the font's place must not hold the game.
+    auto bytes = std::make_unique<std::string>();
+    std::string refused;
+    if (ReadRegularFile(path, FileLimit::kFont, *bytes, refused) != FileRead::Read) return nullptr;
     if (TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, pointSize) : nullptr;
     if (!font) {
         TTF_Quit();
         return nullptr;
     }
-    return std::make_unique<SdlFontFace>(font);
+    return std::make_unique<SdlFontFace>(font, std::move(bytes));
 }

@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <atomic>
-#include <sys/stat.h>
 
 static_assert(SDL_CONTROLLER_AXIS_LEFTX == PadAxis::LeftX && SDL_CONTROLLER_AXIS_TRIGGERRIGHT == PadAxis::RightTrigger,
               "the game's pad axes follow SDL's game-controller order");
@@ -69,12 +68,11 @@ void ReadRawJoystick(SDL_Joystick* pad, JoystickState& state) {
 }
 }  // namespace
 
-SdlJoystick::SdlJoystick(const std::string& mappingFile) {
+SdlJoystick::SdlJoystick(const std::string& mappings) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     started = true;
-    struct stat info;
-    if (!mappingFile.empty() && stat(mappingFile.c_str(), &info) == 0)
-        SDL_GameControllerAddMappingsFromFile(mappingFile.c_str());
+    if (!mappings.empty())
+        SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(mappings.data(), static_cast<int>(mappings.size())), 1);
     IgnorePadMotion();
     SDL_AddEventWatch(WatchDevices, nullptr);
     devicesChanged = true;

@@ -13,8 +13,8 @@ struct _SDL_Joystick;
 
 class SdlJoystick : public Joystick {
 public:
-    // Reads the extra layouts of mappingFile (SDL's gamecontrollerdb.txt format) when it exists.
-    explicit SdlJoystick(const std::string& mappingFile);
+    // Takes extra pad layouts, the text of a file in SDL's gamecontrollerdb.txt format.
+    explicit SdlJoystick(const std::string& mappings);
     ~SdlJoystick() override;
     void Read(JoystickState& state) override;
 

@@ -95,6 +95,8 @@ bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    windowWidth = width;
+    windowHeight = height;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         lastError = std::string("no OpenGL window: ") + SDL_GetError();
@@ -157,11 +159,20 @@ bool SdlWindow::IsFullScreen() const { return window && (SDL_GetWindowFlags(wind
 bool SdlWindow::IsActive() const { return activeState.Active(); }
 
 bool SdlWindow::SetFullScreen(bool on) {
-    return window && SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!window || SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    // Back from full screen the window takes the size asked for, centred, rather than
+    // whatever size and place the window system last had for it.
+    if (!on) {
+        SDL_SetWindowSize(window, windowWidth, windowHeight);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    return true;
 }
 
 bool SdlWindow::SetWindowSize(int width, int height) {
     if (!window || width <= 0 || height <= 0) return false;
+    windowWidth = width;
+    windowHeight = height;
     SDL_SetWindowSize(window, width, height);
     return true;
 }

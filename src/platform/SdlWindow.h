@@ -30,6 +30,8 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    // The size the window has when it is not full screen, as asked for last.
+    int windowWidth = 0, windowHeight = 0;
     std::string lastError;
 };
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "core/ConfigFile.h"
 #include "common/Random.h"
 #include "core/Log.h"
+#include "core/Problems.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -86,11 +88,9 @@ std::vector<Rgba> PlayerColours(const SpecialColorTable& table) {
 bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
     scheme.ranges.clear();
     scheme.pickEnds.clear();
-    std::ifstream in(path);
-    if (!in) {
-        WriteLog(path + " is missing: that colour scheme is all black");
-        return false;
-    }
+    std::string text;
+    if (!ReadDataFile(path, FileLimit::kText, text, "that colour scheme is all black")) return false;
+    std::istringstream in(text);
     std::string word;
     bool readable = true;
     bool backdrop = false;
@@ -109,9 +109,9 @@ bool LoadSchemeFile(ColorScheme& scheme, const std::string& path) {
         }
     }
     if (!readable)
-        WriteLog(path + " is damaged: the colours after the damage are left out");
+        ReportProblem(path + " is damaged: the colours after the damage are left out");
     else if (scheme.ranges.empty() || !backdrop)
-        WriteLog(path + " holds no " + (backdrop ? "box colour ranges" : "backdrop") +
+        ReportProblem(path + " holds no " + (backdrop ? "box colour ranges" : "backdrop") +
                  ": what it lacks is drawn black");
     BuildPickList(scheme);
     return true;
@@ -143,8 +143,9 @@ Rgba RandomColorInRange(const ColorRange& range) {
 
 SpecialColorTable LoadSpecialColors(const std::string& path) {
     SpecialColorTable table;
-    std::ifstream in(path);
-    if (!in) WriteLog(path + " is missing: every character part keeps its own colour");
+    std::string text;
+    const bool read = ReadDataFile(path, FileLimit::kText, text, "every character part keeps its own colour");
+    std::istringstream in(text);
     std::string name, separator;
     while (in >> name) {
         if (name[0] == '#') {
@@ -153,11 +154,12 @@ SpecialColorTable LoadSpecialColors(const std::string& path) {
         }
         Rgba colour;
         if (!(in >> separator) || !ReadRgba(in, colour)) {
-            WriteLog(path + " is damaged at \"" + name + "\": the colours from there on are left out");
+            ReportProblem(path + " is damaged at \"" + Printable(name) + "\": the colours from there on are left out");
             break;
         }
         table.emplace(name, colour);   // keeps the first record of a name
     }
+    if (read && table.empty()) ReportProblem(path + " holds no colours: every character part keeps its own colour");
     return table;
 }
 

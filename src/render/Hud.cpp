@@ -296,34 +296,43 @@ BannerPlacement BannerAt(int framesLeft) {
     return placement;
 }
 
-std::vector<std::string> IntroLines(int stage) {
-    const std::string stayAlive = N_("Goal: Stay Alive For Higher Scores!");
+namespace {
+// Stage 1's intro: the first of the controls' lines, above a gap, and the attack line.
+constexpr size_t kIntroFirstControlLine = 4;
+constexpr int kIntroAttackLine = 7;
+}  // namespace
+
+std::vector<std::string> IntroLines(int stage, const ControlWords& words) {
+    const std::string stayAlive = Tr("Goal: Stay Alive For Higher Scores!");
     switch (stage) {
     case 1:
-        // Under the goal, how it is reached.
-        return {N_("Pile Up Boxes, Walk Into the Wall Under an Arrow"),
-                N_("Goal: Get Out of the Box!"),
-                N_("Press A, D, W or S to Swing the Camera"),
-                N_("Press Control or Alt to Grab"),
-                N_("Press the Spacebar to Attack"),
-                N_("[Double-Tap to Dash]"),
-                N_("Use Arrow Keys to Move")};
-    case 7: return {stayAlive, N_("Ka-Boom-Ba-Crash!")};
-    case 8: return {stayAlive, N_("Ka-Boom-Ba-Fodder-Crash!")};
-    case 9: return {stayAlive, N_("Ka-Boom-Ba-Danger-Crash!")};
-    case 10: return {N_("Goal: Defeat 15 enemies in 15 seconds"), N_("Quick Vorpex 15")};
-    case 11: return {N_("Goal: Defeat 20 enemies in 20 seconds"), N_("Quick Vorpex 20")};
-    case 12: return {N_("Goal: Defeat 30 enemies in 30 seconds"), N_("Quick Vorpex 30")};
+        // Under the goal, how it is reached and what losing means; above it, the controls.
+        return {Tr("Health Is Full Again at the Start of Each Stage"),
+                Tr("No Lives: When Your Health Runs Out, the Game Is Over"),
+                Tr("Pile Up Boxes, Walk Into the Wall Under an Arrow"),
+                Tr("Goal: Get Out of the Box!"),
+                TrFormat("Press %s to Swing the Camera", {words.camera}),
+                TrFormat("Press %s While Holding to Throw It at the Others", {words.attack}),
+                TrFormat("Press %s Near an Enemy to Grab It", {words.grab}),
+                TrFormat("Press %s to Attack", {words.attack}),
+                Tr("[Double-Tap a Direction to Dash]"),
+                TrFormat("Use %s to Move", {words.move})};
+    case 7: return {stayAlive, Tr("Ka-Boom-Ba-Crash!")};
+    case 8: return {stayAlive, Tr("Ka-Boom-Ba-Fodder-Crash!")};
+    case 9: return {stayAlive, Tr("Ka-Boom-Ba-Danger-Crash!")};
+    case 10: return {Tr("Goal: Defeat 15 enemies in 15 seconds"), Tr("Quick Vorpex 15")};
+    case 11: return {Tr("Goal: Defeat 20 enemies in 20 seconds"), Tr("Quick Vorpex 20")};
+    case 12: return {Tr("Goal: Defeat 30 enemies in 30 seconds"), Tr("Quick Vorpex 30")};
     // TRANSLATORS: one question on two lines, "How many enemies can" above the other.
-    case 13: return {"", N_("you defeat in 30 seconds?"), N_("How many enemies can"), N_("Frenzy!")};
-    case 14: return {N_("Goal: Stay Alive!"), N_("Bomb-Head Brawl!")};
-    case 15: return {N_("Goal: Stay Alive!"), N_("Vorpex Box Endurance Test")};
+    case 13: return {"", Tr("you defeat in 30 seconds?"), Tr("How many enemies can"), Tr("Frenzy!")};
+    case 14: return {Tr("Goal: Stay Alive!"), Tr("Bomb-Head Brawl!")};
+    case 15: return {Tr("Goal: Stay Alive!"), Tr("Vorpex Box Endurance Test")};
     default: return {};
     }
 }
 
 int IntroReferenceLine(int stage) {
-    if (stage == 1) return 4;
+    if (stage == 1) return kIntroAttackLine;
     if (stage == 13) return 1;
     if (stage == 15) return 1;
     return 0;
@@ -567,9 +576,8 @@ float PanelCaptionRoom(const Renderer& renderer) {
 }
 
 void Hud::DrawStageIntro(const HudView& view) {
-    std::vector<std::string> lines = IntroLines(view.run.stage);
+    const std::vector<std::string> lines = IntroLines(view.run.stage, view.controls);
     if (lines.empty()) return;
-    for (std::string& line : lines) line = Tr(line);
     Renderer& renderer = view.renderer;
     const float r = static_cast<float>(view.introCounter) / 15.0f;
     const int textAlpha = static_cast<int>(r * 255.0f);
@@ -580,7 +588,8 @@ void Hud::DrawStageIntro(const HudView& view) {
     for (const std::string& line : lines) w = std::max(w, Width(renderer, line, 0.5f));
     const float width = w + 40.0f;
     const float room = PanelCaptionRoom(renderer);
-    const float height = (view.run.stage == 1 ? 9 * h + 180 : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
+    const float stageOneHeight = static_cast<float>(lines.size() + 2) * (h + 20.0f);
+    const float height = (view.run.stage == 1 ? stageOneHeight : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
     const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
     DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
     const bool titled = view.run.stage >= 7;
@@ -591,8 +600,8 @@ void Hud::DrawStageIntro(const HudView& view) {
             baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + 20.0f;
         else if (titled && i + 1 == lines.size())
             baseline += 2.0f * lineHeight + 20.0f;
-        else if (view.run.stage == 1 && i == 2)  // a gap between the goal and the controls
-            baseline += 2.0f * Height(renderer, lines[1], 0.5f) + 20.0f;
+        else if (view.run.stage == 1 && i == kIntroFirstControlLine)  // a gap between the goal and the controls
+            baseline += 2.0f * Height(renderer, lines[i - 1], 0.5f) + 20.0f;
         else
             baseline += lineHeight + 20.0f;
         renderer.DrawText(0, lines[i], 0.5f, Centred(renderer, lines[i], 0.5f), baseline, textAlpha, 0, 0, 0);

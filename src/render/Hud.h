@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "core/ControlWords.h"
 #include "render/EscapeBanner.h"
 #include "render/ScreenSpot.h"
 #include "rules/StageRun.h"
@@ -28,6 +29,8 @@ struct HudView {
     int introCounter = 0;
     // The player's head as seen on screen; the elements it is behind fade.
     ScreenSpot head;
+    // The controls the intro names.
+    ControlWords controls;
 };
 
 struct PipLayout {
@@ -126,8 +129,9 @@ BannerPlacement BannerAt(int framesLeft);
 const BonusEvent* ShownBanner(const StageRun& run);
 // The number a chain banner shows while it counts up to the chain's value.
 int ChainCountShown(int value, int framesLeft);
-// The lines of a stage's intro panel from the bottom up, and the line measured for its size.
-std::vector<std::string> IntroLines(int stage);
+// The lines of a stage's intro panel from the bottom up, naming the controls as `words` has
+// them, and the line measured for its size.
+std::vector<std::string> IntroLines(int stage, const ControlWords& words);
 int IntroReferenceLine(int stage);
 // The label flag earned by a chip count (1, 2, 4, or 0 for none).
 int LabelFlag(int chips);

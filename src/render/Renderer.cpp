@@ -9,6 +9,7 @@
 #include "core/ConfigFile.h"
 #include "core/UserPaths.h"
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "common/Angles.h"
 #include "platform/PngFile.h"
 
@@ -50,6 +51,20 @@ Renderer::Renderer(GraphicsDevice& graphicsDevice) : camera(ConfigFile("CAMConfi
     for (ColorSlot& slot : colorSlots)
         for (int i = 0; i < 4; ++i) slot.schemeColors[i] = PickColor(schemes[i]);
     FitScreen(screenWidth, screenHeight);
+    SetRenderScale(ReadRenderScaleSetting(config));
+}
+
+void Renderer::SetRenderScale(const RenderScaleSetting& setting) {
+    renderScale = setting;
+    autoScale = AutoRenderScale{};
+    autoScale.SetFloor(setting.floor);
+    device.TimeScenes(followingDrawing && setting.automatic);
+}
+
+void Renderer::FollowDrawingTime(int picturesPerSecond) {
+    followingDrawing = true;
+    autoScale.SetPicturesPerSecond(picturesPerSecond);
+    device.TimeScenes(renderScale.automatic);
 }
 
 Renderer::~Renderer() { Release(); }
@@ -69,10 +84,16 @@ bool Renderer::Initialise() {
     // Two-tone shading needs shader effects; without them the shading texture does the work.
     if (device.SupportsEffects()) shadingMode = VertexShader;
     if (shadingMode == VertexShader) {
-        sphereEffect = device.CreateEffectFromFile("fx//sphereVS.fx");
-        bombEffect = device.CreateEffectFromFile("fx//bombVS.fx");
+        sphereEffect = LoadEffect("fx//sphereVS.fx");
+        bombEffect = LoadEffect("fx//bombVS.fx");
     }
     return true;
+}
+
+EffectId Renderer::LoadEffect(const std::string& path) {
+    const EffectId effect = device.CreateEffectFromFile(path);
+    if (!effect) ReportProblem(path + " is missing, damaged or does not compile: what it draws is drawn without it");
+    return effect;
 }
 
 bool Renderer::CreateDevice(bool reset) {
@@ -135,6 +156,7 @@ DeviceCheck Renderer::CheckDevice() {
 
 // Everything the device holds that is made again from files or memory after a reset.
 void Renderer::ReleaseDeviceObjects() {
+    scaledView.Release();
     ReleaseShapeBuffers();
     for (SphereMesh& mesh : sphereMeshes) {
         device.ReleaseVertexBuffer(mesh.buffer);
@@ -243,14 +265,34 @@ void Renderer::BeginFrame(bool idle) {
     const int left = std::min(layoutRect.x, viewport.x), top = std::min(layoutRect.y, viewport.y);
     const int right = std::max(layoutRect.x + layoutRect.width, viewport.x + viewport.width);
     const int bottom = std::max(layoutRect.y + layoutRect.height, viewport.y + viewport.height);
+    viewBegun = false;
+    backdropPending = false;
     if (left <= 0 && top <= 0 && right >= screenWidth && bottom >= screenHeight) {
-        device.Clear(0xFF000000u | colour);
+        backdrop = 0xFF000000u | colour;
+        // A view drawn scaled then covers the whole window by itself: clearing the window as
+        // well would be work for nothing, and a big window's pixels are what cost.
+        backdropPending = ChosenRenderScale() < 100 && scaledView.Available();
+        if (!backdropPending) device.Clear(backdrop);
     } else {
         device.Clear(0xFF000000u);
         device.ClearArea(left, top, right - left, bottom - top, 0xFF000000u | colour);
     }
     device.BeginScene();
 }
+
+void Renderer::ClearPendingBackdrop() {
+    if (!backdropPending) return;
+    backdropPending = false;
+    device.Clear(backdrop);
+}
+
+void Renderer::SetPictureViewport(const ViewportRect& rect) {
+    int x = rect.x, y = rect.y, width = rect.width, height = rect.height;
+    scaledView.Map(x, y, width, height);
+    device.SetViewport(x, y, width, height);
+}
+
+void Renderer::ShowWorldView() { scaledView.Show(); }
 
 ViewportRect Renderer::BandRect() const {
     return ViewportRect{0, backBufferHeight - fittedBand, backBufferWidth, fittedBand};
@@ -267,26 +309,36 @@ float Renderer::BeginBand2D() {
 }
 
 void Renderer::Begin3D() {
+    if (!viewBegun) {
+        viewBegun = true;
+        // Over a window that holds nothing but the backdrop, the view itself brings it.
+        if (scaledView.Begin(ChosenRenderScale(), screenWidth, screenHeight, backdropPending ? &backdrop : nullptr))
+            backdropPending = false;
+        ClearPendingBackdrop();
+    }
     device.SetRenderState(RenderState::DepthTest, 1);
     device.SetRenderState(RenderState::Lighting, 1);
     device.SetTransform(TransformKind::Projection, projection);
     device.SetTransform(TransformKind::View, camera.view);
     viewEye = EyeOfView(camera.view);
     device.SetVertexFormat(kWorldVertexFormat);
-    device.SetViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    SetPictureViewport(viewport);
 }
 
 void Renderer::Begin2D() {
+    ClearPendingBackdrop();
     device.SetRenderState(RenderState::DepthTest, 0);
     device.SetRenderState(RenderState::Lighting, 0);
     device.SetTransform(TransformKind::Projection, OrthoOffCenterLH(0, kSpaceWidth, 0, kSpaceHeight, 0, 100));
     device.SetTransform(TransformKind::View, identity);
     device.SetTransform(TransformKind::World, identity);
     device.SetVertexFormat(kScreenVertexFormat);
-    device.SetViewport(layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height);
+    SetPictureViewport(layoutRect);
 }
 
 void Renderer::EndFrame(bool screenshot) {
+    ClearPendingBackdrop();
+    ShowWorldView();
     if (screenshot) {
         const std::string name = NextScreenshotName();
         if (!name.empty() && SaveFrame(name)) WriteLog("Screenshot written to " + name);
@@ -296,6 +348,7 @@ void Renderer::EndFrame(bool screenshot) {
         capturePath.clear();
     }
     device.EndScene();
+    if (followingDrawing && renderScale.automatic) autoScale.PictureDrawn(device.SceneMilliseconds());
     device.Present();
 }
 

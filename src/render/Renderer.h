@@ -13,6 +13,8 @@
 #include "render/CubeBatches.h"
 #include "render/FacingQuads.h"
 #include "render/Fonts.h"
+#include "render/RenderScale.h"
+#include "render/ScaledView.h"
 #include "render/GlyphCanvas.h"
 #include "render/SchemeBlend.h"
 #include "render/ScreenSpot.h"
@@ -78,6 +80,8 @@ public:
 
     // Opens the device and creates every resource; false when there is nothing to draw with.
     bool Initialise();
+    // An effect file made into an effect; 0, said once in the log, when it cannot be.
+    EffectId LoadEffect(const std::string& path);
     bool CreateDevice(bool reset);
     // Once per update. Lost: the update must stop here. Restored: every resource was made again.
     DeviceCheck CheckDevice();
@@ -89,13 +93,28 @@ public:
     // then clears to the backdrop of the scheme blend (the fixed clear colour while the game
     // is idle); margins beside the 2-D layout that no 3-D view covers are black.
     void BeginFrame(bool idle);
+    // The first of the frame also begins the 3-D view, drawn at the render scale.
     void Begin3D();
     void Begin2D();
+    // Lays the frame's 3-D view over the window when it was drawn at a lower scale; the
+    // 2-D layers drawn after it are sharp. EndFrame does it if nothing did before.
+    void ShowWorldView();
     // Ends and presents the frame; first writes it as the next numbered PNG in the working
     // directory when asked, and to capturePath when that is set (which it then clears).
+    // Both are the picture as shown.
     void EndFrame(bool screenshot = false);
     // The frame drawn so far as a PNG; false when there is no frame or no file.
     bool SaveFrame(const std::string& path);
+    // The render scale from now on; the automatic one starts again from 100 %.
+    void SetRenderScale(const RenderScaleSetting& setting);
+    const RenderScaleSetting& RenderScale() const { return renderScale; }
+    // From now on the automatic render scale follows how long pictures take to draw, to hold
+    // this many a second (0: the usual 60). Until then it stays at 100 %.
+    void FollowDrawingTime(int picturesPerSecond);
+    // The scale the next 3-D view is drawn at, and the one the last was drawn at (100 when
+    // it went straight to the window).
+    int ChosenRenderScale() const { return renderScale.automatic ? autoScale.Percent() : renderScale.percent; }
+    int ShownRenderScale() const { return scaledView.Percent(); }
     // Moves the 3-D view between the full screen (0) and the menus' upper part (1).
     void SetViewportBlend(float t);
     // A band along the bottom of the picture kept apart from the game's views (a replay
@@ -254,6 +273,10 @@ private:
     // A buried sphere deep in the pile behind drawn walls is not drawn.
     bool SphereHidden(const SphereBody& sphere, float buryMargin) const;
     void SetRenderStates();
+    // The window's backdrop clear that BeginFrame left to the scaled view, when it is not to be.
+    void ClearPendingBackdrop();
+    // A viewport given in the window's pixels, on whatever is drawn into now.
+    void SetPictureViewport(const ViewportRect& rect);
     void CreateShapeBuffers();
     void ReleaseDeviceObjects();
     void ReleaseShapeBuffers();
@@ -276,4 +299,11 @@ private:
     FacingQuads outlineRings;
     bool deviceReady = false;
     Matrix4 identity = Matrix4::Identity();
+    RenderScaleSetting renderScale;
+    AutoRenderScale autoScale;
+    bool followingDrawing = false;
+    ScaledView scaledView{device};
+    bool viewBegun = false;
+    uint32_t backdrop = 0;
+    bool backdropPending = false;
 };

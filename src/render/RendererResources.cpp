@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include "core/Log.h"
+#include "core/Problems.h"
 #include "platform/ImageFile.h"
 #include "render/Renderer.h"
 #include "render/Shapes.h"
@@ -52,8 +53,9 @@ void Renderer::LoadTexture(TextureSlot& slot, const ImageData* image) {
 void Renderer::LoadAllTextures() {
     for (int i = 0; i < kTextureSlots; ++i) {
         ImageData image;
-        const bool loaded = LoadImageFile(kTextureFiles[i], image);
-        if (!loaded) WriteLog(std::string(kTextureFiles[i]) + " is missing or not a usable picture: drawn without it");
+        std::string problem;
+        const bool loaded = LoadImageFile(kTextureFiles[i], image, &problem);
+        if (!loaded) ReportProblem(problem + ": drawn without it");
         LoadTexture(textures[i], loaded ? &image : nullptr);
     }
 }

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -18,17 +17,16 @@ uint32_t LittleEndianWord(const unsigned char* bytes) {
 
 bool LoadSphereMeshFile(const std::string& path, SphereMeshData& mesh) {
     mesh = SphereMeshData();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 4) return false;
-    const int32_t count = static_cast<int32_t>(LittleEndianWord(bytes.data()));
-    if (count < 0 || static_cast<uint64_t>(count) * kMeshBytesPerTriangle > bytes.size() - 4) return false;
+    std::string text, refused;
+    if (ReadRegularFile(path, FileLimit::kModel, text, refused) != FileRead::Read || text.size() < 4) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const int32_t count = static_cast<int32_t>(LittleEndianWord(bytes));
+    if (count < 0 || static_cast<uint64_t>(count) * kMeshBytesPerTriangle > text.size() - 4) return false;
 
     const size_t floatCount = static_cast<size_t>(count) * kMeshBytesPerTriangle / 4;
     mesh.vertices.resize(floatCount);
     for (size_t i = 0; i < floatCount; ++i) {
-        const uint32_t word = LittleEndianWord(bytes.data() + 4 + 4 * i);
+        const uint32_t word = LittleEndianWord(bytes + 4 + 4 * i);
         std::memcpy(&mesh.vertices[i], &word, sizeof word);
     }
     mesh.triangleCount = count;

@@ -4,7 +4,8 @@
 #include "render/TextureTable.h"
 
 bool TexturePixels(const ImageData& image, int& width, int& height, std::vector<uint32_t>& pixels) {
-    if (image.bitsPerPixel != 32 || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return false;
+    // The decoder hands every depth and colour type over as RGBA, so the depth is no reason to refuse.
+    if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return false;
     int w = 0, h = 0;
     if (!TextureSize(image.width, image.height, w, h)) return false;
     width = w;

@@ -8,7 +8,7 @@
 
 // width x height pixels 0xAARRGGBB (the size TextureSize gives) with the picture in the
 // first rows and columns, bottom row first, the rest transparent black. False (and nothing
-// written) when the picture is not 32-bit or cannot be a texture.
+// written) when the picture cannot be a texture (too large, or its pixels do not match its size).
 bool TexturePixels(const ImageData& image, int& width, int& height, std::vector<uint32_t>& pixels);
 
 // The largest rectangle around the middle of a width x height texture (0xAARRGGBB pixels)

@@ -27,7 +27,7 @@ int TextureSide(int width, int height) {
     const bool powerOfTwo = (width & (width - 1)) == 0;
     if (width == height && powerOfTwo) return width;
     const int longest = std::max(width, height);
-    for (int side = 2; side <= 512; side *= 2) {
+    for (int side = 2; side <= kLargestTextureSide; side *= 2) {
         if (side >= longest) return side;
     }
     return 0;

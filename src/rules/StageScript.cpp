@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include "core/Log.h"
+#include <sstream>
+#include "core/Problems.h"
+#include "platform/RegularFile.h"
 
 namespace {
 enum Directive { NoDirective, InterpEventsDirective, RepeatDirective };
@@ -53,10 +54,10 @@ float StageScript::Progress() const {
     return std::clamp(static_cast<float>(cursor) / static_cast<float>(progressDenominator), 0.0f, 1.0f);
 }
 
-void ReadScriptLine(StageScript& script, const std::string& line) {
+bool ReadScriptLine(StageScript& script, const std::string& line) {
     const char* text = line.c_str();
     while (IsBlank(*text)) ++text;
-    if (*text == '\0' || *text == '#') return;
+    if (*text == '\0' || *text == '#') return true;
     for (const Keyword& keyword : kKeywords) {
         const size_t length = std::strlen(keyword.text);
         if (std::strncmp(text, keyword.text, length) != 0) continue;
@@ -72,20 +73,28 @@ void ReadScriptLine(StageScript& script, const std::string& line) {
             script.events.push_back({keyword.kind, keyword.kind == BombStorm ? 0 : argument});
             break;
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 bool LoadScript(StageScript& script, const std::string& fileName) {
     script.Reset();
-    std::ifstream file(fileName);
-    if (!file) {
-        WriteLog(fileName + " is missing: the stage runs without its script");
-        return false;
-    }
+    std::string text;
+    if (!ReadDataFile(fileName, FileLimit::kText, text, "the stage runs without its script")) return false;
     // A line longer than the format allows is still read whole and judged by its start, so
     // nothing after it is lost.
+    std::istringstream file(text);
     std::string line;
-    while (std::getline(file, line)) ReadScriptLine(script, line);
+    int number = 0, firstUnknown = 0, unknown = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (ReadScriptLine(script, line)) continue;
+        if (++unknown == 1) firstUnknown = number;
+    }
+    if (unknown > 0)
+        ReportProblem(fileName + ":" + std::to_string(firstUnknown) + " is not a script line (" +
+                      std::to_string(unknown) + " such lines in all): the file is damaged, and the stage runs on the " +
+                      std::to_string(script.events.size()) + " events left");
     return true;
 }

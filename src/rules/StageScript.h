@@ -30,8 +30,8 @@ struct StageScript {
 };
 
 // Applies one script line: an event is appended, a directive changes the script, and
-// anything else (blank, comment, unknown keyword) is ignored.
-void ReadScriptLine(StageScript& script, const std::string& line);
+// anything else is ignored. False for a line that is not blank, a comment or a keyword.
+bool ReadScriptLine(StageScript& script, const std::string& line);
 // Resets the script and reads the file. False when it cannot be opened, leaving the script
 // empty so the stage runs without enemies or bombs.
 bool LoadScript(StageScript& script, const std::string& fileName);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include "app/Application.h"
 #include "core/Log.h"
 #include "physics/CharacterBodies.h"
 #include "support/GameDataSandbox.h"
@@ -88,3 +89,30 @@ INSTANTIATE_TEST_SUITE_P(JunkAndCut, DamagedDataFile,
                                            DamageCase("models/foddermodel.vxm", false),
                                            DamageCase("models/playeridle.vxa", true),
                                            DamageCase("models/playeridle.vxa", false)));
+
+namespace {
+class DamagedEssentialFile : public ::testing::WithParamInterface<DamageCase>,
+                             protected DamagedSandbox,
+                             public HeadlessGameTest {
+protected:
+    DamagedEssentialFile() : DamagedSandbox(GetParam().first, GetParam().second) {}
+};
+}  // namespace
+
+TEST_P(DamagedEssentialFile, EndsTheStartWithStatusOneNamingTheFile) {
+    // Without it there would be nothing to control.
+    ::testing::internal::CaptureStderr();
+    const int status = RunApplication(game, RunSetup{1, 0, nullptr, {}, ""});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(devices.graphics.calls.empty());  // no window, no game
+    const std::string name = fs::path(file).filename().string();
+    EXPECT_NE(errors.find("Vorpex Box has encountered an error. Cause: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find(name + " is damaged"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("restore the file"), std::string::npos) << errors;
+    EXPECT_NE(ReadFile("log.txt").find(name + " is damaged"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(JunkAndCut, DamagedEssentialFile,
+                         ::testing::Values(DamageCase("models/playermodel.vxm", true),
+                                           DamageCase("models/playermodel.vxm", false)));

@@ -32,7 +32,7 @@ TEST_F(HeadlessGame, ApplicationRunsUntilTheWindowClosesAndLogsTheStamp) {
     EXPECT_TRUE(devices.window.cursorHidden);
     EXPECT_EQ(devices.clock.now, 300u * 33u);  // 300 frames of exactly 33 ms each
     EXPECT_EQ(game.statistics.fps, 30);
-    EXPECT_EQ(ReadFile("log.txt").rfind(BuildStamp() + "\n", 0), 0u);
+    EXPECT_EQ(ReadFile("log.txt").rfind(BuildStamp() + "     run of ", 0), 0u);
     // Every frame is begun and presented.
     int presents = 0;
     for (const std::string& call : devices.graphics.calls) presents += call == "Present";
@@ -67,6 +67,15 @@ TEST_F(HeadlessGame, WithoutMenusTheStageOneIntroWaitsForAKeyThenPlays) {
     Frame();
     EXPECT_EQ(game.run.mode, StageRun::Playing);
     EXPECT_TRUE(game.intro.waiting);
+}
+
+TEST_F(HeadlessGame, WithoutMenusTheExitKeyQuitsDuringTheStageIntro) {
+    // Taken as the intro's confirm, the key was let go before play could see it.
+    game.Init();
+    Frames(10);
+    ASSERT_EQ(game.run.mode, StageRun::StageIntro);
+    Tap(Key::Escape);
+    EXPECT_TRUE(game.quit);
 }
 
 TEST_F(HeadlessGame, ExitKeyQuitsAfterRenderingTheFrame) {

@@ -40,7 +40,7 @@ TEST(GameSound, StartUpStagesPauseAndShutdownReachTheSoundSystem) {
     devices.keyboard.Press(Key::Escape);
     game.Update();
     EXPECT_EQ(game.run.mode, StageRun::Paused);
-    EXPECT_TRUE(game.sound.stopping);
+    EXPECT_TRUE(game.sound.Stopping());
     for (int frame = 0; frame < 22; ++frame) game.Update();
     EXPECT_EQ(devices.sound.GetFrequency(channel), 100);
     EXPECT_TRUE(devices.sound.GetPaused(channel));
@@ -59,14 +59,14 @@ TEST(GameSound, ALostWindowWindsTheSongDownAndItsReturnWindsItUp) {
 
     devices.graphics.state = DeviceState::Lost;
     for (int frame = 0; frame < 30; ++frame) game.Update();
-    EXPECT_TRUE(game.sound.stopping);
+    EXPECT_TRUE(game.sound.Stopping());
     EXPECT_TRUE(devices.sound.GetPaused(channel));
     EXPECT_EQ(devices.sound.GetFrequency(channel), 100);
 
     devices.graphics.state = DeviceState::ReadyForReset;
     game.Update();
     devices.graphics.state = DeviceState::Ready;
-    EXPECT_FALSE(game.sound.stopping);
+    EXPECT_FALSE(game.sound.Stopping());
     for (int frame = 0; frame < 22; ++frame) game.Update();
     EXPECT_FALSE(devices.sound.GetPaused(channel));
     EXPECT_EQ(devices.sound.GetFrequency(channel), 44100);

@@ -83,7 +83,7 @@ TEST_F(MusicOutput, WindDownFallsSilentAfter22UpdatesAndWindUpRestoresThePitch) 
     const Clock::time_point start = Clock::now();
     music.ChangeSong("Level2Song");
     Wait(0.3);
-    music.ToggleMusic();
+    music.HoldMusic(MusicHold::Pause);
     const double down = Since(start);
     Frames(21);
     EXPECT_FALSE(device.GetPaused(music.channel));
@@ -91,7 +91,7 @@ TEST_F(MusicOutput, WindDownFallsSilentAfter22UpdatesAndWindUpRestoresThePitch) 
     EXPECT_TRUE(device.GetPaused(music.channel));
     const double rest = Since(start);
     Wait(0.3);
-    music.ToggleMusic();
+    music.ReleaseMusic(MusicHold::Pause);
     Frames(22);
     const double full = Since(start);
     Wait(0.3);

@@ -181,7 +181,7 @@ TEST(SoundEffects, WithoutAStartedLibraryTheGameIsSilentAndSaysSoOnce) {
         for (int i = 0; i < 250; ++i) sound.PlayEffect(SoundEffect::Hit);
         sound.PlaySong("Level1Song");
         sound.StartSong();
-        sound.ToggleMusic();
+        sound.HoldMusic(MusicHold::Pause);
         sound.UpdateMusic();
         EXPECT_EQ(sound.stream, nullptr);
         // Each play of an effect in the table still draws its variant, as with a device: a
@@ -230,7 +230,7 @@ TEST_F(SongFolder, AnUnplayableSongLeavesEveryMusicCallIdle) {
         EXPECT_EQ(sound.stream, nullptr) << name;
         device.calls.clear();
         sound.StartSong();
-        sound.ToggleMusic();
+        sound.HoldMusic(MusicHold::Pause);
         sound.RestartMusic();
         sound.UpdateMusic();
         EXPECT_TRUE(device.calls.empty()) << name;
@@ -246,7 +246,7 @@ TEST_F(SongFolder, MusicVolumeZeroOpensNoStreamButEffectsPlay) {
     silent.StartSound();
     EXPECT_FALSE(silent.PlaySong("Level1Song"));
     silent.StartSong();
-    silent.ToggleMusic();
+    silent.HoldMusic(MusicHold::Pause);
     silent.UpdateMusic();
     silent.PlayEffect(SoundEffect::Dash);
     EXPECT_EQ(device.Count("OpenStream"), 0);
@@ -256,14 +256,14 @@ TEST_F(SongFolder, MusicVolumeZeroOpensNoStreamButEffectsPlay) {
 
 TEST_F(SongFolder, WindDownRestsAtOneHundredHertzAfter22UpdatesAndWindsBackUp) {
     Playing();
-    sound.ToggleMusic();
-    EXPECT_TRUE(sound.stopping);
+    sound.HoldMusic(MusicHold::Pause);
+    EXPECT_TRUE(sound.Stopping());
 
     std::vector<int> down = FrequenciesOver(21);
     for (int i = 0; i < 21; ++i) EXPECT_EQ(down[i], 44100 - 2004 * (i + 1));
     EXPECT_FALSE(device.GetPaused(sound.channel)) << "still turning after 21 steps";
-    sound.ToggleMusic();
-    EXPECT_TRUE(sound.stopping) << "a toggle while still turning keeps it winding down";
+    sound.HoldMusic(MusicHold::Pause);
+    EXPECT_TRUE(sound.Stopping()) << "holding again while still turning keeps it winding down";
 
     EXPECT_EQ(FrequenciesOver(1)[0], 100);
     EXPECT_TRUE(device.GetPaused(sound.channel));
@@ -271,8 +271,8 @@ TEST_F(SongFolder, WindDownRestsAtOneHundredHertzAfter22UpdatesAndWindsBackUp) {
     FrequenciesOver(5);
     EXPECT_TRUE(device.calls.empty()) << "at rest nothing changes";
 
-    sound.ToggleMusic();
-    EXPECT_FALSE(sound.stopping);
+    sound.ReleaseMusic(MusicHold::Pause);
+    EXPECT_FALSE(sound.Stopping());
     std::vector<int> up = FrequenciesOver(22);
     EXPECT_EQ(device.calls[0], "SetPaused " + std::to_string(sound.channel) + " 0");
     for (int i = 0; i < 21; ++i) EXPECT_EQ(up[i], 100 + 2004 * (i + 1));
@@ -285,7 +285,7 @@ TEST_F(SongFolder, WindDownRestsAtOneHundredHertzAfter22UpdatesAndWindsBackUp) {
 
 TEST_F(SongFolder, RestartJumpsFromRestToTheTopAtFullSpeed) {
     Playing();
-    sound.ToggleMusic();
+    sound.HoldMusic(MusicHold::RunEnd);
     FrequenciesOver(22);
     device.calls.clear();
     sound.RestartMusic();
@@ -293,22 +293,37 @@ TEST_F(SongFolder, RestartJumpsFromRestToTheTopAtFullSpeed) {
     EXPECT_EQ(device.calls, (std::vector<std::string>{"SetStreamPosition Sound/Music/one.ogg 0",
                                                       "SetFrequency " + channel + " 44100",
                                                       "SetPaused " + channel + " 0"}));
-    EXPECT_FALSE(sound.stopping);
+    EXPECT_FALSE(sound.Stopping());
     EXPECT_EQ(sound.frequency, 44100);
 }
 
-TEST_F(SongFolder, LostWindowWindsDownOnceAndTheResetWindsUp) {
+// Each holder lets go of its own hold only: a window that comes back while the pause menu is
+// up leaves the song at rest, and a short flicker of focus in play winds it straight back up.
+TEST_F(SongFolder, TheSongPlaysOnlyOnceEveryHoldIsLetGo) {
     Playing();
-    sound.StartWindDown();
-    EXPECT_TRUE(sound.stopping);
+    sound.HoldMusic(MusicHold::Pause);
+    sound.HoldMusic(MusicHold::Focus);
     FrequenciesOver(22);
-    sound.StartWindDown();
-    EXPECT_TRUE(sound.stopping) << "a second wind-down must not wind a resting song up";
-    sound.StartWindUp();
-    EXPECT_FALSE(sound.stopping);
-    sound.StartWindUp();
-    EXPECT_FALSE(sound.stopping);
+    sound.ReleaseMusic(MusicHold::Focus);
+    EXPECT_TRUE(sound.Stopping());
+    EXPECT_EQ(FrequenciesOver(5).back(), 100);
+    sound.ReleaseMusic(MusicHold::Pause);
     EXPECT_EQ(FrequenciesOver(22).back(), 44100);
+
+    sound.HoldMusic(MusicHold::Focus);
+    FrequenciesOver(5);
+    sound.ReleaseMusic(MusicHold::Focus);
+    EXPECT_EQ(FrequenciesOver(22).back(), 44100) << "a flicker of focus mid wind-down";
+    EXPECT_FALSE(device.GetPaused(sound.channel));
+
+    sound.HoldMusic(MusicHold::Pause);
+    sound.PlaySong("Level2Song");
+    sound.StartSong();
+    EXPECT_TRUE(sound.Stopping()) << "a new song does not end a pause";
+    sound.HoldMusic(MusicHold::RunEnd);
+    sound.ReleaseMusic(MusicHold::Pause);
+    sound.StartSong();
+    EXPECT_FALSE(sound.Stopping()) << "a new song ends the wind-down of the run's end";
 }
 
 TEST_F(SongFolder, CloseReleasesTheDeviceAndForgetsItsHandles) {

@@ -110,6 +110,35 @@ TEST_F(PlayerControls, WalkingFollowsTheCameraView) {
     EXPECT_LT(player.position.z, -2.0f);
 }
 
+// The camera swings while the key stays down: the walk keeps its line. A key pressed after
+// the swing, or the same key pressed again, goes by the camera's new heading.
+TEST_F(PlayerControls, AHeldKeyKeepsItsDirectionWhileTheCameraTurns) {
+    Vec3 view(0, -0.5f, 1);  // looking along +z
+    w.cast.hooks.cameraView = [&view] { return view; };
+    w.keyboard.Press(Key::Up);
+    w.Step(2);
+    view = Vec3(1, -0.5f, 0);  // swung a quarter turn, to look along +x
+    Vec3 before = player.position;
+    w.Step(4);
+    EXPECT_NEAR(player.position.x, before.x, 1e-3f) << "still along the first view";
+    EXPECT_GT(player.position.z, before.z + 3.0f);
+
+    w.keyboard.Press(Key::Left);  // a new press while Up is held: both go by the new view
+    before = player.position;
+    w.Step(4);
+    EXPECT_GT(player.position.x, before.x + 2.0f) << "up the new view";
+    EXPECT_GT(player.position.z, before.z + 2.0f) << "left of the new view";
+
+    w.keyboard.ReleaseAll();
+    w.Step(10);
+    view = Vec3(-1, -0.5f, 0);
+    w.keyboard.Press(Key::Up);
+    before = player.position;
+    w.Step(4);
+    EXPECT_LT(player.position.x, before.x - 2.0f) << "pressed again after another turn";
+    EXPECT_NEAR(player.position.z, before.z, 1e-3f);
+}
+
 TEST_F(PlayerControls, AnAttackDuringADashBecomesADashAttack) {
     Enemy(KindFodder, 20, 0);
     w.Tap(Key::Right);

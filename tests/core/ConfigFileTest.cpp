@@ -2,6 +2,7 @@
 // and the number conversions of the lookups; and what a damaged section says and reads.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <functional>
 #include <random>
 #include <sstream>
 #include "core/ConfigFile.h"
@@ -168,7 +169,7 @@ TEST(ConfigFile, DamageIsReportedWithItsFileAndLineAndTheShippedValueStandsIn) {
         const char* screenWidth;  // the value the game then reads
     } cases[] = {
         {"player's copy unreadable", shipped, kFolder,
-         "config/GFXConfig.dat: the file cannot be read; the game uses the shipped settings instead", "1024"},
+         "config/GFXConfig.dat is a folder, not a file of data; the game uses the shipped settings instead", "1024"},
         {"not a key = value line", shipped, "FullScreen = 1\nScreenWidth 800\n",
          "config/GFXConfig.dat:2: \"ScreenWidth 800\" is not a \"key = value\" line; the line is ignored", "1024"},
         {"unknown key", shipped, "# mine\nScreenWidht = 800\n",
@@ -211,25 +212,55 @@ TEST(ConfigFile, AFileOfRandomBytesIsSummedUpInAFewLines) {
     EXPECT_LE(count, 6);
 }
 
-TEST(ConfigFile, MissingKeysAreNamedAndOnlyThePhysicsSectionFillsThemIn) {
+TEST(ConfigFile, MissingKeysOfEverySectionAreNamedAndTakeTheirShippedValues) {
+    // A zero is no stand-in: a 0x0 window, an unnamed colour scheme, a logo that never fades.
     // Cut after the second setting: everything after it is lacking.
     const auto cut = [](const std::string& text) {
         size_t at = 0;
         for (int settings = 0; settings < 2; ++settings) at = text.find(" =", at + 1);
         return text.substr(0, text.find('\n', at) + 1);
     };
-    const Loaded physics = LoadWithPlayerCopy("PHYConfig", cut(ShippedText("PHYConfig")), kNoFile);
-    EXPECT_EQ(physics.section.GetString("GRAVITY"), "-80");
-    EXPECT_EQ(physics.section.GetString("TOTAL_BOXES"), "7500");
-    EXPECT_NE(physics.log.find("Data/PHYConfig.dat lacks "), std::string::npos) << physics.log;
-    EXPECT_NE(physics.log.find("TOTAL_BOXES"), std::string::npos) << physics.log;
-    EXPECT_NE(physics.log.find("each takes its shipped value"), std::string::npos) << physics.log;
+    for (size_t i = 0; i < kShippedSectionCount; ++i) {
+        const std::string name = kShippedSectionTexts[i].name;
+        if (name == "INPConfig") continue;  // the bindings have their own defaults (see InputTest)
+        SCOPED_TRACE(name);
+        for (const std::string& damaged : {std::string(), cut(ShippedText(name))}) {
+            if (damaged == ShippedText(name)) continue;  // too short to cut
+            const Loaded loaded = LoadWithPlayerCopy(name, damaged, kNoFile);
+            for (const auto& [key, value] : *ShippedSection(name)) EXPECT_EQ(loaded.section.GetString(key), value) << key;
+            const std::string line = "vorpexbox: Data/" + name + ".dat lacks ";
+            EXPECT_EQ(loaded.errors.rfind(line, 0), 0u) << loaded.errors;
+            EXPECT_NE(loaded.log.find(line.substr(11)), std::string::npos) << loaded.log;
+        }
+    }
+}
 
-    const Loaded camera = LoadWithPlayerCopy("CAMConfig", cut(ShippedText("CAMConfig")), kNoFile);
-    EXPECT_EQ(camera.section.GetString("FarClip"), "");
-    EXPECT_NE(camera.log.find("Data/CAMConfig.dat lacks "), std::string::npos) << camera.log;
-    EXPECT_NE(camera.log.find("FarClip"), std::string::npos) << camera.log;
-    EXPECT_NE(camera.log.find("each reads as 0"), std::string::npos) << camera.log;
+TEST(ConfigFile, AFifoADeviceOrAFolderIsRefusedByNameWithoutBlocking) {
+    const std::string shipped = ShippedText("GFXConfig");
+    const struct {
+        const char* what;
+        std::function<void()> make;  // puts the odd file in place of the player's copy
+        const char* message;
+    } cases[] = {
+        {"FIFO", [] { mkfifo("config/GFXConfig.dat", 0644); }, "config/GFXConfig.dat is a FIFO"},
+        {"device", [] { symlink("/dev/zero", "config/GFXConfig.dat"); }, "config/GFXConfig.dat is a device"},
+        {"folder", [] { mkdir("config/GFXConfig.dat", 0755); }, "config/GFXConfig.dat is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkingDirectory dir;
+        dir.Write("Data/GFXConfig.dat", shipped);
+        mkdir("config", 0755);
+        c.make();
+        SetUserConfigFolder("config");
+        ::testing::internal::CaptureStderr();
+        const ConfigFile section("GFXConfig");
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        SetUserConfigFolder("");
+        EXPECT_EQ(section.GetInt("ScreenWidth"), 1024);
+        EXPECT_EQ(errors, std::string("vorpexbox: ") + c.message +
+                              ", not a file of data; the game uses the shipped settings instead\n");
+    }
 }
 
 TEST(ConfigFile, ProblemsFoundBeforeTheLogOpensReachItOnceItIs) {
@@ -251,5 +282,6 @@ TEST(ConfigFile, ProblemsFoundBeforeTheLogOpensReachItOnceItIs) {
     SetUserConfigFolder("");
     const std::string line = "config/GFXConfig.dat:1: \"ScreenWidht\" is not a setting of GFXConfig; the line is ignored";
     EXPECT_EQ(errors, "vorpexbox: " + line + "\n");
-    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\n" + line + "\n");
+    const std::string log = dir.Read("log.txt");
+    EXPECT_EQ(log.substr(log.find('\n') + 1), line + "\n");
 }

@@ -1,35 +1,63 @@
 // The log (flushed line by line, the last run's kept), the slow log and the debug overlay's message ageing and layout.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 #include "core/DebugOverlay.h"
 #include "core/Log.h"
 #include "support/ScopedWorkingDirectory.h"
 
-TEST(Log, StartsWithTheBuildStampAndKeepsLinesInOrder) {
+namespace {
+// The log's text after its first line.
+std::string Body(const std::string& log) { return log.substr(log.find('\n') + 1); }
+}  // namespace
+
+TEST(Log, StartsWithTheBuildStampAndTheRunsTimeAndKeepsLinesInOrderThoseSaidBeforeItOpenedFirst) {
     ScopedWorkingDirectory dir;
+    CloseLog();  // what earlier tests said with no log open is theirs
     WriteLog("before opening");
+    const std::time_t opened = std::time(nullptr);
     OpenLog();
     WriteLog("Invalid sound loaded");
     WriteLog("Total Angle was :  1.5");
     CloseLog();
     WriteLog("after closing");
-    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\nInvalid sound loaded\nTotal Angle was :  1.5\n");
+    CloseLog();
+    const std::string log = dir.Read("log.txt");
+    const std::string first = log.substr(0, log.find('\n'));
+    EXPECT_TRUE(first == LogHeading(opened) || first == LogHeading(opened + 1)) << first;
+    EXPECT_EQ(Body(log), "before opening\nInvalid sound loaded\nTotal Angle was :  1.5\n");
     // "Mmm dd yyyy     hh:mm:ss"
     EXPECT_EQ(BuildStamp().size(), 11u + 5u + 8u);
     EXPECT_EQ(BuildStamp().substr(11, 5), "     ");
+    const std::string when = first.substr(BuildStamp().size());
+    EXPECT_EQ(when.size(), 12u + 19u) << when;  // "     run of yyyy-mm-dd hh:mm:ss"
+}
+
+TEST(Log, LinesSaidWhileNoLogOpensAreBoundedAndTheRestCounted) {
+    ScopedWorkingDirectory dir;
+    CloseLog();
+    for (int i = 0; i < 600; ++i) WriteLog("line " + std::to_string(i));
+    OpenLog();
+    CloseLog();
+    const std::string log = dir.Read("log.txt");
+    EXPECT_NE(log.find("\nline 0\n"), std::string::npos);
+    EXPECT_NE(log.find("\nline 499\n"), std::string::npos);
+    EXPECT_EQ(log.find("line 500"), std::string::npos);
+    EXPECT_NE(log.find("\n100 more lines said before the log opened are left out\n"), std::string::npos) << log;
 }
 
 TEST(Log, EachLineIsOnDiskAsWrittenAndThePreviousRunsLogIsKept) {
     ScopedWorkingDirectory dir;
+    CloseLog();
     OpenLog();
     WriteLog("first run");
     // Still open: what a killed game leaves.
-    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\nfirst run\n");
+    EXPECT_EQ(Body(dir.Read("log.txt")), "first run\n");
     OpenLog();
     WriteLog("second run");
-    EXPECT_EQ(dir.Read("log.1.txt"), BuildStamp() + "\nfirst run\n");
-    EXPECT_EQ(dir.Read("log.txt"), BuildStamp() + "\nsecond run\n");
+    EXPECT_EQ(Body(dir.Read("log.1.txt")), "first run\n");
+    EXPECT_EQ(Body(dir.Read("log.txt")), "second run\n");
     CloseLog();
 }
 

@@ -167,3 +167,29 @@ TEST(GamepadKeyboard, PluggingAndPullingThePadOnlyChangesWhatIsHeld) {
     EXPECT_EQ(rig.Held(), (std::vector<int>{Key::Escape}));
     EXPECT_EQ(rig.keyboard.PadName(), "Other Pad");
 }
+
+// Prompts name the pad's controls only while the pad is what was pressed last.
+TEST(GamepadKeyboard, ThePadsControlsAreNamedWhileThePadWasPressedLast) {
+    GamepadBindings shipped = LoadGamepadBindings(ConfigFile("INPConfig"));
+    std::copy(std::begin(kDefaults.actionKeys), std::end(kDefaults.actionKeys), shipped.actionKeys);
+    PadRig rig(shipped);
+    rig.pad.state.controller = true;
+    rig.Held();
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionAttack), "") << "nothing pressed yet";
+
+    rig.pad.state.buttons[PadButton::A] = true;
+    rig.Held();
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionAttack), "A");
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionGrab1), "X");
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionMoveUp), "the left stick");
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionExit), "Start");
+
+    rig.keys.Press(Key::Space);
+    rig.Held();
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionAttack), "") << "a key pressed after the pad";
+    rig.pad.state.buttons[PadButton::A] = false;
+    rig.Held();
+    rig.pad.state.buttons[PadButton::A] = true;
+    rig.Held();
+    EXPECT_EQ(rig.keyboard.PadControlOf(ActionAttack), "A") << "the pad pressed again";
+}

@@ -78,4 +78,12 @@ TEST_F(PlayerSettings, WithoutASettingsFolderOrAWritableOneNothingIsWrittenAndTh
     error.clear();
     EXPECT_FALSE(SaveSettingsOverrides("SNDConfig", {{"MusicVolume", "0"}}, error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+
+    // A FIFO as the player's file: its old lines cannot be read, so it is left as it is.
+    mkdir((folder.path + "/fifo").c_str(), 0755);
+    ASSERT_EQ(mkfifo((folder.path + "/fifo/SNDConfig.dat").c_str(), 0644), 0);
+    SetUserConfigFolder(folder.path + "/fifo");
+    error.clear();
+    EXPECT_FALSE(SaveSettingsOverrides("SNDConfig", {{"MusicVolume", "0"}}, error));
+    EXPECT_NE(error.find("SNDConfig.dat is a FIFO"), std::string::npos) << error;
 }

@@ -1,10 +1,12 @@
 // The front end driven through the whole game with scripted keys: the logos, the title
 // menu and its optional entries, play, the pause menu, the interstitial, the end of a run
 // with and without a new high score, and the credits.
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include "MenuGame.h"
-#include "characters/PlayerController.h"
-#include "rules/Stages.h"
+#include "core/Log.h"
 
 namespace {
 using Items = std::vector<std::string>;
@@ -68,7 +70,7 @@ TEST_F(MenuGame, TheTitleMenuListsItsOptionalEntriesWhereTheyBelong) {
     }
 }
 
-TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
+TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitWhichAsksBeforeQuitting) {
     ReachTitleMenu();
     Tap(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
@@ -82,7 +84,16 @@ TEST_F(MenuGame, SelectionWrapsAndEscapeSelectsQuitBeforeQuitting) {
     Tap(Key::Escape);
     EXPECT_EQ(front().SelectedEntry(), "Quit");
     EXPECT_EQ(front().state, MainMenu);
+    // Quit asks first: Escape stays, a confirm key quits.
     Tap(Key::Escape);
+    EXPECT_TRUE(front().quitQuestion.asked);
+    Tap(Key::Escape);
+    EXPECT_FALSE(front().quitQuestion.asked);
+    EXPECT_EQ(front().state, MainMenu);
+    Tap(Key::Enter);
+    EXPECT_TRUE(front().quitQuestion.asked);
+    EXPECT_EQ(front().state, MainMenu);
+    Tap(Key::Enter);
     EXPECT_EQ(front().state, Quitting);
     ASSERT_TRUE(RunUntil([&] { return game().quit; }, 300));
     EXPECT_EQ(game().world.boxesInUse, 0);
@@ -97,7 +108,7 @@ TEST_F(MenuGame, ContinueExplainsItsStage) {
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
     Tap(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return !front().moving; }));
-    EXPECT_EQ(HintText(HintWanted()).rfind("Begin the game in Challenge Mode at Stage 1", 0), 0u);
+    EXPECT_EQ(HintText(HintWanted(), ControlWords()).rfind("Begin the game in Challenge Mode at Stage 1", 0), 0u);
 }
 
 TEST_F(MenuGame, NumberKeysStartBonusStagesOnlyFromTheCheatEntry) {
@@ -156,23 +167,7 @@ TEST_F(MenuGame, APlayedRunPausesResumesAndQuitsBackToTheTitle) {
 }
 
 TEST_F(MenuGame, AGoodRunEndsInNameEntryAndTheSavedTable) {
-    ReachTitleMenu();
-    PlayFromTitle();
-    game().run.stats.score = 50000000;
-    DefeatPlayer(game().run, *game().stageWorld);
-    ASSERT_TRUE(RunUntil([&] { return front().state == Interstitial; }, 200));
-    EXPECT_EQ(front().upperText, "Game Over");
-    EXPECT_FALSE(game().run.runActive);
-    ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 300));
-    Tap(Key::Space);
-    ASSERT_TRUE(RunUntil([&] { return front().state == HighScores; }, 200));
-    EXPECT_TRUE(front().nameEntry);
-    EXPECT_EQ(front().editTarget, 0);
-    EXPECT_EQ(game().run.stats.score, 0);
-    ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
-    ASSERT_EQ(game().cast.characters.size(), 1u);
-    EXPECT_EQ(game().cast.characters.front()->controller->state, PlayerController::Dancing);
-
+    ReachNameEntry();
     devices.keyboard.Press(Key::LeftShift);
     Tap(30);  // A
     devices.keyboard.Release(Key::LeftShift);
@@ -190,6 +185,33 @@ TEST_F(MenuGame, AGoodRunEndsInNameEntryAndTheSavedTable) {
     EXPECT_EQ(saved.entries[0].name, "An");
     EXPECT_EQ(saved.entries[0].score, 50000000);
     EXPECT_TRUE(saved.entries[0].playerEntry);
+}
+
+TEST_F(MenuGame, AFailedSaveIsSaidOnTheHighScoreScreenAndTheNextPressTriesAgain) {
+    CloseLog();
+    OpenLog();
+    ReachNameEntry();
+    Tap(30);  // a
+    // A folder where the table goes: the rename onto it fails.
+    ASSERT_EQ(mkdir("scores.hs", 0755), 0);
+    Tap(Key::Enter);
+    EXPECT_EQ(front().state, HighScores);
+    EXPECT_EQ(front().step, 2);
+    EXPECT_FALSE(front().nameEntry);
+    EXPECT_EQ(front().saveFailure, std::string("Your score could not be saved: ") + std::strerror(EISDIR));
+    const std::string log = folder.Read("log.txt");
+    EXPECT_NE(log.find("The high scores were not saved: cannot rename scores.hs.tmp-"), std::string::npos) << log;
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(front().step, 2);
+
+    ASSERT_EQ(rmdir("scores.hs"), 0);
+    Tap(Key::Space);
+    EXPECT_EQ(front().step, 3);
+    HighScoreTable saved;
+    saved.Load();
+    EXPECT_EQ(saved.entries[0].name, "a");
+    EXPECT_EQ(saved.entries[0].score, 50000000);
+    CloseLog();
 }
 
 TEST_F(MenuGame, ACheatRunNeverEntersTheTable) {

@@ -1,11 +1,17 @@
 // "scores.hs" when things go wrong: a save killed at any moment leaves the old table or the
-// new one (never none, and its leftovers go at the next start), a damaged file is kept aside instead of being overwritten, and neither reading
-// nor writing the file moves the game's random generator.
+// new one (never none, and its leftovers go at the next start), a failed save says why and
+// loses nothing, another copy of the game starting never takes a save's temporary file, a
+// damaged file is kept aside instead of being overwritten, and neither reading nor writing
+// the file moves the game's random generator.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -37,23 +43,31 @@ std::string WholeTablePrefix(const std::string& path) {
 
 // Runs work (which never returns) in a child process and kills it at a random moment,
 // attempts times; check looks at what the kill left behind after each one.
+// Runs work in a child process and returns once the work has signalled (see Signal) that it
+// is under way; -1 when the child could not be started.
+template <typename Work>
+pid_t StartChild(Work work) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        work(ready[1]);
+        _exit(1);
+    }
+    close(ready[1]);
+    char byte = 0;
+    if (child < 0 || read(ready[0], &byte, 1) != 1) return -1;
+    close(ready[0]);
+    return child;
+}
+
 template <typename Work, typename Check>
 void KillRepeatedly(int attempts, Work work, Check check) {
     std::mt19937 pick(1234);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            work(ready[1]);
-            _exit(1);
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
+        const pid_t child = StartChild(work);
+        ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(pick)));
         kill(child, SIGKILL);
         int status = 0;
@@ -183,4 +197,51 @@ TEST(HighScoreFile, AWhollyDamagedTableLoadsAsVariedFillers) {
         distinct.insert({entry.name, entry.score});
     }
     EXPECT_GT(distinct.size(), 5u);
+}
+
+TEST(HighScoreFile, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheTableInMemory) {
+    // A file-size limit fails the writes as a full disk does.
+    ScopedWorkingDirectory dir;
+    ASSERT_TRUE(TableNamed("Old").Save());
+    const std::string old = dir.Read("scores.hs");
+    HighScoreTable table = TableNamed("New");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{64, before.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = table.Save();
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(table.SaveCause(), std::strerror(EFBIG));
+    EXPECT_EQ(table.SaveError().rfind("cannot write scores.hs.tmp-", 0), 0u) << table.SaveError();
+    EXPECT_EQ(dir.Read("scores.hs"), old);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    // The table waits in memory for a save that can succeed.
+    ASSERT_TRUE(table.Save());
+    EXPECT_EQ(table.SaveError(), "");
+    EXPECT_EQ(WholeTablePrefix("scores.hs"), "New");
+}
+
+TEST(HighScoreFile, AnotherCopyStartingDuringASaveLeavesItsTemporaryAlone) {
+    // One copy of the game saves over and over while another clears leftovers as it starts:
+    // a save that lost its temporary file would fail its rename.
+    ScopedWorkingDirectory dir;
+    constexpr int kSaves = 300;
+    const pid_t saver = StartChild([](int ready) {
+        HighScoreTable table = TableNamed("Saved");
+        Signal(ready);
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) failed += !table.Save();
+        _exit(std::min(failed, 255));
+    });
+    ASSERT_GT(saver, 0);
+    int status = 0;
+    while (waitpid(saver, &status, WNOHANG) == 0) RemoveLeftoverTemporaries("scores.hs");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed";
+    EXPECT_EQ(WholeTablePrefix("scores.hs"), "Saved");
 }

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include "app/Game.h"
+#include "characters/PlayerController.h"
 #include "core/KeyCodes.h"
 #include "platform/HeadlessPlatform.h"
+#include "rules/Stages.h"
 #include "support/ScopedWorkingDirectory.h"
 
 class MenuGame : public ::testing::Test {
@@ -70,6 +72,26 @@ protected:
             if (game().intro.waiting && game().intro.counter == 15) Tap(Key::Enter);
             return game().run.mode == StageRun::Playing;
         }));
+    }
+    // A run from the title ended by the player's defeat with a top score, on through the
+    // game-over screen to the name entry of the high-score screen.
+    void ReachNameEntry() {
+        ReachTitleMenu();
+        PlayFromTitle();
+        game().run.stats.score = 50000000;
+        DefeatPlayer(game().run, *game().stageWorld);
+        ASSERT_TRUE(RunUntil([&] { return front().state == Interstitial; }, 200));
+        EXPECT_EQ(front().upperText, "Game Over");
+        EXPECT_FALSE(game().run.runActive);
+        ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 300));
+        Tap(Key::Space);
+        ASSERT_TRUE(RunUntil([&] { return front().state == HighScores; }, 200));
+        EXPECT_TRUE(front().nameEntry);
+        EXPECT_EQ(front().editTarget, 0);
+        EXPECT_EQ(game().run.stats.score, 0);
+        ASSERT_TRUE(RunUntil([&] { return front().step == 2; }, 200));
+        ASSERT_EQ(game().cast.characters.size(), 1u);
+        EXPECT_EQ(game().cast.characters.front()->controller->state, PlayerController::Dancing);
     }
     // The text the title's hint strip shows or is about to show.
     int HintWanted() { return front().menuHint.switching ? front().menuHint.next : front().menuHint.current; }

@@ -144,6 +144,33 @@ TEST_F(OptionsGame, FullScreenAndWindowSizeReachTheWindowAndARefusalChangesNothi
                                   {"FullScreen", "1"}, {"ScreenHeight", "720"}, {"ScreenWidth", "1280"}}));
 }
 
+TEST_F(OptionsGame, TheRenderScaleLineShowsAutosFigureReachesTheRendererAndIsKept) {
+    OpenFromTitle();
+    GoTo(OptionsScreen::RenderScaleLine);
+    const OptionsScreen::Line line{OptionsScreen::RenderScaleLine};
+    EXPECT_EQ(options().Value(line), "Auto (100 %)");
+    Tap(Key::Left);
+    EXPECT_EQ(options().Value(line), "Auto (100 %)") << "Auto is the first choice";
+    const std::string shown[] = {"100 %", "90 %", "75 %"};
+    for (const std::string& value : shown) {
+        Tap(Key::Right);
+        EXPECT_EQ(options().Value(line), value);
+    }
+    EXPECT_FALSE(game().renderer.RenderScale().automatic);
+    EXPECT_EQ(game().renderer.ChosenRenderScale(), 75);
+    Tap(Key::Escape);
+    EXPECT_EQ(Kept("GFXConfig"), "RenderScale = 75\n");
+
+    Start();
+    EXPECT_EQ(game().renderer.ChosenRenderScale(), 75) << "the next game draws at the kept scale";
+    OpenFromTitle();
+    GoTo(OptionsScreen::RenderScaleLine);
+    for (int i = 0; i < 3; ++i) Tap(Key::Left);
+    EXPECT_TRUE(game().renderer.RenderScale().automatic);
+    Tap(Key::Escape);
+    EXPECT_FALSE(KeptFile("GFXConfig")) << "back to the shipped Auto, nothing is kept";
+}
+
 // The Language line offers the system's language and each one with a catalogue, by its own
 // name; a choice changes the screen's texts at once and is kept like the other settings.
 TEST_F(OptionsGame, ALanguageChosenAppliesAtOnceAndIsKept) {

@@ -7,6 +7,7 @@
 
 #include "core/ConfigFile.h"
 #include "common/Random.h"
+#include "core/ShippedSettings.h"
 #include "render/ColorScheme.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -132,7 +133,11 @@ TEST(StageColourSchemes, MainStagesUseTheDisplaySettingsAndBonusStagesTheirOwn) 
     const ConfigFile config("GFXConfig");
     StageColours colours;
     ASSERT_TRUE(StageColourSchemes(3, config, colours));
-    EXPECT_EQ(colours.schemes, (std::array<std::string, 4>{"A", "B", "C", ""}));
+    // The scheme the file does not name is the shipped one, never a black scheme without a name.
+    EXPECT_EQ(colours.schemes[0], "A");
+    EXPECT_EQ(colours.schemes[2], "C");
+    EXPECT_EQ(colours.schemes[3], ShippedSection("GFXConfig")->at("ColorScheme4"));
+    EXPECT_FALSE(colours.schemes[3].empty());
     EXPECT_EQ(colours.colourAnimation, ByProgress);
 
     ASSERT_TRUE(StageColourSchemes(7, config, colours));

@@ -65,12 +65,12 @@ TEST(Hud, BannerRisesFifteenUnitsAFrameThenFadesOverItsLastThirtyFrames) {
 }
 
 TEST(Hud, IntroTextsOfTheStagesThatHaveThem) {
-    EXPECT_EQ(IntroLines(1).size(), 7u);
-    EXPECT_EQ(IntroLines(1)[IntroReferenceLine(1)], "Press the Spacebar to Attack");
-    EXPECT_EQ(IntroLines(13)[IntroReferenceLine(13)], "you defeat in 30 seconds?");
-    EXPECT_EQ(IntroLines(15)[IntroReferenceLine(15)], "Vorpex Box Endurance Test");
-    EXPECT_EQ(IntroLines(10)[IntroReferenceLine(10)], "Goal: Defeat 15 enemies in 15 seconds");
-    for (int stage = 2; stage <= 6; ++stage) EXPECT_TRUE(IntroLines(stage).empty()) << stage;
+    const ControlWords words;
+    EXPECT_EQ(IntroLines(1, words)[IntroReferenceLine(1)], "Press Space to Attack");
+    EXPECT_EQ(IntroLines(13, words)[IntroReferenceLine(13)], "you defeat in 30 seconds?");
+    EXPECT_EQ(IntroLines(15, words)[IntroReferenceLine(15)], "Vorpex Box Endurance Test");
+    EXPECT_EQ(IntroLines(10, words)[IntroReferenceLine(10)], "Goal: Defeat 15 enemies in 15 seconds");
+    for (int stage = 2; stage <= 6; ++stage) EXPECT_TRUE(IntroLines(stage, words).empty()) << stage;
     EXPECT_EQ(LabelFlag(34), 1);
     EXPECT_EQ(LabelFlag(27), 2);
     EXPECT_EQ(LabelFlag(19), 4);

@@ -10,15 +10,18 @@
 #include "platform/HeadlessPlatform.h"
 #include "platform/PngFile.h"
 
-// Keeps a copy of every frame just before it is presented.
+// Keeps a copy of every frame just before it is presented; can play a context that makes no
+// off-screen targets.
 class ReadingBackDevice : public GlGraphicsDevice {
 public:
     void Present() override {
         ReadFrame(width, height, frame);
         GlGraphicsDevice::Present();
     }
+    TargetId CreateTarget(int w, int h) override { return refuseTargets ? 0 : GlGraphicsDevice::CreateTarget(w, h); }
     int width = 0, height = 0;
     std::vector<uint32_t> frame;
+    bool refuseTargets = false;
 };
 
 class PresentationFrames : public GlTestWindow {

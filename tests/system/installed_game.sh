@@ -52,7 +52,8 @@ sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the game ended on Alt+Enter"
 for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
-  xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 0.3
+  # Escape picks "Quit" on the title, Enter asks whether to quit, the next Enter says yes.
+  for key in Escape Return Return; do xdotool keydown $key; sleep 0.3; xdotool keyup $key; sleep 0.3; done
 done
 kill -0 "$pid" 2>/dev/null && fail "game did not exit on the exit key"
 wait "$pid"; status=$?; pid=""
@@ -60,7 +61,7 @@ wait "$pid"; status=$?; pid=""
 
 user="$HOME/.local/share/vorpexbox"
 [ -f "$user/log.txt" ] || fail "no log under HOME"
-head -n 1 "$user/log.txt" | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
+head -n 1 "$user/log.txt" | grep -E -q '^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}     [0-9]{2}:[0-9]{2}:[0-9]{2}     run of [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$' \
   || fail "log does not start with the build stamp"
 grep -q '^Full screen$' "$user/log.txt" && grep -q '^Window$' "$user/log.txt" \
   || { cat "$user/log.txt"; fail "Alt+Enter did not switch to full screen and back"; }

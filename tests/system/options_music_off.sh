@@ -33,8 +33,8 @@ sleep 1
 [ -f "$settings" ] || { echo "no $settings after leaving Options"; exit 1; }
 [ "$(cat "$settings")" = "MusicVolume = 0" ] || { echo "$settings holds:"; cat "$settings"; exit 1; }
 
-# On the title the exit key picks "Quit", and again quits.
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do tap Escape 0.4; done
+# On the title the exit key picks "Quit", again asks whether to quit, and Enter says yes.
+while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do tap Escape 0.4; tap Escape 0.4; tap Return 0.4; done
 if kill -0 "$pid" 2>/dev/null; then echo "game did not exit"; exit 1; fi
 wait "$pid"
 

@@ -23,8 +23,9 @@ double Quantile(std::vector<double> values, double q) {
 }
 }  // namespace
 
-void FrameTiming::Add(double updateMs, double updateCpuMs, double renderMs, int boxesNow, int awakeNow) {
+void FrameTiming::Add(double updateMs, double updateCpuMs, double renderMs, int boxesNow, int awakeNow, int scale) {
     update.push_back(updateMs);
+    renderScale.push_back(scale);
     updateCpu.push_back(updateCpuMs);
     render.push_back(renderMs);
     boxes = boxesNow;
@@ -41,13 +42,15 @@ void FrameTiming::Print() {
     const int last = first + static_cast<int>(update.size());
     std::printf("timing frames=%d-%d boxes=%d awake=%d update_med=%.2f update_p95=%.2f update_max=%.2f "
                 "render_med=%.2f render_p95=%.2f render_max=%.2f cpu_update_med=%.2f cpu_update_p95=%.2f "
-                "cpu_update_max=%.2f drawn_fps=%.1f\n",
+                "cpu_update_max=%.2f drawn_fps=%.1f render_scale=%.0f render_scale_min=%.0f\n",
                 first, last, boxes, awake, Quantile(update, 0.5), Quantile(update, 0.95), Quantile(update, 1.0),
                 Quantile(render, 0.5), Quantile(render, 0.95), Quantile(render, 1.0), Quantile(updateCpu, 0.5),
-                Quantile(updateCpu, 0.95), Quantile(updateCpu, 1.0), DrawnPerSecond(update, render));
+                Quantile(updateCpu, 0.95), Quantile(updateCpu, 1.0), DrawnPerSecond(update, render),
+                Quantile(renderScale, 0.5), Quantile(renderScale, 0.0));
     std::fflush(stdout);
     first = last;
     update.clear();
     updateCpu.clear();
     render.clear();
+    renderScale.clear();
 }

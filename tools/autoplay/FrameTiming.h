@@ -3,7 +3,8 @@
 // never for tests: the game itself counts frames and stays deterministic. Update is also
 // given in the game thread's own CPU time, which other programs on a busy machine do not
 // inflate. drawn_fps is the pictures a second the game's loop could draw beside its thirty
-// game frames at the window's mean costs.
+// game frames at the window's mean costs; render_scale the median percentage of the window's
+// resolution the pictures' 3-D view was drawn at, and render_scale_min the lowest.
 #pragma once
 #include <cstdio>
 #include <vector>
@@ -13,8 +14,9 @@ public:
     static constexpr int kWindow = 1000;
 
     // One played frame: milliseconds in Update (wall clock and thread CPU time) and in Render
-    // (0 when nothing is drawn), boxes in use and bodies awake after it.
-    void Add(double updateMs, double updateCpuMs, double renderMs, int boxes, int awake);
+    // (0 when nothing is drawn), boxes in use and bodies awake after it, and the render
+    // scale of its picture.
+    void Add(double updateMs, double updateCpuMs, double renderMs, int boxes, int awake, int renderScale);
     // Prints the partly filled last window, if any.
     void Flush();
     // Largest update of the whole run.
@@ -25,6 +27,6 @@ private:
 
     int first = 0;
     int boxes = 0, awake = 0;
-    std::vector<double> update, updateCpu, render;
+    std::vector<double> update, updateCpu, render, renderScale;
     double worstUpdate = 0.0;
 };

@@ -51,7 +51,7 @@ void TimedFrame(Game& game, FrameTiming& timing, bool renderTimed) {
     const auto drawStart = std::chrono::steady_clock::now();
     game.Render();
     timing.Add(update, updateCpu, renderTimed ? MillisecondsSince(drawStart) : 0.0, game.world.boxesInUse,
-               AwakeBodies(game.world));
+               AwakeBodies(game.world), game.renderer.ShownRenderScale());
 }
 
 // Highest ground the player could stand on in the exit band by each wall.

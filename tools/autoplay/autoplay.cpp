@@ -4,9 +4,11 @@
 //            [--shots DIR --shot-every F]   (shots need an X display: they draw real frames)
 //            [--check-pools]   (checks the body pools' accounting after every frame; a fault ends
 //                               the program with status 1)
-//            [--timing] [--window] [--save-world FILE]
+//            [--timing] [--window] [--size WxH] [--save-world FILE]
 //   --timing prints Update and Render milliseconds per 1000 frames (Render only with a real
-//   window: --window or --shots); --save-world writes the world at the run's end for the benches.
+//   window: --window or --shots) and the render scale the pictures were drawn at; --size
+//   gives the window's size (1024x768 by default); --save-world writes the world at the
+//   run's end for the benches.
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
@@ -48,8 +50,16 @@ struct Arguments {
     int shotEvery = 900;
     bool timing = false;
     bool window = false;
+    int width = 1024, height = 768;
     std::string saveWorld;
 };
+
+// "WxH" with both sides positive.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char x = 0, rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && (x == 'x' || x == 'X') &&
+           width > 0 && height > 0;
+}
 
 bool Parse(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
@@ -67,6 +77,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
         else if (a == "--shot-every" && more) args.shotEvery = std::atoi(argv[++i]);
         else if (a == "--timing") args.timing = true;
         else if (a == "--window") args.window = true;
+        else if (a == "--size" && more) {
+            if (!ParseSize(argv[++i], args.width, args.height)) return false;
+        }
         else if (a == "--save-world" && more) args.saveWorld = std::filesystem::absolute(argv[++i]).string();
         else return false;
     }
@@ -143,7 +156,7 @@ RunResult RunOnce(const Arguments& args, int stage) {
     }
     SdlWindow window;
     GlGraphicsDevice graphics;
-    if (!window.Create(1024, 768, false, "Vorpex Box Autoplay", "graphics/IDI_ICON1.png")) {
+    if (!window.Create(args.width, args.height, false, "Vorpex Box Autoplay", "graphics/IDI_ICON1.png")) {
         std::fprintf(stderr, "no window: %s\n", window.LastError().c_str());
         std::exit(1);
     }
@@ -152,6 +165,9 @@ RunResult RunOnce(const Arguments& args, int stage) {
     platform.graphics = &graphics;
     Game game(platform);
     game.frontEnd.useUI = false;
+    // The bot draws a picture a game frame; the render scale aims as the game's loop does
+    // on a screen of the usual refresh rate.
+    game.renderer.FollowDrawingTime(0);
     options.renderTimed = true;
     if (args.shots.empty()) return play(game);
     const auto trace = options.afterFrame;
@@ -181,7 +197,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: autoplay [--stage N]... [--seed S] [--frames F] [--carrier] [--corner] [--trace] [--twice]"
-                             " [--shots DIR --shot-every F] [--check-pools] [--timing] [--window]"
+                             " [--shots DIR --shot-every F] [--check-pools] [--timing] [--window] [--size WxH]"
                              " [--save-world FILE]\n");
         return 2;
     }

@@ -37,14 +37,17 @@ wait_for_game_window() {
   exit 1
 }
 
-# press_escape_until_exit: presses Escape as a hand does, again and again, until the game has
-# ended or the test's `deadline` (in SECONDS) has passed. On the title the first press picks
-# "Quit" and the next starts the quitting fade; in play without menus one press quits.
+# press_escape_until_exit: presses Escape and then Enter twice as a hand does, again and
+# again, until the game has ended or the test's `deadline` (in SECONDS) has passed. On the
+# title Escape picks "Quit", Enter asks whether to quit and the next Enter says yes; in play
+# without menus Escape quits at once.
 press_escape_until_exit() {
   while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-    timeout 5 xdotool keydown Escape
-    sleep 0.4
-    timeout 5 xdotool keyup Escape
-    sleep 0.4
+    for key in Escape Return Return; do
+      timeout 5 xdotool keydown $key
+      sleep 0.4
+      timeout 5 xdotool keyup $key
+      sleep 0.4
+    done
   done
 }

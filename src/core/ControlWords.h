@@ -1,0 +1,23 @@
+// What the player is told to press: the key each action is bound to now, or the pad's
+// control when the pad is what the player last pressed. Prompts put these into their
+// sentences, so a rebound key or a pad in hand is named as it is.
+#pragma once
+#include <initializer_list>
+#include <string>
+
+class Input;
+
+struct ControlWords {
+    std::string move = "the Arrow Keys";
+    std::string attack = "Space";
+    std::string grab = "Left Ctrl or Left Alt";
+    std::string camera = "A, D, W or S";
+    std::string pause = "Escape";
+    // The confirm keys are fixed (Space and Enter, and the attack key); on a pad, its attack button.
+    std::string confirm = "Space";
+};
+
+ControlWords ControlWordsFor(const Input& input);
+
+// The text with each "%s" replaced by the next word, in order.
+std::string FillIn(const char* text, std::initializer_list<std::string> words);
