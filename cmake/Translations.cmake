@@ -67,10 +67,12 @@ if(XGETTEXT AND MSGMERGE)
   foreach(language ${VORPEX_LANGUAGES})
     list(APPEND merges COMMAND ${MSGMERGE} --quiet --update --backup=none ${VORPEX_PO_DIR}/${language}.po ${pot})
   endforeach()
+  # The texts of the data files that are translated where they are drawn, listed for xgettext.
   add_custom_target(update-po
-                    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=TrFormat:1 --add-comments=TRANSLATORS:
-                            --package-name=vorpexbox --msgid-bugs-address=${VORPEX_HOMEPAGE} --sort-by-file
-                            -o ${pot} ${VORPEX_TRANSLATED_SOURCES}
+                    COMMAND ${Python3_EXECUTABLE} tools/data_texts.py game po/data-texts.cpp
+                    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=TrFormat:1 --keyword=N_
+                            --add-comments=TRANSLATORS: --package-name=vorpexbox --msgid-bugs-address=${VORPEX_HOMEPAGE}
+                            --sort-by-file -o ${pot} ${VORPEX_TRANSLATED_SOURCES} po/data-texts.cpp
                     COMMAND ${XGETTEXT} --join-existing --language=Desktop --keyword= --keyword=GenericName --keyword=Comment
                             --keyword=Keywords -o ${pot} dist/vorpexbox.desktop.in
                     COMMAND ${XGETTEXT} --join-existing --its=/usr/share/gettext/its/metainfo.its -o ${pot}

@@ -45,6 +45,7 @@ void Game::Update() {
     input.Poll();
     GatherPicturePresses();
     frontEnd.Update(FrontEndView());
+    FollowLanguageInCredits();
     UpdateColoursAndCamera();
     if (run.mode != StageRun::Paused) TickScoring();
     if (run.hitTimer > 0) --run.hitTimer;

@@ -4,7 +4,9 @@
 // which screen owns the display.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include "app/FrameClock.h"
 #include "core/Input.h"
 #include "core/Input.h"
@@ -82,6 +84,10 @@ public:
     // The frame drawn next is also written as a screenshot (F11 pressed while watching, when
     // the game's own keys come from the replay).
     bool screenshotAsked = false;
+    // The credits as the file has them, and the language their headings were last put in
+    // (a code, "" for English; none before the first time).
+    std::vector<std::string> credits;
+    std::optional<std::string> creditsLanguage;
     // What the stage rules act on; tests may put a fake in its place.
     std::unique_ptr<StageWorld> stageWorld;
 
@@ -176,6 +182,7 @@ private:
     void ShowPlayHint(int hint);
     void HidePlayHint();
     void LoadCredits();
+    void FollowLanguageInCredits();
     void ReloadFrontEndImages();
     float FrontEndViewportBlend() const;
     void DrawPlayHint();

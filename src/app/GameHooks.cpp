@@ -307,7 +307,17 @@ void Game::DrawFrontEndBackground() { frontEnd.Draw(renderer, 0); }
 void Game::DrawFrontEndForeground() { frontEnd.Draw(renderer, 1); }
 void Game::ShowPlayHint(int hint) { frontEnd.playHint.Show(hint); }
 void Game::HidePlayHint() { frontEnd.playHint.Hide(); }
-void Game::LoadCredits() { frontEnd.creditLines = ::LoadCredits(); }
+void Game::LoadCredits() {
+    credits = ::LoadCredits();
+    creditsLanguage.reset();
+    FollowLanguageInCredits();
+}
+// A language chosen in Options shows at once in the credits' headings.
+void Game::FollowLanguageInCredits() {
+    if (creditsLanguage == LanguageInForce()) return;
+    creditsLanguage = LanguageInForce();
+    frontEnd.creditLines = CreditsInLanguage(credits);
+}
 // The strip along the top makes way for the player's head like the status bars.
 void Game::DrawPlayHint() { frontEnd.playHint.Draw(renderer, hud.Strength("hint strip")); }
 float Game::FrontEndViewportBlend() const { return frontEnd.ViewportBlend(); }

@@ -5,6 +5,7 @@
 #include <ctime>
 #include "app/Replay.h"
 #include "core/ReplayShelf.h"
+#include "core/Translation.h"
 #include "core/UserPaths.h"
 
 ReplayListing DescribeReplay(const std::string& path, const std::string& kind) {
@@ -18,7 +19,10 @@ ReplayListing DescribeReplay(const std::string& path, const std::string& kind) {
         std::tm local{};
         localtime_r(&when, &local);
         char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+        // TRANSLATORS: when a replay was kept, as the language writes a date and time (the
+        // letters after % are strftime's); keep it as short as this.
+        // xgettext:no-c-format
+        std::strftime(text, sizeof text, Tr("%Y-%m-%d %H:%M"), &local);
         listing.date = text;
     }
     Replay replay;
@@ -41,7 +45,7 @@ std::vector<ReplayListing> CatalogueReplays() {
     std::vector<ReplayListing> found;
     const std::string last = LastRunReplayPath();
     struct stat info;
-    if (stat(last.c_str(), &info) == 0) found.push_back(DescribeReplay(last, "Last run"));
-    for (const std::string& path : KeptReplayFiles()) found.push_back(DescribeReplay(path, "High score"));
+    if (stat(last.c_str(), &info) == 0) found.push_back(DescribeReplay(last, N_("Last run")));
+    for (const std::string& path : KeptReplayFiles()) found.push_back(DescribeReplay(path, N_("High score")));
     return found;
 }

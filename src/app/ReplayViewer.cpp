@@ -8,13 +8,15 @@
 #include "common/Random.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
+#include "core/Translation.h"
 #include "platform/Keyboard.h"
 #include "platform/Window.h"
 
 namespace {
 // Game frames a pass runs at each speed, in quarters.
 constexpr int kQuarters[] = {1, 2, 4, 8, 16, 32};
-constexpr const char* kSpeedNames[] = {"x0.25", "x0.5", "", "x2", "x4", "x8"};
+// Translated where they are drawn, the fractions with the language's decimal mark.
+constexpr const char* kSpeedNames[] = {N_("x0.25"), N_("x0.5"), "", "x2", "x4", "x8"};
 constexpr int kSpeeds = sizeof kQuarters / sizeof kQuarters[0];
 constexpr int kNormalSpeed = 2;
 // The viewer's band, as a share of the window's height.

@@ -34,6 +34,10 @@ const std::string& LanguageInForce();
 // says. "" when it asks for English or for nothing available.
 std::string LanguageOfEnvironment(const std::vector<std::string>& available);
 
+// Marks a text for the catalogue where it is written, when it is looked up with Tr only
+// where it is drawn (tables, data kept in English).
+#define N_(english) english
+
 // The text in the language in force.
 const char* Tr(const char* english);
 std::string Tr(const std::string& english);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include "core/Problems.h"
+#include "core/Translation.h"
+#include "core/Utf8.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -34,4 +36,24 @@ std::vector<std::string> LoadCredits(const std::string& path) {
         ReportProblem(path + ":" + std::to_string(firstDamaged) +
                       " holds bytes that are not text: the file is damaged, and its credits may read wrong");
     return lines;
+}
+
+std::vector<std::string> CreditsInLanguage(const std::vector<std::string>& lines) {
+    std::vector<std::string> shown;
+    for (const std::string& line : lines) {
+        const size_t first = line.find_first_not_of(' ');
+        const size_t last = line.find_last_not_of(' ');
+        const bool heading = first != std::string::npos && last >= first + 4 && line.compare(first, 2, "- ") == 0 &&
+                             line.compare(last - 1, 2, " -") == 0;
+        if (!heading) {
+            shown.push_back(line);
+            continue;
+        }
+        const std::string text = "- " + Tr(line.substr(first + 2, last - first - 3)) + " -";
+        // The roll is drawn from the left edge, centred by its spaces: a longer or shorter
+        // heading keeps its middle where the file put it.
+        const size_t middle2 = first + last, width = CountCharacters(text) - 1;
+        shown.push_back(std::string(middle2 > width ? (middle2 - width) / 2 : 0, ' ') + text);
+    }
+    return shown;
 }

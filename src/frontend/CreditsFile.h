@@ -10,3 +10,8 @@ constexpr size_t kCreditLineLength = 79;
 // stay; a file ending in a line break gives one more, empty, line. A missing file gives
 // no lines.
 std::vector<std::string> LoadCredits(const std::string& path = "Data/credits.vxc");
+
+// The lines with their headings ("- Art -", the file's lines that stand between dashes)
+// in the language in force, each on the column the file centres it on; the other lines
+// (names, and the works and tools that are called by their own names) as they stand.
+std::vector<std::string> CreditsInLanguage(const std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 #include "frontend/PlaybackBar.h"
 #include <algorithm>
 #include <string>
+#include "core/Translation.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -28,17 +29,17 @@ void PlaybackBar::Draw(Renderer& renderer) const {
     renderer.DrawRect2D(0.0f, top - kProgressHeight, width, top, 0xFF404040u, 0.5f);
     renderer.DrawRect2D(0.0f, top - kProgressHeight, width * std::clamp(progress, 0.0f, 1.0f), top, 0xFF60A0FFu, 0.5f);
     if (ended) {
-        const std::string verdict = asRecorded ? "The replay ended as recorded" : "The replay did not end as recorded";
+        const std::string verdict = asRecorded ? Tr("The replay ended as recorded") : Tr("The replay did not end as recorded");
         renderer.DrawText(0, verdict, kTextScale, kMargin, kBaseline, 255, asRecorded ? 120 : 255,
                           asRecorded ? 230 : 90, asRecorded ? 120 : 90);
-        const std::string back = "Left: 10 s back   Escape: back to the list";
+        const std::string back = Tr("Left: 10 s back   Escape: back to the list");
         renderer.DrawText(0, back, kHelpScale, width - kMargin - TextWidth(renderer, back, kHelpScale), kBaseline, 220,
                           200, 200, 200);
         return;
     }
-    const std::string keys = "Space: pause   Enter: one frame   Up/Down: speed   Left/Right: 10 s   Escape: back";
+    const std::string keys = Tr("Space: pause   Enter: one frame   Up/Down: speed   Left/Right: 10 s   Escape: back");
     renderer.DrawText(0, keys, kHelpScale, kMargin, kBaseline, 220, 200, 200, 200);
-    const std::string state = jumping ? "..." : paused ? "Paused" : speed;
+    const std::string state = jumping ? "..." : paused ? Tr("Paused") : Tr(speed);
     if (!state.empty())
         renderer.DrawText(0, state, kTextScale, width - kMargin - TextWidth(renderer, state, kTextScale), kBaseline,
                           255, 255, 255, 255);

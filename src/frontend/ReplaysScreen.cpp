@@ -5,6 +5,7 @@
 #include "audio/SoundSystem.h"
 #include "core/Input.h"
 #include "core/KeyCodes.h"
+#include "core/Translation.h"
 #include "frontend/FrontEnd.h"
 
 std::string MinutesSeconds(uint32_t frames) {
@@ -42,7 +43,7 @@ ReplaysScreen::Outcome ReplaysScreen::Update(const Input& input, SoundSystem& so
     const ReplayListing* chosen = Selected();
     if (!chosen) return Stay;
     if (!chosen->playable) {
-        message = "This replay cannot be played: " + chosen->problem;
+        message = TrFormat("This replay cannot be played: %s", {chosen->problem});
         return Stay;
     }
     return watching ? Stay : Watch;

@@ -3,6 +3,7 @@
 // along the bottom, in the 1024 x 768 2-D space with y up.
 #include <algorithm>
 #include "frontend/ReplaysScreen.h"
+#include "core/Translation.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -21,7 +22,9 @@ void Centred(Renderer& renderer, const std::string& text, float scale, float y, 
 }
 
 void Columns(Renderer& renderer, const std::string (&cells)[5], float y, int r, int g, int b) {
-    static const float kLeft[4] = {60.0f, 330.0f, 520.0f, 700.0f};
+    // The date needs less than its column had; the kind of replay takes the room, as it runs
+    // longer in other languages ("Последняя игра").
+    static const float kLeft[4] = {60.0f, 300.0f, 520.0f, 700.0f};
     for (int i = 0; i < 4; ++i) renderer.DrawText(0, cells[i], kScale, kLeft[i], y, 255, r, g, b);
     renderer.DrawText(0, cells[4], kScale, kWidth - 60.0f - TextWidth(renderer, cells[4], kScale), y, 255, r, g, b);
 }
@@ -30,11 +33,12 @@ void Columns(Renderer& renderer, const std::string (&cells)[5], float y, int r, 
 void ReplaysScreen::Draw(Renderer& renderer) const {
     renderer.ResetMaterial();
     renderer.DrawRect2D(0.0f, 0.0f, kWidth, kHeight, 0xCC000000u, 0.5f);
-    Centred(renderer, "Replays", 0.9f, kHeight - 95.0f, 255, 255, 255);
+    Centred(renderer, Tr("Replays"), 0.9f, kHeight - 95.0f, 255, 255, 255);
     if (listings.empty()) {
-        Centred(renderer, "No replays yet: every run you play is kept here.", 0.4f, 420.0f, 200, 200, 200);
+        Centred(renderer, Tr("No replays yet: every run you play is kept here."), 0.4f, 420.0f, 200, 200, 200);
     } else {
-        const std::string header[5] = {"Kept", "Replay", "Starts", "Length", "Score"};
+        // TRANSLATORS: the Replays list's column headings: when it was kept, which run, where it starts.
+        const std::string header[5] = {Tr("Kept"), Tr("Replay"), Tr("Starts"), Tr("Length"), Tr("Score")};
         Columns(renderer, header, kFirstY + kGap + 6.0f, 150, 150, 150);
     }
     const int count = static_cast<int>(listings.size());
@@ -46,17 +50,17 @@ void ReplaysScreen::Draw(Renderer& renderer) const {
             renderer.ResetMaterial();
             renderer.DrawRect2D(40.0f, y - 8.0f, kWidth - 40.0f, y + kGap - 8.0f, 0x553050A0u, 0.5f);
         }
-        std::string cells[5] = {listing.date, listing.kind, "", "", ""};
+        std::string cells[5] = {listing.date, Tr(listing.kind), "", "", ""};
         if (listing.playable) {
-            cells[2] = listing.startStage == 0 ? "title" : "stage " + std::to_string(listing.startStage);
+            cells[2] = listing.startStage == 0 ? Tr("title") : TrFormat("stage %s", {std::to_string(listing.startStage)});
             cells[3] = MinutesSeconds(listing.frames);
             cells[4] = std::to_string(listing.score);
             Columns(renderer, cells, y, 255, 255, 255);
         } else {
-            cells[2] = "cannot be played";
+            cells[2] = Tr("cannot be played");
             Columns(renderer, cells, y, 150, 150, 150);
         }
     }
     if (!message.empty()) Centred(renderer, message, 0.32f, 80.0f, 255, 90, 90);
-    Centred(renderer, "Up, Down: choose     Enter: watch     Escape: back", 0.32f, 40.0f, 150, 150, 150);
+    Centred(renderer, Tr("Up, Down: choose     Enter: watch     Escape: back"), 0.32f, 40.0f, 150, 150, 150);
 }

@@ -1,5 +1,6 @@
 #include "render/ClockPlate.h"
 #include <algorithm>
+#include "core/Translation.h"
 #include "render/Hud.h"
 #include "render/Renderer.h"
 #include "render/TextPlate.h"
@@ -28,7 +29,7 @@ void CaptionPlace(const Renderer& renderer, const StageRun& run, float floor, fl
 }
 }  // namespace
 
-const char* ClockCaption(int stage) { return IsMainOrChallengeStage(stage) ? "Time Bonus" : "Time Left"; }
+const char* ClockCaption(int stage) { return IsMainOrChallengeStage(stage) ? Tr("Time Bonus") : Tr("Time Left"); }
 
 HudBox ClockPlateBox(const Renderer& renderer, const StageRun& run) {
     const std::string text = Digits(run);

@@ -1,5 +1,6 @@
 #include "render/EscapeBanner.h"
 #include <algorithm>
+#include "core/Translation.h"
 #include "render/Renderer.h"
 #include "render/TextPlate.h"
 #include "rules/StageTable.h"
@@ -7,8 +8,8 @@
 namespace {
 constexpr float W = 1024.0f, H = 768.0f;
 constexpr float kScale = 1.5f;
-const char* const kTitle = "You Got Out!";
-const char* const kLine = "Stage Clear";
+const char* Title() { return Tr("You Got Out!"); }
+const char* Line() { return Tr("Stage Clear"); }
 }  // namespace
 
 bool EscapeBanner::Step(const StageRun& run) {
@@ -39,10 +40,10 @@ void EscapeBanner::Draw(Renderer& renderer, bool gentle) const {
     if (alpha <= 0) return;
     const float scale = EscapeBannerScale(frames, gentle);
     float w = 0.0f, h = 0.0f;
-    renderer.MeasureText(0, kTitle, scale, w, h);
+    renderer.MeasureText(0, Title(), scale, w, h);
     const float baseline = H * 0.58f;
-    DrawPlatedText(renderer, kTitle, scale, (W - w) / 2.0f, baseline, alpha, TextColour{255, 236, 64});
+    DrawPlatedText(renderer, Title(), scale, (W - w) / 2.0f, baseline, alpha, TextColour{255, 236, 64});
     float lw = 0.0f, lh = 0.0f;
-    renderer.MeasureText(0, kLine, 0.6f, lw, lh);
-    DrawPlatedText(renderer, kLine, 0.6f, (W - lw) / 2.0f, baseline - lh - 28.0f, alpha, TextColour{255, 255, 255});
+    renderer.MeasureText(0, Line(), 0.6f, lw, lh);
+    DrawPlatedText(renderer, Line(), 0.6f, (W - lw) / 2.0f, baseline - lh - 28.0f, alpha, TextColour{255, 255, 255});
 }

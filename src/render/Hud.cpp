@@ -3,6 +3,7 @@
 #include "render/Hud.h"
 #include <algorithm>
 #include <cstdio>
+#include "core/Translation.h"
 #include "render/ClockPlate.h"
 #include "render/LowHealthWarning.h"
 #include "render/Renderer.h"
@@ -93,7 +94,7 @@ int FlagIndex(int flag) { return flag == 1 ? 0 : flag == 2 ? 1 : 2; }
 
 namespace {
 // The score's digits start a little right of the label and its shadow.
-float ScoreDigitsX(const Renderer& renderer) { return 10.0f + Width(renderer, "Score", 0.5f) + 14.0f; }
+float ScoreDigitsX(const Renderer& renderer) { return 10.0f + Width(renderer, Tr("Score"), 0.5f) + 14.0f; }
 
 float PendingScale(int pot) { return static_cast<float>(std::min(pot, 100000)) * 0.00001f * 0.6f + 0.4f; }
 
@@ -105,7 +106,7 @@ float PendingBaseline(const Renderer& renderer, int pot) {
 }
 
 float HealthLabelBaseline(const Renderer& renderer) {
-    return kPipCentreY - kPipLargestHalf - 6.0f - Height(renderer, "Health", 0.5f) - 2.0f;
+    return kPipCentreY - kPipLargestHalf - 6.0f - Height(renderer, Tr("Health"), 0.5f) - 2.0f;
 }
 
 // How far a text reaches below its baseline: a share of its height when a letter hangs.
@@ -144,7 +145,7 @@ float CounterBaseline(const Renderer& renderer, int stage) {
 // The score with its label and the pending points with the multiplier above it, as if shown.
 std::vector<HudBox> ScoreColumnBoxes(const Renderer& renderer, const StageRun& run) {
     std::vector<HudBox> boxes;
-    boxes.push_back(TextBox(renderer, "score label", "Score", 0.5f, 10, 10, 2, 2));
+    boxes.push_back(TextBox(renderer, "score label", Tr("Score"), 0.5f, 10, 10, 2, 2));
     const std::string score = std::to_string(run.stats.displayedScore);
     boxes.push_back(TextBox(renderer, "score", score, 1.0f, ScoreDigitsX(renderer), 10, 3, 3));
     const int pot = std::max(run.stats.pot, 1);
@@ -211,13 +212,13 @@ std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run
     boxes.push_back(HudBox{"hint strip", 0.0f, H - kHintStripHeight, W, H});
     for (const HudBox& box : ScoreColumnBoxes(renderer, run)) boxes.push_back(box);
     if (run.challengeRun)
-        boxes.push_back(TextBox(renderer, "challenge", "Challenge Mode", 0.5f, 10, ChallengeBaseline(renderer), 2, 2));
+        boxes.push_back(TextBox(renderer, "challenge", Tr("Challenge Mode"), 0.5f, 10, ChallengeBaseline(renderer), 2, 2));
     const int n = run.stats.health.value;
     if (n > 0) {
         const PipLayout first = HealthPip(0, n, 1.3f), last = HealthPip(n - 1, n, 1.3f);
         boxes.push_back(HudBox{"pips", first.centreX - first.halfSize, first.centreY - first.halfSize,
                                last.centreX + last.halfSize, last.centreY + last.halfSize});
-        boxes.push_back(TextBox(renderer, "health label", "Health", 0.5f, Centred(renderer, "Health", 0.5f),
+        boxes.push_back(TextBox(renderer, "health label", Tr("Health"), 0.5f, Centred(renderer, Tr("Health"), 0.5f),
                                 HealthLabelBaseline(renderer), 2, -2));
     }
     const TextureSlot& icon = renderer.textures[kClockTexture];
@@ -236,7 +237,7 @@ std::vector<HudBox> StatusBarBoxes(const Renderer& renderer, const StageRun& run
                                banner.numberX + banner.windowHalfWidth, banner.windowTop});
     }
     if (ShowsCounter(run.stage)) {
-        const char* label = run.stage == 13 ? "Enemies Defeated:" : "Enemies Left:";
+        const char* label = run.stage == 13 ? Tr("Enemies Defeated:") : Tr("Enemies Left:");
         const std::string number = std::to_string(run.stage == 13 ? run.knockdowns : run.enemiesLeft);
         const float baseline = CounterBaseline(renderer, run.stage);
         boxes.push_back(TextBox(renderer, "counter label", label, 0.8f, Centred(renderer, label, 0.8f), baseline, 3, 3));
@@ -302,29 +303,30 @@ constexpr int kIntroAttackLine = 7;
 }  // namespace
 
 std::vector<std::string> IntroLines(int stage, const ControlWords& words) {
-    const std::string stayAlive = "Goal: Stay Alive For Higher Scores!";
+    const std::string stayAlive = Tr("Goal: Stay Alive For Higher Scores!");
     switch (stage) {
     case 1:
         // Under the goal, how it is reached and what losing means; above it, the controls.
-        return {"Health Is Full Again at the Start of Each Stage",
-                "No Lives: When Your Health Runs Out, the Game Is Over",
-                "Pile Up Boxes, Walk Into the Wall Under an Arrow",
-                "Goal: Get Out of the Box!",
-                FillIn("Press %s to Swing the Camera", {words.camera}),
-                FillIn("Press %s While Holding to Throw It at the Others", {words.attack}),
-                FillIn("Press %s Near an Enemy to Grab It", {words.grab}),
-                FillIn("Press %s to Attack", {words.attack}),
-                "[Double-Tap a Direction to Dash]",
-                FillIn("Use %s to Move", {words.move})};
-    case 7: return {stayAlive, "Ka-Boom-Ba-Crash!"};
-    case 8: return {stayAlive, "Ka-Boom-Ba-Fodder-Crash!"};
-    case 9: return {stayAlive, "Ka-Boom-Ba-Danger-Crash!"};
-    case 10: return {"Goal: Defeat 15 enemies in 15 seconds", "Quick Vorpex 15"};
-    case 11: return {"Goal: Defeat 20 enemies in 20 seconds", "Quick Vorpex 20"};
-    case 12: return {"Goal: Defeat 30 enemies in 30 seconds", "Quick Vorpex 30"};
-    case 13: return {"", "you defeat in 30 seconds?", "How many enemies can", "Frenzy!"};
-    case 14: return {"Goal: Stay Alive!", "Bomb-Head Brawl!"};
-    case 15: return {"Goal: Stay Alive!", "Vorpex Box Endurance Test"};
+        return {Tr("Health Is Full Again at the Start of Each Stage"),
+                Tr("No Lives: When Your Health Runs Out, the Game Is Over"),
+                Tr("Pile Up Boxes, Walk Into the Wall Under an Arrow"),
+                Tr("Goal: Get Out of the Box!"),
+                TrFormat("Press %s to Swing the Camera", {words.camera}),
+                TrFormat("Press %s While Holding to Throw It at the Others", {words.attack}),
+                TrFormat("Press %s Near an Enemy to Grab It", {words.grab}),
+                TrFormat("Press %s to Attack", {words.attack}),
+                Tr("[Double-Tap a Direction to Dash]"),
+                TrFormat("Use %s to Move", {words.move})};
+    case 7: return {stayAlive, Tr("Ka-Boom-Ba-Crash!")};
+    case 8: return {stayAlive, Tr("Ka-Boom-Ba-Fodder-Crash!")};
+    case 9: return {stayAlive, Tr("Ka-Boom-Ba-Danger-Crash!")};
+    case 10: return {Tr("Goal: Defeat 15 enemies in 15 seconds"), Tr("Quick Vorpex 15")};
+    case 11: return {Tr("Goal: Defeat 20 enemies in 20 seconds"), Tr("Quick Vorpex 20")};
+    case 12: return {Tr("Goal: Defeat 30 enemies in 30 seconds"), Tr("Quick Vorpex 30")};
+    // TRANSLATORS: one question on two lines, "How many enemies can" above the other.
+    case 13: return {"", Tr("you defeat in 30 seconds?"), Tr("How many enemies can"), Tr("Frenzy!")};
+    case 14: return {Tr("Goal: Stay Alive!"), Tr("Bomb-Head Brawl!")};
+    case 15: return {Tr("Goal: Stay Alive!"), Tr("Vorpex Box Endurance Test")};
     default: return {};
     }
 }
@@ -350,7 +352,7 @@ std::string BonusTallyText(const StageRun& run) {
 std::string BonusTallyCounts(const StageRun& run) {
     if (run.stage != 13) return "";
     const int chain = run.resultLevel > 0 ? run.longestChain : 0;
-    return "Longest chain " + std::to_string(chain) + " x " + std::to_string(kFrenzyPointsPerChain);
+    return TrFormat("Longest chain %s x %s", {std::to_string(chain), std::to_string(kFrenzyPointsPerChain)});
 }
 
 // State that advances as it is drawn.
@@ -405,16 +407,16 @@ void Hud::DrawStatusBars(const HudView& view) {
     DrawPendingPoints(view);
     DrawScore(view);
     if (view.run.challengeRun) {
-        Shadowed(renderer, "Challenge Mode", 0.5f, 10, ChallengeBaseline(renderer), 2, 2, Faded("challenge", 255), kRed);
+        Shadowed(renderer, Tr("Challenge Mode"), 0.5f, 10, ChallengeBaseline(renderer), 2, 2, Faded("challenge", 255), kRed);
     }
     // The enemy counters fade in as play starts and out once the stage is over.
     const bool inPlay = view.run.mode == StageRun::Playing || view.run.mode == StageRun::Paused;
     counterShown = inPlay ? 1 : 0;
     switch (view.run.stage) {
     case 10: case 11: case 12: case 14:
-        DrawEnemyCounter(view, "Enemies Left:", view.run.enemiesLeft, CounterBaseline(renderer, 10));
+        DrawEnemyCounter(view, Tr("Enemies Left:"), view.run.enemiesLeft, CounterBaseline(renderer, 10));
         break;
-    case 13: DrawEnemyCounter(view, "Enemies Defeated:", view.run.knockdowns, CounterBaseline(renderer, 13)); break;
+    case 13: DrawEnemyCounter(view, Tr("Enemies Defeated:"), view.run.knockdowns, CounterBaseline(renderer, 13)); break;
     default: DrawBonusBanner(view); break;
     }
     DrawHealth(view);
@@ -436,7 +438,7 @@ void Hud::DrawPendingPoints(const HudView& view) {
 
 void Hud::DrawScore(const HudView& view) {
     Renderer& renderer = view.renderer;
-    Shadowed(renderer, "Score", 0.5f, 10, 10, 2, 2, Faded("score label", 255), kRed);
+    Shadowed(renderer, Tr("Score"), 0.5f, 10, 10, 2, 2, Faded("score label", 255), kRed);
     Shadowed(renderer, std::to_string(view.run.stats.displayedScore), 1.0f, ScoreDigitsX(renderer), 10, 3, 3,
              Faded("score", 255), kRed);
 }
@@ -533,7 +535,7 @@ void Hud::DrawHealth(const HudView& view) {
     }
     if (n <= 0) return;
     renderer.ResetMaterial();
-    Shadowed(renderer, "Health", 0.5f, Centred(renderer, "Health", 0.5f), HealthLabelBaseline(renderer), 2, -2,
+    Shadowed(renderer, Tr("Health"), 0.5f, Centred(renderer, Tr("Health"), 0.5f), HealthLabelBaseline(renderer), 2, -2,
              Faded("health label", 255), kRed);
     DrawLowHealthWarning(renderer, view.run, HealthLabelBaseline(renderer), Faded("low health", 255),
                          renderer.reduceFlashing);
@@ -564,13 +566,13 @@ void Hud::DrawPanel(Renderer& renderer, float x, float y, float width, float hei
     // of it by their hanging letters.
     const float room = PanelCaptionRoom(renderer);
     renderer.DrawText(0, "Vorpex Box", kCaptionScale, x + 8.0f, y + height - room + 8.0f, alpha, 0, 0, 0);
-    renderer.DrawText(0, "Press Spacebar", kCaptionScale,
-                      x + width - Width(renderer, "Press Spacebar", kCaptionScale) - 8.0f,
-                      y + room - Height(renderer, "Press Spacebar", kCaptionScale) - 4.0f, alpha, 0, 0, 0);
+    const char* prompt = Tr("Press Spacebar");
+    renderer.DrawText(0, prompt, kCaptionScale, x + width - Width(renderer, prompt, kCaptionScale) - 8.0f,
+                      y + room - Height(renderer, prompt, kCaptionScale) - 4.0f, alpha, 0, 0, 0);
 }
 
 float PanelCaptionRoom(const Renderer& renderer) {
-    return Height(renderer, "Press Spacebar", kCaptionScale) * 1.3f + 12.0f;
+    return Height(renderer, Tr("Press Spacebar"), kCaptionScale) * 1.3f + 12.0f;
 }
 
 void Hud::DrawStageIntro(const HudView& view) {
@@ -691,8 +693,8 @@ void Hud::DrawPrompt(Renderer& renderer, int pulse) {
     const int n = pulse % 60;
     const int k = n < 30 ? n : 60 - n;
     const int alphaByte = static_cast<int>(255.0f * std::min(1.0f, 0.3f + static_cast<float>(k) / 30.0f));
-    Shadowed(renderer, "Press Spacebar", 0.8f, Centred(renderer, "Press Spacebar", 0.8f), H * 0.2f, 2, 2, alphaByte,
-             kYellow);
+    const char* prompt = Tr("Press Spacebar");
+    Shadowed(renderer, prompt, 0.8f, Centred(renderer, prompt, 0.8f), H * 0.2f, 2, 2, alphaByte, kYellow);
 }
 
 void Hud::DrawBonusTally(const HudView& view) {
@@ -704,7 +706,7 @@ void Hud::DrawBonusTally(const HudView& view) {
     const float y = H * 0.3f - (n < 30 ? static_cast<float>(30 - n) * 10.0f : 0.0f);
     const std::string value = BonusTallyText(view.run);
     Shadowed(renderer, value, 2.0f, Centred(renderer, value, 2.0f), y, 3, 3, alpha, kGreen);
-    Shadowed(renderer, "Bonus:", 1.5f, Centred(renderer, "Bonus:", 1.5f), y + Height(renderer, value, 2.0f) + 25.0f, 3,
+    Shadowed(renderer, Tr("Bonus:"), 1.5f, Centred(renderer, Tr("Bonus:"), 1.5f), y + Height(renderer, value, 2.0f) + 25.0f, 3,
              3, alpha, kRed);
     // What the figure counts, where that is not plain from the stage's goal.
     const std::string counts = BonusTallyCounts(view.run);

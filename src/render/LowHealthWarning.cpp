@@ -1,5 +1,6 @@
 #include "render/LowHealthWarning.h"
 #include <cmath>
+#include "core/Translation.h"
 #include "render/Renderer.h"
 #include "render/TextPlate.h"
 #include "rules/StageTable.h"
@@ -7,11 +8,11 @@
 namespace {
 constexpr float W = 1024.0f;
 constexpr float kScale = 0.5f;
-const char* const kText = "Low Health!";
+const char* Text() { return Tr("Low Health!"); }
 
 void Place(const Renderer& renderer, float labelBaseline, float& x, float& baseline) {
     float w = 0.0f, h = 0.0f;
-    renderer.MeasureText(0, kText, kScale, w, h);
+    renderer.MeasureText(0, Text(), kScale, w, h);
     x = (W - w) / 2.0f;
     baseline = labelBaseline - h - 20.0f;
 }
@@ -26,7 +27,7 @@ bool LowHealthShown(const StageRun& run) {
 HudBox LowHealthBox(const Renderer& renderer, float healthLabelBaseline) {
     float x = 0.0f, baseline = 0.0f;
     Place(renderer, healthLabelBaseline, x, baseline);
-    HudBox box = TextPlateBox(renderer, kText, kScale, x, baseline);
+    HudBox box = TextPlateBox(renderer, Text(), kScale, x, baseline);
     box.name = "low health";
     return box;
 }
@@ -37,6 +38,6 @@ void DrawLowHealthWarning(Renderer& renderer, const StageRun& run, float healthL
     const float throb = gentle ? 1.0f : 0.83f + 0.17f * std::cos(static_cast<float>(run.stageFrames) * 0.21f);
     float x = 0.0f, baseline = 0.0f;
     Place(renderer, healthLabelBaseline, x, baseline);
-    DrawPlatedText(renderer, kText, kScale, x, baseline, static_cast<int>(static_cast<float>(alpha) * throb),
+    DrawPlatedText(renderer, Text(), kScale, x, baseline, static_cast<int>(static_cast<float>(alpha) * throb),
                    TextColour{255, 120, 60});
 }

@@ -2,6 +2,7 @@
 // view, and the wall-entry marks.
 #include "render/ScorePopups.h"
 #include <algorithm>
+#include "core/Translation.h"
 #include "render/Hud.h"
 #include "render/Renderer.h"
 #include "render/ScreenSpot.h"
@@ -29,7 +30,7 @@ void TextSize(const Renderer& renderer, const std::string& text, float scale, fl
     }
 }
 
-std::string BadgeText(int multiplier) { return multiplier == 8 ? "MAX" : "x" + std::to_string(multiplier); }
+std::string BadgeText(int multiplier) { return multiplier == 8 ? std::string(Tr("MAX")) : "x" + std::to_string(multiplier); }
 float BadgeScale(float textScale) { return textScale * 0.6f; }
 
 HudBox Shifted(const HudBox& box, float dx, float dy) { return {box.name, box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }

@@ -1,5 +1,6 @@
 // The stage table and the fixed numbers of progression.
 #include "rules/StageTable.h"
+#include "core/Translation.h"
 
 namespace {
 const StageSetup kStages[15] = {
@@ -72,12 +73,12 @@ int BonusStageForChips(int stage, int chips) {
 }
 
 const char* InterstitialTitle(bool stageWon, int nextStage) {
-    if (!stageWon) return "Game Over";
+    if (!stageWon) return Tr("Game Over");
     switch (nextStage) {
-    case 1: return "Cheat Mode";
-    case 2: return "Stage Two";
-    case 3: return "Stage Three";
-    case 4: case 5: case 6: return "Challenge Mode!";
-    default: return "Bonus Stage!";
+    case 1: return Tr("Cheat Mode");
+    case 2: return Tr("Stage Two");
+    case 3: return Tr("Stage Three");
+    case 4: case 5: case 6: return Tr("Challenge Mode!");
+    default: return Tr("Bonus Stage!");
     }
 }
