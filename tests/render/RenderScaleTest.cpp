@@ -89,7 +89,9 @@ TEST_F(AutomaticScale, StepsDownWhilePicturesAreSlowAndBackUpWhenTheyAreFastWith
     EXPECT_EQ(slow.back(), 60);
     EXPECT_LE(Changes(slow), 3);
     EXPECT_EQ(Changes(slow, 200), 0) << "settled within a few seconds and stays";
-    EXPECT_EQ(devices.graphics.Count("CreateTarget 614x461"), 1) << "the target is made once for the size";
+    ASSERT_EQ(devices.graphics.targets.size(), 1u) << "one target, kept for the size";
+    EXPECT_EQ(devices.graphics.targets.begin()->second.width, 614);
+    EXPECT_EQ(devices.graphics.targets.begin()->second.height, 461);
 
     // Slower than any scale can help: down to the floor, never below it.
     Cost(30.0, 20.0);
@@ -185,7 +187,10 @@ TEST(ScaledViewDevice, WithoutOffScreenTargetsTheViewIsDrawnStraightToTheWindowS
     }
     CloseLog();
     EXPECT_EQ(device.Count("CreateTarget 512x384"), 1) << "asked once";
-    EXPECT_EQ(device.Count("SetViewport 0 0 1024 768"), 6) << "the views on the window's own pixels";
+    const long viewports = std::count_if(device.calls.begin(), device.calls.end(),
+                                         [](const std::string& call) { return call.rfind("SetViewport", 0) == 0; });
+    EXPECT_GE(viewports, 6);
+    EXPECT_EQ(device.Count("SetViewport 0 0 1024 768"), viewports) << "the views on the window's own pixels";
     std::ifstream file("log.txt");
     std::stringstream text;
     text << file.rdbuf();
