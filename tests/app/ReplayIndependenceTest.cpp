@@ -85,7 +85,7 @@ std::vector<Step> VisitEverything() {
                                MenuDriver::After(5, Key::Right),
                                MenuDriver::After(5, Key::Escape)};
     for (const Step& step : ShortRun("Play")) steps.push_back(step);
-    steps.push_back(MenuDriver::Choose("Quit"));
+    for (const Step& step : MenuDriver::QuitGame()) steps.push_back(step);
     return steps;
 }
 
@@ -197,7 +197,7 @@ TEST(ReplayIndependence, WatchingAReplayLeavesThePlayersGameAsItWas) {
     driver.game = &game;
     game.frontEnd.useUI = true;
     // Stops the game once the driver is through: the title is then back from the list.
-    driver.steps.push_back(MenuDriver::Choose("Quit"));
+    for (const Step& step : MenuDriver::QuitGame()) driver.steps.push_back(step);
     RunSetup setup;
     setup.seed = 99;
     setup.keepReplayAs = {folders.data.File("last.vxr")};
@@ -215,7 +215,7 @@ namespace {
 Replay RecordedRun(const PlayerFolders& folders, int walk) {
     std::vector<Step> steps = {MenuDriver::Choose("Replays"), MenuDriver::TapWhen(Key::Escape, OnList)};
     for (const Step& step : ShortRun("Play", walk)) steps.push_back(step);
-    steps.push_back(MenuDriver::Choose("Quit"));
+    for (const Step& step : MenuDriver::QuitGame()) steps.push_back(step);
     RunDriven(steps, folders.data.File("last.vxr"));
     Replay run;
     std::string error;

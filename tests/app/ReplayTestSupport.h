@@ -102,6 +102,10 @@ public:
             return done ? Key::Enter : Key::Down;
         };
     }
+    // Chooses Quit on the title menu and answers its question yes.
+    static std::vector<Step> QuitGame() {
+        return {Choose("Quit"), TapWhen(Key::Enter, [](const Game& game) { return game.frontEnd.quitQuestion.asked; })};
+    }
     static Step TapWhen(int key, std::function<bool(const Game&)> ready) {
         return [key, ready](const Game& game, bool& done) { return (done = ready(game)) ? key : 0; };
     }
