@@ -65,4 +65,4 @@ TEST_P(ClimbOut, WalkingIntoTheWallAtAnArrowGetsThePlayerOutWithinThreeSeconds) 
     EXPECT_LE(frame - arrivedAt, kThreeSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(BotPiles, ClimbOut, testing::Values(2u, 5u));
+INSTANTIATE_TEST_SUITE_P(BotPiles, ClimbOut, testing::Values(3u, 5u));
