@@ -37,17 +37,24 @@ wait_for_game_window() {
   exit 1
 }
 
-# press_escape_until_exit: presses Escape and then Enter twice as a hand does, again and
-# again, until the game has ended or the test's `deadline` (in SECONDS) has passed. On the
-# title Escape picks "Quit", Enter asks whether to quit and the next Enter says yes; in play
-# without menus Escape quits at once.
+# press_escape_until_exit: presses keys as a hand does until the game has ended or the test's
+# `deadline` (in SECONDS) has passed. First Escape alone for 20 s, which never starts a game:
+# through the logos, then on the title it picks "Quit" and opens and closes the quit question
+# (in play without menus it quits at once). Then Escape, Escape, Enter again and again: from
+# either state of the question that ends on Enter while the question is asked, so Enter never
+# lands on "Play".
+press_key_as_a_hand() {
+  timeout 5 xdotool keydown "$1"
+  sleep 0.4
+  timeout 5 xdotool keyup "$1"
+  sleep 0.4
+}
 press_escape_until_exit() {
+  local escapes_until=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$escapes_until" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
+    press_key_as_a_hand Escape
+  done
   while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-    for key in Escape Return Return; do
-      timeout 5 xdotool keydown $key
-      sleep 0.4
-      timeout 5 xdotool keyup $key
-      sleep 0.4
-    done
+    for key in Escape Escape Return; do press_key_as_a_hand $key; done
   done
 }
