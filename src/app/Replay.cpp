@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 #include "core/AtomicFile.h"
+#include "core/Translation.h"
 #include "core/Version.h"
 
 namespace {
@@ -197,7 +198,7 @@ bool SaveReplay(const std::string& path, const Replay& replay, std::string& erro
     Put(out, Checksum(out, out.size()), 8);
 
     if (!ReplaceFileAtomically(path, std::string(out.begin(), out.end()))) {
-        error = "cannot write the replay " + path;
+        error = TrFormat("cannot write the replay %s", {path});
         return false;
     }
     return true;
@@ -208,11 +209,11 @@ bool CanWriteReplayAt(const std::string& path, std::string& error) {
     const std::filesystem::path file(path);
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (file.filename().empty() || std::filesystem::is_directory(file, ignored))
-        error = "cannot record to " + path + ": it is a folder, not a file name";
+        error = TrFormat("cannot record to %s: it is a folder, not a file name", {path});
     else if (!std::filesystem::is_directory(folder, ignored))
-        error = "cannot record to " + path + ": the folder " + folder.string() + " does not exist";
+        error = TrFormat("cannot record to %s: the folder %s does not exist", {path, folder.string()});
     else if (access(folder.c_str(), W_OK | X_OK) != 0)
-        error = "cannot record to " + path + ": the folder " + folder.string() + " is not writable";
+        error = TrFormat("cannot record to %s: the folder %s is not writable", {path, folder.string()});
     else
         return true;
     return false;
@@ -221,7 +222,7 @@ bool CanWriteReplayAt(const std::string& path, std::string& error) {
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "cannot open the replay " + path;
+        error = TrFormat("cannot open the replay %s", {path});
         return false;
     }
     std::vector<uint8_t> bytes;
@@ -230,13 +231,13 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
         bytes.insert(bytes.end(), chunk, chunk + file.gcount());
         if (bytes.size() > kLargestFile) break;
     }
-    const std::string damaged = path + " is a damaged replay (";
+    auto damaged = [&](const char* reason) { return TrFormat("%s is a damaged replay (%s)", {path, Tr(reason)}); };
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-        error = path + " is not a Vorpex Box replay";
+        error = TrFormat("%s is not a Vorpex Box replay", {path});
         return false;
     }
     if (bytes.size() > kLargestFile) {
-        error = damaged + "far larger than any recorded run)";
+        error = damaged(N_("far larger than any recorded run"));
         return false;
     }
     Reader in{bytes, sizeof kMagic};
@@ -244,19 +245,19 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     // lay out the rest differently.
     const size_t versionLength = in.Get(1);
     if (in.short_ || in.at + versionLength > bytes.size()) {
-        error = damaged + "cut short)";
+        error = damaged(N_("cut short"));
         return false;
     }
     Replay loaded;
     loaded.version.assign(bytes.begin() + in.at, bytes.begin() + in.at + versionLength);
     in.at += versionLength;
     if (!LooksLikeVersion(loaded.version)) {
-        error = damaged + "its version field is not a version)";
+        error = damaged(N_("its version field is not a version"));
         return false;
     }
     if (loaded.version != GameVersion()) {
-        error = path + " was recorded by Vorpex Box " + ShownVersion(loaded.version) + "; this is version " +
-                GameVersion() + ", whose rules may differ, so it cannot be replayed";
+        error = TrFormat("%s was recorded by Vorpex Box %s; this is version %s, whose rules may differ, so it cannot be replayed",
+                         {path, ShownVersion(loaded.version), GameVersion()});
         return false;
     }
     loaded.seed = static_cast<uint32_t>(in.Get(4));
@@ -273,7 +274,7 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
     const size_t tail = kEndBytes + (loaded.hasStart ? kStartBytes : 0) + (isRun ? kRunBytes : 0) + 8;
     const bool fits = loaded.hasSettings ? in.at + keyBytes + tail <= bytes.size() : in.at + keyBytes + tail == bytes.size();
     if (in.short_ || !fits) {
-        error = damaged + (in.short_ || in.at + keyBytes + tail > bytes.size() ? "cut short)" : "wrong length)");
+        error = damaged(in.short_ || in.at + keyBytes + tail > bytes.size() ? N_("cut short") : N_("wrong length"));
         return false;
     }
     loaded.keys.assign(bytes.begin() + in.at, bytes.begin() + in.at + keyBytes);
@@ -305,24 +306,24 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
         for (float& value : loaded.runCamera) value = BitsFloat(static_cast<uint32_t>(in.Get(4)));
     }
     if (in.short_ || in.at + 8 != bytes.size()) {
-        error = damaged + (in.short_ || in.at + 8 > bytes.size() ? "cut short)" : "wrong length)");
+        error = damaged(in.short_ || in.at + 8 > bytes.size() ? N_("cut short") : N_("wrong length"));
         return false;
     }
     const size_t checked = in.at;
     if (in.Get(8) != Checksum(bytes, checked)) {
-        error = damaged + "its checksum does not match)";
+        error = damaged(N_("its checksum does not match"));
         return false;
     }
     size_t offset = 0;
     for (uint32_t i = 0; i < loaded.frames; ++i)
         if (!SkipRead(loaded.keys, offset)) {
-            error = damaged + "fewer key reads than it claims)";
+            error = damaged(N_("fewer key reads than it claims"));
             return false;
         }
     if (offset != loaded.keys.size() || loaded.end.frames != loaded.frames || loaded.startStage < 0 ||
         loaded.startStage > 15 ||
         (isRun && (loaded.runStart == 0 || loaded.runStart > loaded.frames || loaded.runStage < 1 || loaded.runStage > 15))) {
-        error = damaged + "its parts do not agree)";
+        error = damaged(N_("its parts do not agree"));
         return false;
     }
     replay = std::move(loaded);

@@ -1,9 +1,11 @@
 // The words for each action's controls, from the bindings and the pad's last use.
 #include "core/ControlWords.h"
+#include <initializer_list>
 #include <vector>
 #include "core/Input.h"
 #include "core/KeyCodes.h"
 #include "core/KeyNames.h"
+#include "core/Translation.h"
 
 namespace {
 // "A", "A or B", "A, B or C"; keys bound to nothing are left out.
@@ -11,10 +13,10 @@ std::string OneOf(const Input& input, std::initializer_list<int> actions) {
     std::vector<std::string> labels;
     for (int action : actions)
         if (input.actionKeys[action] != 0) labels.push_back(KeyLabel(input.actionKeys[action]));
-    if (labels.empty()) return "(no key: see Options)";
+    if (labels.empty()) return Tr("(no key: see Options)");
     std::string text = labels.front();
-    for (size_t i = 1; i < labels.size(); ++i) text += (i + 1 == labels.size() ? " or " : ", ") + labels[i];
-    return text;
+    for (size_t i = 1; i + 1 < labels.size(); ++i) text += ", " + labels[i];
+    return labels.size() == 1 ? text : TrFormat("%s or %s", {text, labels.back()});
 }
 
 // The pad's control for the action when the pad is in hand, else the keys' words.
@@ -30,29 +32,15 @@ ControlWords ControlWordsFor(const Input& input) {
     const bool arrows = keys[ActionMoveLeft] == Key::Left && keys[ActionMoveRight] == Key::Right &&
                         keys[ActionMoveUp] == Key::Up && keys[ActionMoveDown] == Key::Down;
     words.move = PadOr(input, ActionMoveLeft,
-                       arrows ? words.move
+                       arrows ? Tr(words.move)
                               : OneOf(input, {ActionMoveLeft, ActionMoveRight, ActionMoveUp, ActionMoveDown}));
     words.attack = PadOr(input, ActionAttack, OneOf(input, {ActionAttack}));
     const std::string padGrab1 = input.PadControlOf(ActionGrab1), padGrab2 = input.PadControlOf(ActionGrab2);
     words.grab = padGrab1.empty() || padGrab2.empty() ? PadOr(input, ActionGrab1, OneOf(input, {ActionGrab1, ActionGrab2}))
-                                                      : padGrab1 + " or " + padGrab2;
+                                                      : TrFormat("%s or %s", {padGrab1, padGrab2});
     words.camera = PadOr(input, ActionCameraLeft,
                          OneOf(input, {ActionCameraLeft, ActionCameraRight, ActionCameraUp, ActionCameraDown}));
     words.pause = PadOr(input, ActionExit, OneOf(input, {ActionExit}));
     words.confirm = PadOr(input, ActionAttack, words.confirm);
     return words;
-}
-
-std::string FillIn(const char* text, std::initializer_list<std::string> words) {
-    std::string out;
-    auto word = words.begin();
-    for (const char* at = text; *at; ++at) {
-        if (at[0] == '%' && at[1] == 's' && word != words.end()) {
-            out += *word++;
-            ++at;
-        } else {
-            out += *at;
-        }
-    }
-    return out;
 }

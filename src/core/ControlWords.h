@@ -2,13 +2,13 @@
 // control when the pad is what the player last pressed. Prompts put these into their
 // sentences, so a rebound key or a pad in hand is named as it is.
 #pragma once
-#include <initializer_list>
 #include <string>
+#include "core/Translation.h"
 
 class Input;
 
 struct ControlWords {
-    std::string move = "the Arrow Keys";
+    std::string move = N_("the Arrow Keys");
     std::string attack = "Space";
     std::string grab = "Left Ctrl or Left Alt";
     std::string camera = "A, D, W or S";
@@ -18,6 +18,3 @@ struct ControlWords {
 };
 
 ControlWords ControlWordsFor(const Input& input);
-
-// The text with each "%s" replaced by the next word, in order.
-std::string FillIn(const char* text, std::initializer_list<std::string> words);

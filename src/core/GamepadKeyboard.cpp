@@ -4,16 +4,17 @@
 #include "core/ConfigFile.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
+#include "core/Translation.h"
 
 namespace {
 // The layout's names, in the game-controller order of the pad's state.
 const char* const kButtonNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
                                     "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "misc1"};
 const char* const kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
-// The same buttons as the screen shows them.
-const char* const kButtonLabels[] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "the left stick's click",
-                                     "the right stick's click", "Left Shoulder", "Right Shoulder", "d-pad up",
-                                     "d-pad down", "d-pad left", "d-pad right", "Misc"};
+// The same buttons as the screen shows them; the names printed on a pad stay as printed.
+const char* const kButtonLabels[] = {"A", "B", "X", "Y", "Back", "Guide", "Start", N_("the left stick's click"),
+                                     N_("the right stick's click"), N_("Left Shoulder"), N_("Right Shoulder"),
+                                     N_("d-pad up"), N_("d-pad down"), N_("d-pad left"), N_("d-pad right"), "Misc"};
 
 template <size_t N>
 int IndexOfName(const char* const (&names)[N], const std::string& name) {
@@ -149,14 +150,14 @@ std::string GamepadKeyboard::PadControlOf(int action) const {
     const PadControls& c = padHasLayout ? bindings.controller : bindings.joystick;
     auto button = [&](int index) -> std::string {
         if (index < 0) return {};
-        if (!padHasLayout) return "button " + std::to_string(index);
-        return index < static_cast<int>(std::size(kButtonLabels)) ? kButtonLabels[index] : std::string();
+        if (!padHasLayout) return TrFormat("button %s", {std::to_string(index)});
+        return index < static_cast<int>(std::size(kButtonLabels)) ? Tr(kButtonLabels[index]) : std::string();
     };
     switch (action) {
     case ActionMoveLeft: case ActionMoveRight: case ActionMoveUp: case ActionMoveDown:
-        return c.moveX >= 0 || c.moveY >= 0 ? "the left stick" : "the d-pad";
+        return c.moveX >= 0 || c.moveY >= 0 ? Tr("the left stick") : Tr("the d-pad");
     case ActionCameraLeft: case ActionCameraRight: case ActionCameraUp: case ActionCameraDown:
-        return c.cameraX >= 0 || c.cameraY >= 0 ? "the right stick" : std::string();
+        return c.cameraX >= 0 || c.cameraY >= 0 ? Tr("the right stick") : std::string();
     case ActionAttack: return button(c.attack);
     case ActionGrab1: return button(c.grab1);
     case ActionGrab2: return button(c.grab2);

@@ -6,6 +6,7 @@
 #include "core/Input.h"
 #include "core/KeyCodes.h"
 #include "core/ReplayShelf.h"
+#include "core/Translation.h"
 #include "audio/SoundSystem.h"
 #include "characters/Cast.h"
 #include "characters/CharacterActions.h"
@@ -16,20 +17,22 @@
 #include "render/Renderer.h"
 #include "rules/StageWorld.h"
 #include "rules/Stages.h"
-#include <cstdio>
 
-const char* const kMenuPlay = "Play";
-const char* const kMenuContinue = "Continue";
-const char* const kMenuChallenge = "Challenge";
-const char* const kMenuHighScores = "High Scores";
-const char* const kMenuReplays = "Replays";
-const char* const kMenuOptions = "Options";
-const char* const kMenuCredits = "Credits";
-const char* const kMenuCheat = "Cheat";
-const char* const kMenuQuit = "Quit";
+// The entries name themselves in English; the screen shows them in the player's language.
+const char* const kMenuPlay = N_("Play");
+const char* const kMenuContinue = N_("Continue");
+const char* const kMenuChallenge = N_("Challenge");
+const char* const kMenuHighScores = N_("High Scores");
+const char* const kMenuReplays = N_("Replays");
+const char* const kMenuOptions = N_("Options");
+const char* const kMenuCredits = N_("Credits");
+const char* const kMenuCheat = N_("Cheat");
+const char* const kMenuQuit = N_("Quit");
 
 namespace {
-const char* const kTitle = "Vorpex Box";
+// TRANSLATORS: the game's name, as the title shows it; keep it unless the game is known by
+// another name in your language.
+const char* const kTitle = N_("Vorpex Box");
 const char* const kFirstLogo = "graphics/KQ_Logo.png";
 const char* const kSecondLogo = "graphics/new_logo.png";
 
@@ -117,8 +120,8 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
         break;
     case PauseMenu:
         textAlpha = 0.0f;
-        upperText = "Paused";
-        lowerText = FillIn("Press %s To Resume, 'Q' To Quit, 'O' For Options", {menuHint.words.pause});
+        upperText = Tr("Paused");
+        lowerText = TrFormat("Press %s To Resume, 'Q' To Quit, 'O' For Options", {menuHint.words.pause});
         break;
     case Options:
         options.Open(game.sound, game.host, game.input, !watching, game.renderer);
@@ -199,7 +202,7 @@ void FrontEnd::UpdateLogo(const FrontEndContext& game) {
 }
 
 void FrontEnd::PrepareTitle(const FrontEndContext& game) {
-    upperText = kTitle;
+    upperText = Tr(kTitle);
     lowerText = kMenuPlay;
     selected = 0;
     barProgress = 0.0f;
@@ -498,7 +501,7 @@ void FrontEnd::ReturnToTitle(const FrontEndContext& game) {
 
 // The title menu open and still, "Play" (or "Continue") chosen and its hint shown.
 void FrontEnd::ShowMenuAtRest(const FrontEndContext& game) {
-    upperText = kTitle;
+    upperText = Tr(kTitle);
     lowerText = kMenuPlay;
     state = MainMenu;
     step = 4;
@@ -626,7 +629,7 @@ bool FrontEnd::SaveFailureShown() {
     // Said on the screen the player is looking at, which stays until the next press; that
     // press tries the save again, and leaves whatever comes of it. The table in memory is
     // kept, so a later save can still keep it.
-    saveFailure = "Your score could not be saved: " + highScores.SaveCause();
+    saveFailure = TrFormat("Your score could not be saved: %s", {highScores.SaveCause()});
     nameEntry = false;
     return false;
 }
@@ -709,8 +712,6 @@ void FrontEnd::ShowHintForSelection(const FrontEndContext& game) {
 }
 
 void InterstitialTexts(const StageRun& run, std::string& upper, std::string& lower) {
-    char score[32];
-    std::snprintf(score, sizeof score, "Score: %d", run.stats.score);
-    lower = score;
+    lower = TrFormat("Score: %s", {std::to_string(run.stats.score)});
     upper = InterstitialTitle(run.stageWon, run.nextStage);
 }

@@ -18,8 +18,8 @@ constexpr float kHeight = 768.0f;
 
 // The prompts of the screens that wait for a key, on the black of the band at the bottom:
 // big enough to read in a small window and light enough to stand out.
-constexpr const char* kContinuePrompt = "Press Spacebar";
-constexpr const char* kExitPrompt = "Press Spacebar to Exit";
+constexpr const char* kContinuePrompt = N_("Press Spacebar");
+constexpr const char* kExitPrompt = N_("Press Spacebar to Exit");
 constexpr float kPromptScale = 0.45f, kPromptBaseline = 12.0f;
 constexpr int kPromptGrey = 200;
 // The smallest scale at which a menu entry stands 12 pixels tall in a 640 x 480 window.
@@ -138,7 +138,7 @@ void FrontEnd::DrawTitle(Renderer& renderer) {
     const int count = static_cast<int>(items.size());
     if (!moving || count < 2) {
         for (int i = 0; i < count; ++i)
-            Centred(renderer, items[i], from[i].scale, from[i].x, y, alpha * from[i].alpha / 255);
+            Centred(renderer, Tr(items[i]), from[i].scale, from[i].x, y, alpha * from[i].alpha / 255);
         return;
     }
     // A move slides every entry from its place around the old selection to its place
@@ -151,7 +151,7 @@ void FrontEnd::DrawTitle(Renderer& renderer) {
         float shown = static_cast<float>(from[i].alpha) + static_cast<float>(to[i].alpha - from[i].alpha) * p;
         if ((from[i].x - kWidth * 0.5f) * (to[i].x - kWidth * 0.5f) < 0.0f)
             shown *= std::fabs(1.0f - 2.0f * p);
-        Centred(renderer, items[i], scale, x, y, alpha * static_cast<int>(shown) / 255);
+        Centred(renderer, Tr(items[i]), scale, x, y, alpha * static_cast<int>(shown) / 255);
     }
 }
 
@@ -169,11 +169,11 @@ std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& re
     const int rightCount = count / 2, leftCount = count - 1 - rightCount;
     auto entry = [&](int step) { return ((centre + step) % count + count) % count; };
     float scale = small, gap = 70.0f;
-    const float room = kWidth * 0.5f - TextWidth(renderer, items[entry(0)], lowerTextSize) * 0.5f - margin;
+    const float room = kWidth * 0.5f - TextWidth(renderer, Tr(items[entry(0)]), lowerTextSize) * 0.5f - margin;
     for (int side : {1, -1}) {
         const int n = side > 0 ? rightCount : leftCount;
         float widths = 0.0f;
-        for (int k = 1; k <= n; ++k) widths += TextWidth(renderer, items[entry(side * k)], small);
+        for (int k = 1; k <= n; ++k) widths += TextWidth(renderer, Tr(items[entry(side * k)]), small);
         if (n == 0 || widths <= 0.0f) continue;
         gap = std::min(gap, std::max(12.0f, (room - widths) / static_cast<float>(n)));
         scale = std::min(scale, small * (room - gap * static_cast<float>(n)) / widths);
@@ -182,15 +182,15 @@ std::vector<FrontEnd::CarouselPlace> FrontEnd::CarouselLayout(const Renderer& re
     float reach[2] = {0.0f, 0.0f};  // right, left: how far each side's entries run
     for (int side : {1, -1}) {
         const int n = side > 0 ? rightCount : leftCount;
-        for (int k = 1; k <= n; ++k) reach[side > 0 ? 0 : 1] += gap + TextWidth(renderer, items[entry(side * k)], scale);
+        for (int k = 1; k <= n; ++k) reach[side > 0 ? 0 : 1] += gap + TextWidth(renderer, Tr(items[entry(side * k)]), scale);
     }
     for (int side : {1, -1}) {
         const int n = side > 0 ? rightCount : leftCount;
         if (n == 0) continue;
         const float spread = gap + (std::max(reach[0], reach[1]) - reach[side > 0 ? 0 : 1]) / static_cast<float>(n);
-        float edge = kWidth * 0.5f + static_cast<float>(side) * TextWidth(renderer, items[entry(0)], lowerTextSize) * 0.5f;
+        float edge = kWidth * 0.5f + static_cast<float>(side) * TextWidth(renderer, Tr(items[entry(0)]), lowerTextSize) * 0.5f;
         for (int k = 1; k <= n; ++k) {
-            const float w = TextWidth(renderer, items[entry(side * k)], scale);
+            const float w = TextWidth(renderer, Tr(items[entry(side * k)]), scale);
             edge += static_cast<float>(side) * spread;
             places[entry(side * k)] = CarouselPlace{edge + static_cast<float>(side) * w * 0.5f, scale, 102};
             edge += static_cast<float>(side) * w;
@@ -211,7 +211,7 @@ void FrontEnd::DrawPanel(Renderer& renderer) {
     Shadowed(renderer, lowerText, lowerTextSize, upperY - statOffset - 25.0f, alpha);
     // Between stages the screen waits for a key: it says so.
     if (state == Interstitial && step == 2)
-        Centred(renderer, kContinuePrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
+        Centred(renderer, Tr(kContinuePrompt), kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
                 kPromptGrey);
     if (step == 0) Rect(renderer, 0.0f, 0.0f, kWidth, kHeight, Black(fadeB));
 }
@@ -248,7 +248,7 @@ void FrontEnd::DrawCredits(Renderer& renderer) {
         if (shown > 0) renderer.DrawText(0, creditLines[i], 0.6f, 0.0f, y, shown, 255, 255, 255);
     }
     Rect(renderer, 0.0f, 0.0f, kWidth, kFooterTop, Black(1.0f - static_cast<float>(fade) / 255.0f));
-    renderer.DrawText(0, kExitPrompt, kPromptScale, kWidth - 10.0f - TextWidth(renderer, kExitPrompt, kPromptScale),
+    renderer.DrawText(0, Tr(kExitPrompt), kPromptScale, kWidth - 10.0f - TextWidth(renderer, Tr(kExitPrompt), kPromptScale),
                       kPromptBaseline, 255 - fade, kPromptGrey, kPromptGrey, kPromptGrey);
 }
 
@@ -275,7 +275,7 @@ void FrontEnd::DrawHighScores(Renderer& renderer) {
     } else if (!saveFailure.empty()) {
         DrawSaveFailure(renderer, alpha);
     } else {
-        Centred(renderer, kExitPrompt, kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
+        Centred(renderer, Tr(kExitPrompt), kPromptScale, kWidth * 0.5f, kPromptBaseline, alpha, kPromptGrey, kPromptGrey,
                 kPromptGrey);
     }
     const bool blinkOn = blinkCounter - std::floor(blinkCounter) < 0.5f;

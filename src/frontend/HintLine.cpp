@@ -2,6 +2,7 @@
 #include "frontend/HintLine.h"
 #include <algorithm>
 #include <vector>
+#include "core/Translation.h"
 #include "render/Hud.h"
 #include "render/Renderer.h"
 
@@ -10,34 +11,34 @@ namespace {
 // repetitions on the strip apart. A "%s" is the control named at that place.
 const char* const kGap = "         ";
 const std::vector<std::string> kTexts[kHintTexts] = {
-    {"Use %s to walk"},
-    {"Press %s to Attack"},
-    {"Press %s next to an enemy to Grab it, then throw it into the others"},
-    {"Double-Tap in any direction to Dash"},
-    {"Press %s while holding an enemy to throw it: whoever it hits is defeated"},
-    {"Press %s while holding an enemy to spin throw"},
-    {"You can grab two enemies at once"},
-    {"Defeat many enemies quickly for a Chain Bonus"},
+    {N_("Use %s to walk")},
+    {N_("Press %s to Attack")},
+    {N_("Press %s next to an enemy to Grab it, then throw it into the others")},
+    {N_("Double-Tap in any direction to Dash")},
+    {N_("Press %s while holding an enemy to throw it: whoever it hits is defeated")},
+    {N_("Press %s while holding an enemy to spin throw")},
+    {N_("You can grab two enemies at once")},
+    {N_("Defeat many enemies quickly for a Chain Bonus")},
     {""},
-    {"Get out of the box!"},
-    {"Press 1-9 here to enter any of the bonus stages"},
-    {"Hold %s to freeze the game and tap Space to step it"},
-    {"Throw enemies against the wall to build the pile faster"},
-    {"Begin the game at Stage 2"},
-    {"Begin the game at Stage 3"},
-    {"Begin the game in Challenge Mode at Stage 1"},
-    {"Begin the game in Challenge Mode at Stage 2"},
-    {"Begin the game in Challenge Mode at Stage 3"},
-    {"Start a new game of Vorpex Box", "Pile up defeated enemies to get out of the box.",
-     "Get higher scores by chaining enemies!"},
-    {"Start a new game of Vorpex Box in Challenge Mode",
-     "Thugs, ninjas and bombs from the start, in three boxes that come round again with less health each time",
-     "Vorpex Box masters only!"},
-    {"List the top ten highest Vorpex Box scores!"},
-    {"View the credits", "View the credits", "View the credits", "View the credits", "View the credits",
-     "View the credits", "Watch to the end for a secret code!"},
-    {"You know you want to keep playing!", "Why would you want to quit?", "Vorpex Box is fun!",
-     "Why not stay awhile?", "Tell your friends about Vorpex Box!"},
+    {N_("Get out of the box!")},
+    {N_("Press 1-9 here to enter any of the bonus stages")},
+    {N_("Hold %s to freeze the game and tap Space to step it")},
+    {N_("Throw enemies against the wall to build the pile faster")},
+    {N_("Begin the game at Stage 2")},
+    {N_("Begin the game at Stage 3")},
+    {N_("Begin the game in Challenge Mode at Stage 1")},
+    {N_("Begin the game in Challenge Mode at Stage 2")},
+    {N_("Begin the game in Challenge Mode at Stage 3")},
+    {N_("Start a new game of Vorpex Box"), N_("Pile up defeated enemies to get out of the box."),
+     N_("Get higher scores by chaining enemies!")},
+    {N_("Start a new game of Vorpex Box in Challenge Mode"),
+     N_("Thugs, ninjas and bombs from the start, in three boxes that come round again with less health each time"),
+     N_("Vorpex Box masters only!")},
+    {N_("List the top ten highest Vorpex Box scores!")},
+    {N_("View the credits"), N_("View the credits"), N_("View the credits"), N_("View the credits"), N_("View the credits"),
+     N_("View the credits"), N_("Watch to the end for a secret code!")},
+    {N_("You know you want to keep playing!"), N_("Why would you want to quit?"), N_("Vorpex Box is fun!"),
+     N_("Why not stay awhile?"), N_("Tell your friends about Vorpex Box!")},
 };
 constexpr int kCheatHint = 10;
 
@@ -59,7 +60,7 @@ std::string HintText(int id, const ControlWords& words) {
     if (id < 0 || id >= kHintTexts) return {};
     const std::string gap = id == kCheatHint ? std::string(kGap).substr(1) : kGap;
     std::string text;
-    for (const std::string& sentence : kTexts[id]) text += FillIn(sentence.c_str(), {Control(id, words)}) + gap;
+    for (const std::string& sentence : kTexts[id]) text += TrFormat(sentence.c_str(), {Control(id, words)}) + gap;
     return text;
 }
 

@@ -17,9 +17,9 @@
 
 namespace {
 constexpr const char* kActionLabels[kBindableActions] = {
-    "Pause menu", "Move left", "Move right", "Move forward", "Move back", "Attack",
-    "Grab", "Grab (second key)", "Camera left", "Camera right", "Camera up",
-    "Camera down", "Freeze (held)",
+    N_("Pause menu"), N_("Move left"), N_("Move right"), N_("Move forward"), N_("Move back"), N_("Attack"),
+    N_("Grab"), N_("Grab (second key)"), N_("Camera left"), N_("Camera right"), N_("Camera up"),
+    N_("Camera down"), N_("Freeze (held)"),
 };
 
 // The pad's controls as shown; they are set in INPConfig, not here.
@@ -32,7 +32,7 @@ constexpr OptionsScreen::Size kCommonSizes[] = {
     {3840, 2160},
 };
 
-std::string Axes(int x, int y) { return PadAxisName(x) + " and " + PadAxisName(y); }
+std::string Axes(int x, int y) { return TrFormat("%s and %s", {PadAxisName(x), PadAxisName(y)}); }
 
 bool UpPressed(const Input& input) { return input.KeyPressed(Key::Up) || input.ActionPressed(ActionMoveUp); }
 bool DownPressed(const Input& input) { return input.KeyPressed(Key::Down) || input.ActionPressed(ActionMoveDown); }
@@ -108,31 +108,31 @@ int OptionsScreen::IndexOf(LineKind kind, int action) const {
 
 std::string OptionsScreen::Label(const Line& line) const {
     static const char* const kPadLabels[PadLines] = {
-        "Pad: attack", "Pad: grab", "Pad: grab (second button)", "Pad: pause menu",
-        "Pad: quit from pause", "Pad: move", "Pad: camera", "Pad: d-pad",
+        N_("Pad: attack"), N_("Pad: grab"), N_("Pad: grab (second button)"), N_("Pad: pause menu"),
+        N_("Pad: quit from pause"), N_("Pad: move"), N_("Pad: camera"), N_("Pad: d-pad"),
     };
     switch (line.kind) {
-    case MusicVolume: return "Music volume";
-    case EffectsVolume: return "Effects volume";
-    case FullScreen: return "Full screen";
-    case WindowSize: return "Window size";
-    case RenderScaleLine: return "Render scale";
-    case ReduceFlashing: return "Reduce flashing";
+    case MusicVolume: return Tr("Music volume");
+    case EffectsVolume: return Tr("Effects volume");
+    case FullScreen: return Tr("Full screen");
+    case WindowSize: return Tr("Window size");
+    case RenderScaleLine: return Tr("Render scale");
+    case ReduceFlashing: return Tr("Reduce flashing");
     case LanguageChoice: return Tr("Language");
-    case ActionKey: return kActionLabels[line.action];
-    case Defaults: return "Default keys";
-    case PadControl: return kPadLabels[line.action];
-    case Back: return "Back";
+    case ActionKey: return Tr(kActionLabels[line.action]);
+    case Defaults: return Tr("Default keys");
+    case PadControl: return Tr(kPadLabels[line.action]);
+    case Back: return Tr("Back");
     }
     return {};
 }
 
 std::string OptionsScreen::Value(const Line& line) const {
     switch (line.kind) {
-    case MusicVolume: return musicVolume == 0 ? "off" : std::to_string(musicVolume);
-    case EffectsVolume: return effectsVolume == 0 ? "off" : std::to_string(effectsVolume);
-    case FullScreen: return fullScreen ? "on" : "off";
-    case ReduceFlashing: return reduceFlashing ? "on" : "off";
+    case MusicVolume: return musicVolume == 0 ? Tr("off") : std::to_string(musicVolume);
+    case EffectsVolume: return effectsVolume == 0 ? Tr("off") : std::to_string(effectsVolume);
+    case FullScreen: return fullScreen ? Tr("on") : Tr("off");
+    case ReduceFlashing: return reduceFlashing ? Tr("on") : Tr("off");
     case WindowSize: return std::to_string(width) + " x " + std::to_string(height);
     case RenderScaleLine: return RenderScaleValue();
     case LanguageChoice:
@@ -150,7 +150,7 @@ std::string OptionsScreen::Value(const Line& line) const {
         case PadBack: return PadButtonName(pad.controller.back);
         case PadMove: return Axes(pad.controller.moveX, pad.controller.moveY);
         case PadCamera: return Axes(pad.controller.cameraX, pad.controller.cameraY);
-        case PadDpad: return "moves";
+        case PadDpad: return Tr("moves");
         }
         return {};
     case Defaults:
@@ -174,7 +174,7 @@ bool OptionsScreen::Update(const Input& input, SoundSystem& sound, FrontEndHost&
         for (int code = 1; code < 256; ++code) {
             if (!input.KeyPressed(code)) continue;
             if (KeyNameOf(code).empty()) {
-                message = KeyLabel(code) + " cannot be bound; choose another key";
+                message = TrFormat("%s cannot be bound; choose another key", {KeyLabel(code)});
                 continue;
             }
             Rebind(lines[selected].action, code);
@@ -260,7 +260,7 @@ void OptionsScreen::ApplyScreen(FrontEndHost& host, bool wasFullScreen, int oldW
     message.clear();
     // While a replay plays back, the screen stays as the player has it.
     if (!saving || host.SetScreen(fullScreen, width, height)) return;
-    message = "The display refused that screen mode";
+    message = Tr("The display refused that screen mode");
     fullScreen = wasFullScreen;
     width = oldWidth;
     height = oldHeight;

@@ -2,6 +2,7 @@
 // column of labels and values with the chosen line highlighted, and the keys to use along
 // the bottom, in the 1024 x 768 2-D space with y up.
 #include <algorithm>
+#include "core/Translation.h"
 #include "frontend/OptionsScreen.h"
 #include "render/Renderer.h"
 
@@ -29,7 +30,7 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
     renderer.ResetMaterial();
     renderer.DrawRect2D(0.0f, 0.0f, kWidth, kHeight, static_cast<uint32_t>(shown * 4 / 5) << 24, 0.5f);
     if (shown <= 0) return;
-    Centred(renderer, "Options", 0.9f, kTitleBaseline, shown, 255, 255, 255);
+    Centred(renderer, Tr("Options"), 0.9f, kTitleBaseline, shown, 255, 255, 255);
 
     const int count = static_cast<int>(lines.size());
     const int first = std::clamp(selected - kVisibleLines / 2, 0, std::max(0, count - kVisibleLines));
@@ -46,7 +47,7 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
         const int grey = Selectable(line) ? 255 : 150;
         renderer.DrawText(0, Label(line), kLineScale, kLabelX, y, shown, grey, grey, grey);
         std::string value = Value(line);
-        if (chosen && waitingForKey) value = "press a key";
+        if (chosen && waitingForKey) value = Tr("press a key");
         if (value.empty()) continue;
         const bool adjustable = line.kind == MusicVolume || line.kind == EffectsVolume || line.kind == WindowSize ||
                                 line.kind == FullScreen || line.kind == ReduceFlashing || line.kind == RenderScaleLine;
@@ -60,9 +61,9 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
 
     std::string help;
     if (waitingForKey)
-        help = "Press the new key for " + Label(lines[selected]) + "     Escape: keep the old one";
+        help = TrFormat("Press the new key for %s     Escape: keep the old one", {Label(lines[selected])});
     else
-        help = "Up, Down: choose     Left, Right: change     Enter: select     Escape: back";
+        help = Tr("Up, Down: choose     Left, Right: change     Enter: select     Escape: back");
     Centred(renderer, help, 0.32f, 40.0f, shown, 150, 150, 150);
     if (!message.empty()) Centred(renderer, message, 0.36f, 75.0f, shown, 255, 90, 90);
 }

@@ -2,6 +2,7 @@
 // fixed percentages from the largest. A change is seen at once and kept in GFXConfig.
 #include <algorithm>
 #include "core/SettingsOverrides.h"
+#include "core/Translation.h"
 #include "frontend/OptionsScreen.h"
 #include "render/Renderer.h"
 
@@ -19,7 +20,7 @@ int PlaceOf(const RenderScaleSetting& setting) {
 std::string OptionsScreen::RenderScaleValue() const {
     if (!renderScale.automatic) return std::to_string(renderScale.percent) + " %";
     const int now = renderer ? renderer->ShownRenderScale() : 100;
-    return "Auto (" + std::to_string(now) + " %)";
+    return TrFormat("Auto (%s)", {std::to_string(now) + " %"});
 }
 
 void OptionsScreen::ChangeRenderScale(int direction) {

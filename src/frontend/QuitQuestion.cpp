@@ -3,12 +3,11 @@
 #include "core/ControlWords.h"
 #include "core/Input.h"
 #include "core/KeyCodes.h"
+#include "core/Translation.h"
 #include "frontend/FrontEnd.h"
 #include "render/Renderer.h"
 
 namespace {
-constexpr const char* kQuestion = "Quit Vorpex Box?";
-constexpr const char* kAnswers = "%s: quit          %s: stay";
 constexpr float kWidth = 1024.0f, kPanelBottom = 300.0f, kPanelTop = 460.0f;
 
 void CentredText(Renderer& renderer, const std::string& text, float scale, float y, int alpha) {
@@ -33,7 +32,7 @@ void QuitQuestion::Draw(Renderer& renderer, const ControlWords& words, int alpha
     if (!asked) return;
     renderer.ResetMaterial();
     renderer.DrawRect2D(0.0f, kPanelBottom, kWidth, kPanelTop, static_cast<uint32_t>(alpha * 200 / 255) << 24, 0.5f);
-    CentredText(renderer, kQuestion, 0.8f, kPanelTop - 70.0f, alpha);
-    CentredText(renderer, FillIn(kAnswers, {words.confirm, words.pause}), 0.45f,
+    CentredText(renderer, Tr("Quit Vorpex Box?"), 0.8f, kPanelTop - 70.0f, alpha);
+    CentredText(renderer, TrFormat("%s: quit          %s: stay", {words.confirm, words.pause}), 0.45f,
                 kPanelBottom + 35.0f, alpha);
 }

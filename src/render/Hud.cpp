@@ -565,7 +565,7 @@ void Hud::DrawPanel(Renderer& renderer, float x, float y, float width, float hei
     // The captions stand inside the frame, in the rows PanelCaptionRoom keeps free, clear
     // of it by their hanging letters.
     const float room = PanelCaptionRoom(renderer);
-    renderer.DrawText(0, "Vorpex Box", kCaptionScale, x + 8.0f, y + height - room + 8.0f, alpha, 0, 0, 0);
+    renderer.DrawText(0, Tr("Vorpex Box"), kCaptionScale, x + 8.0f, y + height - room + 8.0f, alpha, 0, 0, 0);
     const char* prompt = Tr("Press Spacebar");
     renderer.DrawText(0, prompt, kCaptionScale, x + width - Width(renderer, prompt, kCaptionScale) - 8.0f,
                       y + room - Height(renderer, prompt, kCaptionScale) - 4.0f, alpha, 0, 0, 0);
