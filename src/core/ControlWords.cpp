@@ -32,7 +32,7 @@ ControlWords ControlWordsFor(const Input& input) {
     const bool arrows = keys[ActionMoveLeft] == Key::Left && keys[ActionMoveRight] == Key::Right &&
                         keys[ActionMoveUp] == Key::Up && keys[ActionMoveDown] == Key::Down;
     words.move = PadOr(input, ActionMoveLeft,
-                       arrows ? Tr(words.move)
+                       arrows ? Tr(N_("the Arrow Keys"))
                               : OneOf(input, {ActionMoveLeft, ActionMoveRight, ActionMoveUp, ActionMoveDown}));
     words.attack = PadOr(input, ActionAttack, OneOf(input, {ActionAttack}));
     const std::string padGrab1 = input.PadControlOf(ActionGrab1), padGrab2 = input.PadControlOf(ActionGrab2);

@@ -3,12 +3,11 @@
 // sentences, so a rebound key or a pad in hand is named as it is.
 #pragma once
 #include <string>
-#include "core/Translation.h"
 
 class Input;
 
 struct ControlWords {
-    std::string move = N_("the Arrow Keys");
+    std::string move = "the Arrow Keys";
     std::string attack = "Space";
     std::string grab = "Left Ctrl or Left Alt";
     std::string camera = "A, D, W or S";

@@ -121,6 +121,7 @@ void FrontEnd::EnterState(const FrontEndContext& game, FrontState newState) {
     case PauseMenu:
         textAlpha = 0.0f;
         upperText = Tr("Paused");
+        // TRANSLATORS: Q and O are the keys that quit and open Options whatever the language.
         lowerText = TrFormat("Press %s To Resume, 'Q' To Quit, 'O' For Options", {menuHint.words.pause});
         break;
     case Options:

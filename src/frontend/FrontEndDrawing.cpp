@@ -64,8 +64,9 @@ void Centred(Renderer& renderer, const std::string& text, float scale, float x, 
     renderer.DrawText(0, text, scale, x - TextWidth(renderer, text, scale) * 0.5f, y, alpha, r, g, b);
 }
 
-// White text over a black shadow a few units down and right.
-void Shadowed(Renderer& renderer, const std::string& text, float scale, float y, int alpha) {
+// White text over a black shadow a few units down and right, no wider than the screen.
+void Shadowed(Renderer& renderer, const std::string& text, float wanted, float y, int alpha) {
+    const float scale = renderer.fonts.ScaleToFit(0, text, wanted, kWidth - 40.0f);
     Centred(renderer, text, scale, kWidth * 0.5f + 3.0f, y - 3.0f, alpha, 0, 0, 0);
     Centred(renderer, text, scale, kWidth * 0.5f, y, alpha);
 }

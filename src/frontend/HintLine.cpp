@@ -112,13 +112,18 @@ void HintLine::Draw(Renderer& renderer, float strength) {
     renderer.ResetMaterial();
     const int alphaByte = static_cast<int>(255.0f * std::clamp(strength, 0.0f, 1.0f));
     renderer.DrawRect2D(0.0f, y, kScreenWidth, kScreenHeight, static_cast<uint32_t>(alphaByte) << 24, 1.0f);
+    // A language with taller letters than the strip has room for is set smaller.
+    const float baseline = y + 6.0f;
+    const Box2D ink = renderer.fonts.InkBox(0, text, kHintTextScale, 0.0f, baseline);
+    const float scale = kHintTextScale * std::min({1.0f, (y + kHintStripHeight - baseline) / std::max(1.0f, ink.top - baseline),
+                                                   (baseline - y) / std::max(1.0f, baseline - ink.bottom)});
     float width = 0.0f, height = 0.0f;
-    renderer.MeasureText(0, text, kHintTextScale, width, height);
+    renderer.MeasureText(0, text, scale, width, height);
     const int w = static_cast<int>(width);
     // Without a font there is nothing to scroll.
     if (w <= 0) return;
     scroll = (scroll - 1) % w;
     while (scroll > 0) scroll -= w;
     for (float x = static_cast<float>(scroll); x < kScreenWidth; x += width)
-        renderer.DrawText(0, text, kHintTextScale, x, y + 6.0f, alphaByte, 255, 255, 255);
+        renderer.DrawText(0, text, scale, x, baseline, alphaByte, 255, 255, 255);
 }

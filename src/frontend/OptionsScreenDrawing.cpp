@@ -20,7 +20,8 @@ float TextWidth(const Renderer& renderer, const std::string& text, float scale) 
     return width;
 }
 
-void Centred(Renderer& renderer, const std::string& text, float scale, float y, int alpha, int r, int g, int b) {
+void Centred(Renderer& renderer, const std::string& text, float wanted, float y, int alpha, int r, int g, int b) {
+    const float scale = renderer.fonts.ScaleToFit(0, text, wanted, kWidth - 40.0f);
     renderer.DrawText(0, text, scale, (kWidth - TextWidth(renderer, text, scale)) * 0.5f, y, alpha, r, g, b);
 }
 }  // namespace
@@ -45,7 +46,9 @@ void OptionsScreen::Draw(Renderer& renderer, float alpha) const {
         }
         // Pad lines are for reading only; they are greyed.
         const int grey = Selectable(line) ? 255 : 150;
-        renderer.DrawText(0, Label(line), kLineScale, kLabelX, y, shown, grey, grey, grey);
+        const std::string label = Label(line);
+        renderer.DrawText(0, label, renderer.fonts.ScaleToFit(0, label, kLineScale, kValueX - kLabelX - 20.0f), kLabelX, y,
+                          shown, grey, grey, grey);
         std::string value = Value(line);
         if (chosen && waitingForKey) value = Tr("press a key");
         if (value.empty()) continue;

@@ -149,6 +149,39 @@ void Fonts::MeasureText(int fontChoice, const std::string& text, float scale, fl
     }
 }
 
+float Fonts::ScaleToFit(int fontChoice, const std::string& text, float scale, float room) const {
+    // A smaller scale may be drawn from a smaller size of the font, whose letters are not
+    // quite in proportion: measured again until it fits.
+    for (int tries = 0; tries < 8; ++tries) {
+        float width = 0.0f, height = 0.0f;
+        MeasureText(fontChoice, text, scale, width, height);
+        if (width <= room || width <= 0.0f) break;
+        scale *= room / width * 0.995f;
+    }
+    return scale;
+}
+
+Box2D Fonts::InkBox(int fontChoice, const std::string& text, float scale, float x, float y) const {
+    float s;
+    Size& size = Choose(fontChoice, scale, s);
+    Box2D box{x, y, x, y};
+    bool inked = false;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t code = NextCharacter(text, at);
+        if (IsBlank(code)) {
+            box.right += SpaceWidth(size, s);
+            continue;
+        }
+        const Glyph& glyph = GlyphIn(size, code);
+        const float low = y + s * static_cast<float>(glyph.minY), high = y + s * static_cast<float>(glyph.maxY);
+        box.bottom = inked ? std::min(box.bottom, low) : low;
+        box.top = inked ? std::max(box.top, high) : high;
+        inked = true;
+        box.right += s * static_cast<float>(glyph.advance);
+    }
+    return box;
+}
+
 void Fonts::DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
                      int green, int blue) const {
     if (!canvas) return;

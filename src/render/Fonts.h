@@ -10,6 +10,11 @@
 
 class GlyphCanvas;
 
+// An area of the 2-D space, y up.
+struct Box2D {
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+};
+
 struct Glyph {
     int advance = 0;
     int minY = 0;
@@ -32,6 +37,12 @@ public:
     void ReleaseFonts(GlyphCanvas& canvas);
 
     void MeasureText(int fontChoice, const std::string& text, float scale, float& width, float& height) const;
+    // The scale, no larger than `scale`, at which the text is at most `room` wide: a text
+    // shrinks only where a language needs more room than its box has.
+    float ScaleToFit(int fontChoice, const std::string& text, float scale, float room) const;
+    // Where the text drawn from (x, y) puts ink: from the pen's start to its end, and from the
+    // lowest hanging letter to the tallest.
+    Box2D InkBox(int fontChoice, const std::string& text, float scale, float x, float y) const;
     // Requires 2-D mode; y is the baseline. Colour components 0..255.
     void DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
                   int green, int blue) const;

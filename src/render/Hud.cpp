@@ -582,10 +582,15 @@ void Hud::DrawStageIntro(const HudView& view) {
     const float r = static_cast<float>(view.introCounter) / 15.0f;
     const int textAlpha = static_cast<int>(r * 255.0f);
     const std::string& reference = lines[IntroReferenceLine(view.run.stage)];
-    const float h = Height(renderer, reference, 0.5f);
-    // The panel takes the widest line, so that its frame never runs through a text.
+    // The panel takes the widest line, so that its frame never runs through a text; a
+    // language whose widest line is wider than the screen has room for is set smaller.
+    const auto widest = std::max_element(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
+        return Width(renderer, a, 0.5f) < Width(renderer, b, 0.5f);
+    });
+    const float scale = renderer.fonts.ScaleToFit(0, *widest, 0.5f, W - 140.0f);
     float w = 0.0f;
-    for (const std::string& line : lines) w = std::max(w, Width(renderer, line, 0.5f));
+    for (const std::string& line : lines) w = std::max(w, Width(renderer, line, scale));
+    const float h = Height(renderer, reference, scale);
     const float width = w + 40.0f;
     const float room = PanelCaptionRoom(renderer);
     const float stageOneHeight = static_cast<float>(lines.size() + 2) * (h + 20.0f);
@@ -595,16 +600,16 @@ void Hud::DrawStageIntro(const HudView& view) {
     const bool titled = view.run.stage >= 7;
     float baseline = y;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const float lineHeight = Height(renderer, lines[i], 0.5f);
+        const float lineHeight = Height(renderer, lines[i], scale);
         if (i == 0)
             baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + 20.0f;
         else if (titled && i + 1 == lines.size())
             baseline += 2.0f * lineHeight + 20.0f;
         else if (view.run.stage == 1 && i == kIntroFirstControlLine)  // a gap between the goal and the controls
-            baseline += 2.0f * Height(renderer, lines[i - 1], 0.5f) + 20.0f;
+            baseline += 2.0f * Height(renderer, lines[i - 1], scale) + 20.0f;
         else
             baseline += lineHeight + 20.0f;
-        renderer.DrawText(0, lines[i], 0.5f, Centred(renderer, lines[i], 0.5f), baseline, textAlpha, 0, 0, 0);
+        renderer.DrawText(0, lines[i], scale, Centred(renderer, lines[i], scale), baseline, textAlpha, 0, 0, 0);
     }
 }
 

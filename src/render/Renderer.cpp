@@ -384,6 +384,12 @@ void Renderer::BindTexture(int slot) { device.SetTexture(textures[slot].texture)
 void Renderer::BindTexture(const TextureSlot& slot) { device.SetTexture(slot.texture); }
 
 void Renderer::DrawRect2D(float x0, float y0, float x1, float y1, uint32_t argb, float z) {
+    if (witness)
+        witness->Rect({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, static_cast<int>(argb >> 24));
+    DrawQuad2D(x0, y0, x1, y1, argb, z);
+}
+
+void Renderer::DrawQuad2D(float x0, float y0, float x1, float y1, uint32_t argb, float z) {
     const ScreenVertex strip[4] = {{x0, y0, z, argb, 0, 0}, {x0, y1, z, argb, 0, 1}, {x1, y0, z, argb, 1, 0},
                                    {x1, y1, z, argb, 1, 1}};
     device.DrawPrimitiveFromMemory(Primitive::TriangleStrip, 2, strip, sizeof(ScreenVertex));
@@ -391,7 +397,7 @@ void Renderer::DrawRect2D(float x0, float y0, float x1, float y1, uint32_t argb,
 
 void Renderer::DrawSprite(const TextureSlot& slot, float x, float y, float scale, uint32_t argb) {
     BindTexture(slot);
-    DrawRect2D(x, y, x + scale * static_cast<float>(slot.width), y + scale * static_cast<float>(slot.height), argb, 0.5f);
+    DrawQuad2D(x, y, x + scale * static_cast<float>(slot.width), y + scale * static_cast<float>(slot.height), argb, 0.5f);
 }
 
 void Renderer::DrawLine3D(const Vec3& from, const Vec3& to) {
@@ -413,6 +419,7 @@ void Renderer::MeasureText(int fontChoice, const std::string& text, float scale,
 
 void Renderer::DrawText(int fontChoice, const std::string& text, float scale, float x, float y, int alpha, int red,
                         int green, int blue) {
+    if (witness) witness->Text(text, fonts.InkBox(fontChoice, text, scale, x, y), alpha);
     fonts.DrawText(fontChoice, text, scale, x, y, alpha, red, green, blue);
 }
 

@@ -69,6 +69,17 @@ enum class DeviceCheck { Ready, Lost, Restored, DriverError };
 enum Shape { Quad15 = 0, Quad1 = 1, kShapeCount = 2 };
 
 // Final, so the renderer's own calls to the canvas functions stay direct.
+// Told of every text and every plain 2-D rectangle drawn, in the order drawn, with where it
+// stands and its opacity (0..255): for tests that look at what a screen shows.
+class DrawingWitness {
+public:
+    virtual void Text(const std::string& text, const Box2D& ink, int alpha) = 0;
+    virtual void Rect(const Box2D& area, int alpha) = 0;
+
+protected:
+    ~DrawingWitness() = default;
+};
+
 class Renderer final : public GlyphCanvas {
 public:
     // Reads GFXConfig and CAMConfig, loads the four colour schemes and picks the slot
@@ -242,6 +253,7 @@ public:
     float sphereRadius = 0.0f;
     int boundMesh = -1;
     Fonts fonts;
+    DrawingWitness* witness = nullptr;
 
     std::string capturePath;
 
@@ -251,6 +263,8 @@ public:
     GraphicsDevice& device;
 
 private:
+    // A rectangle, textured with what is bound; DrawRect2D's without telling the witness.
+    void DrawQuad2D(float x0, float y0, float x1, float y1, uint32_t argb, float z);
     void DrawBodies(WorldPassInputs& inputs);
     void DrawArena(WorldPassInputs& inputs, bool behindBodies);
     void DrawFramingQuad(const WorldVertex (&quad)[4], const TextureWindow& middle);
