@@ -595,7 +595,10 @@ void Hud::DrawStageIntro(const HudView& view) {
     const float room = PanelCaptionRoom(renderer);
     const float stageOneHeight = static_cast<float>(lines.size() + 2) * (h + 20.0f);
     const float height = (view.run.stage == 1 ? stageOneHeight : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
-    const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
+    // Its bottom row, where "Press Spacebar" stands, stays above the clock's caption.
+    const float iconTop = static_cast<float>(renderer.textures[kClockTexture].imageHeight) + 7.0f;
+    const float x = (W - width) / 2.0f;
+    const float y = std::max((H - height) / 2.0f, ClockCaptionBox(renderer, view.run, iconTop).y1 + 10.0f);
     DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
     const bool titled = view.run.stage >= 7;
     float baseline = y;
