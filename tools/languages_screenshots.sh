@@ -15,7 +15,7 @@ tap Down; tap Down; tap Down           # Play, Challenge, Replays, Options
 tap Return; sleep 2; shot              # Options
 tap Escape; sleep 2
 tap Up; tap Up; tap Up                 # back to Play
-tap Return; sleep 2; shot              # the first stage's intro
+tap Return; sleep 6; shot              # the first stage's intro, once the boxes have fallen
 tap space; sleep 2                     # into play
 tap Escape; sleep 2; tap q; sleep 5    # quit the run from the pause screen
 tap v; tap 3                           # the cheat entry, then stage 10: Quick Vorpex 15
