@@ -2,6 +2,7 @@
 // back as they are presented: the stage intro panel, the HUD in play, a bomb blast, a
 // score pop-up and a tally. With VORPEX_SCREENSHOT_DIR set, each frame is also kept there
 // as a PNG.
+#include <algorithm>
 #include "PresentationFrames.h"
 #include "rules/Stages.h"
 
@@ -11,8 +12,10 @@ TEST_F(PresentationFrames, StageOneIntroShowsItsWhitePanelInTheMiddle) {
     ASSERT_EQ(game->intro.counter, 15);
     ASSERT_EQ(game->run.mode, StageRun::StageIntro);
     Frame("stage_intro");
-    const Rgb centre = At(512, 330);
-    EXPECT_GT(centre.Sum(), 3 * 150);  // the panel over the arena, at 200 of 255 opacity
+    // The panel over the arena, at 200 of 255 opacity: nearly white around the middle,
+    // wherever its lines of text fall.
+    const auto whitish = [](Rgb c) { return c.Sum() > 3 * 150 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30; };
+    EXPECT_GT(CountPixels(492, 310, 532, 350, whitish), 40 * 40 / 2);
 }
 
 TEST_F(PresentationFrames, HudInPlayShowsGreenHealthPipsAtTheTop) {
