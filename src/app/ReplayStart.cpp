@@ -57,4 +57,9 @@ std::array<float, 6> CameraPose(const Game& game) {
     return {camera.eye.x, camera.eye.y, camera.eye.z, camera.target.x, camera.target.y, camera.target.z};
 }
 
+bool RunStartAsRecorded(const Game& game, const Replay& replay, uint32_t reads) {
+    return !replay.IsRun() || reads != replay.runStart ||
+           (RandomState() == replay.runRandom && CameraPose(game) == replay.runCamera);
+}
+
 EndState EndNow(const Game& game, uint32_t frames) { return EndState{frames, game.run.stats.score, WorldHash(game)}; }

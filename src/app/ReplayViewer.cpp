@@ -5,7 +5,6 @@
 #include <cstring>
 #include "app/Game.h"
 #include "app/ReplayStart.h"
-#include "common/Random.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
 #include "core/Translation.h"
@@ -60,8 +59,7 @@ void ReplayViewer::Restart() {
 
 void ReplayViewer::StepFrame() {
     game->Update();
-    if (replay.IsRun() && Position() == replay.runStart &&
-        (RandomState() != replay.runRandom || CameraPose(*game) != replay.runCamera)) {
+    if (!RunStartAsRecorded(*game, replay, Position())) {
         startDiverged = true;
         WriteLog("The replay did not reach its run's start as recorded");
     }
