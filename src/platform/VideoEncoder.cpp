@@ -59,16 +59,19 @@ std::string FfmpegError(int code) {
     return text;
 }
 
-// The sample format the encoder takes that the mix converts into most simply.
+// The sample format the encoder takes that the mix converts into most simply; NONE when it
+// takes none of the four FillSound writes.
 AVSampleFormat SoundFormat(const AVCodec* codec) {
-    const AVSampleFormat* formats = codec->sample_fmts;
-    for (const AVSampleFormat* f = formats; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+    AVSampleFormat best = AV_SAMPLE_FMT_NONE;
+    for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f) {
         if (*f == AV_SAMPLE_FMT_S16) return *f;
-    return formats ? formats[0] : AV_SAMPLE_FMT_S16;
+        if (*f == AV_SAMPLE_FMT_FLTP || *f == AV_SAMPLE_FMT_FLT || *f == AV_SAMPLE_FMT_S16P) best = *f;
+    }
+    return best;
 }
 
-// Interleaved 16-bit stereo into the frame's own sample format.
-bool FillSound(AVFrame* frame, const short* samples, int count) {
+// Interleaved 16-bit stereo into the frame's own sample format (one of those SoundFormat picks).
+void FillSound(AVFrame* frame, const short* samples, int count) {
     const auto format = static_cast<AVSampleFormat>(frame->format);
     for (int i = 0; i < count; ++i) {
         for (int channel = 0; channel < 2; ++channel) {
@@ -79,11 +82,10 @@ bool FillSound(AVFrame* frame, const short* samples, int count) {
             case AV_SAMPLE_FMT_S16P: reinterpret_cast<short*>(frame->data[channel])[i] = value; break;
             case AV_SAMPLE_FMT_FLT: reinterpret_cast<float*>(frame->data[0])[2 * i + channel] = real; break;
             case AV_SAMPLE_FMT_FLTP: reinterpret_cast<float*>(frame->data[channel])[i] = real; break;
-            default: return false;
+            default: break;
             }
         }
     }
-    return true;
 }
 }  // namespace
 
@@ -170,6 +172,10 @@ bool VideoEncoder::Work::OpenEncoding(Encoding& e, const std::vector<const char*
         if (codec->id == AV_CODEC_ID_MPEG4) c.bit_rate = 8000000;
     } else {
         c.sample_fmt = SoundFormat(codec);
+        if (c.sample_fmt == AV_SAMPLE_FMT_NONE) {
+            error = std::string("the ") + codec->name + " encoder takes no sound format the game mixes into";
+            return false;
+        }
         c.sample_rate = shape.soundRate;
         av_channel_layout_default(&c.ch_layout, 2);
         c.time_base = AVRational{1, shape.soundRate};
@@ -258,19 +264,27 @@ bool VideoEncoder::Work::Send(Encoding& e, AVFrame* frame) {
     return false;
 }
 
-// Sends the sound gathered in whole encoder frames; the last, shorter one padded with silence.
+// Sends the sound gathered in whole encoder frames; the last stretch as a shorter frame where
+// the encoder takes one (the sound then ends with the pictures), else padded with silence.
 bool VideoEncoder::Work::EncodeSound(bool last) {
     AVFrame* frame = audio.frame;
-    const size_t length = static_cast<size_t>(frame->nb_samples) * 2;
-    if (last && !pendingSound.empty()) pendingSound.resize((pendingSound.size() + length - 1) / length * length, 0);
+    const int whole = audio.codec->frame_size > 0 ? audio.codec->frame_size : frame->nb_samples;
+    const bool shortEnd = audio.codec->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE);
     size_t used = 0;
-    for (; pendingSound.size() - used >= length; used += length) {
-        if (av_frame_make_writable(frame) < 0 || !FillSound(frame, pendingSound.data() + used, frame->nb_samples)) {
-            error = "cannot convert the sound for the video";
+    for (;;) {
+        const size_t left = (pendingSound.size() - used) / 2;
+        if (left == 0 || (left < static_cast<size_t>(whole) && !last)) break;
+        const int count = static_cast<int>(std::min(left, static_cast<size_t>(whole)));
+        if (count < whole && !shortEnd) pendingSound.resize(pendingSound.size() + static_cast<size_t>(whole - count) * 2, 0);
+        if (av_frame_make_writable(frame) < 0) {
+            error = "no memory for the video's sound";
             return false;
         }
+        frame->nb_samples = shortEnd ? count : whole;
+        FillSound(frame, pendingSound.data() + used, frame->nb_samples);
         frame->pts = soundFrames;
         soundFrames += frame->nb_samples;
+        used += static_cast<size_t>(frame->nb_samples) * 2;
         if (!Send(audio, frame)) return false;
     }
     pendingSound.erase(pendingSound.begin(), pendingSound.begin() + static_cast<std::ptrdiff_t>(used));
