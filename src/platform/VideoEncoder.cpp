@@ -164,7 +164,7 @@ bool VideoEncoder::Work::OpenEncoding(Encoding& e, const std::vector<const char*
         c.color_range = AVCOL_RANGE_MPEG;
         // Quick settings: the game's flat colours and clean edges still come out sharp.
         av_opt_set(c.priv_data, "preset", "veryfast", 0);
-        av_opt_set(c.priv_data, "crf", "20", 0);
+        av_opt_set(c.priv_data, "crf", "18", 0);
         av_opt_set(c.priv_data, "deadline", "realtime", 0);
         av_opt_set(c.priv_data, "cpu-used", "8", 0);
         av_opt_set(c.priv_data, "row-mt", "1", 0);
@@ -230,7 +230,7 @@ bool VideoEncoder::Work::Open(const std::string& path, const VideoShape& wanted,
         return false;
     }
     scaler = sws_getContext(shape.width, shape.height, AV_PIX_FMT_BGRA, shape.width, shape.height, AV_PIX_FMT_YUV420P,
-                            SWS_BILINEAR, nullptr, nullptr, nullptr);
+                            SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     if (!scaler) {
         why = "cannot convert the pictures for the video";
         return false;
