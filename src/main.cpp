@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
     }
     ChooseUserFolders();
     // Before anything that reads data: building the game already reads settings, scores and sounds.
-    OpenLog();
+    // A video is often made while the game runs: its log is its own.
+    OpenLog(line.videoPath.empty() ? "" : "video");
     OverrideSettings(line);
     ChooseLanguage(ConfigFile("UIConfig").GetString("Language"));
 

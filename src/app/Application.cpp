@@ -19,6 +19,7 @@
 #include "app/ReplayStart.h"
 #include "app/ReplayViewer.h"
 #include "app/VideoExport.h"
+#include "app/VideoJob.h"
 #include "common/Random.h"
 #include "core/ConfigFile.h"
 #include "core/Translation.h"
@@ -164,6 +165,7 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
     Clock& clock = *game.platform.clock;
     bool playedRun = false, listed = false, watched = false, closed = false;
     RunReplays runs(setup.keepRunAs);
+    VideoJob videos;
     for (;;) {
         const WindowEvent event = window.PollEvent();
         if (event == WindowEvent::Quit) break;
@@ -204,6 +206,13 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
             }
         }
         if (closed) break;
+        if (!game.videoRequest.empty()) {
+            // Played back, the request was the recorded player's: the video is not made again.
+            if (!playback) videos.StartOrStop(game.videoRequest);
+            game.videoRequest.clear();
+        }
+        videos.Poll();
+        game.frontEnd.replays.video = videos.State();
         if (pictures.FramePictureDue()) {
             pictures.Draw(false);
             shown = game.statistics;
