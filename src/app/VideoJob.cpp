@@ -14,18 +14,17 @@ namespace {
 constexpr int kWriterNiceness = 10;
 // xdg-user-dir is a small script; a machine where it hangs still gets its video.
 constexpr int kFolderQueryMs = 2000;
+}  // namespace
 
-// The last figure before a '%' on a progress line; -1 when there is none.
-int PercentOn(const std::string& line) {
+int ProgressPercent(const std::string& line) {
     const size_t sign = line.rfind('%');
     if (sign == std::string::npos) return -1;
     size_t end = sign;
     while (end > 0 && line[end - 1] == ' ') --end;
     size_t start = end;
     while (start > 0 && line[start - 1] >= '0' && line[start - 1] <= '9') --start;
-    return start < end ? std::stoi(line.substr(start, end - start)) : -1;
+    return start < end && end - start <= 3 ? std::stoi(line.substr(start, end - start)) : -1;
 }
-}  // namespace
 
 std::string NewVideoPath() {
     std::error_code error;
@@ -68,7 +67,7 @@ void VideoJob::Poll() {
     if (!state.running) return;
     std::string line;
     while (writer.ReadLine(line)) {
-        const int percent = PercentOn(line);
+        const int percent = ProgressPercent(line);
         if (percent >= 0) state.percent = percent;
     }
     int status = 0;

@@ -23,6 +23,10 @@ private:
     bool stopping = false;
 };
 
+// The figure before the last '%' on a progress line of the copy ("writing x.mp4: 45 %",
+// in any language); -1 when there is none.
+int ProgressPercent(const std::string& line);
+
 // Where a video made now goes: a new file in the player's videos folder, else in the data
 // folder; empty when there is neither.
 std::string NewVideoPath();
