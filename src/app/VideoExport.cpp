@@ -130,7 +130,8 @@ int ExportVideo(const Platform& platform, MixSource* mix, const Replay& replay, 
         if (shown) blend.Remember(game.world, game.renderer.camera, game.effects);
         clock.Skip(FrameClock::kFrameMs);
         game.Update();
-        startAsRecorded = startAsRecorded && RunStartAsRecorded(game, replay, player.Reads());
+        if (replay.IsRun() && player.Reads() == replay.runStart && !AtRunStartAsRecorded(game, replay))
+            startAsRecorded = false;
         if (!shown) {
             sound.Skip();
             continue;
