@@ -383,10 +383,10 @@ float Hud::Strength(const std::string& element) const {
     return found == strengths.end() ? 1.0f : found->second;
 }
 
-void Hud::StepStrengths(const std::vector<HudBox>& boxes, const ScreenSpot& head) {
+void Hud::StepStrengths(const std::vector<HudBox>& boxes, const std::vector<ScreenSpot>& kept) {
     for (const HudBox& box : boxes) {
         float& strength = strengths.emplace(box.name, 1.0f).first->second;
-        if (HeadBehind(box, head))
+        if (std::any_of(kept.begin(), kept.end(), [&](const ScreenSpot& spot) { return HeadBehind(box, spot); }))
             strength = std::max(strength - kFadeOutStep, kBehindStrength);
         else
             strength = std::min(strength + kFadeInStep, 1.0f);
@@ -403,7 +403,9 @@ void Hud::DrawStatusBars(const HudView& view) {
     Renderer& renderer = view.renderer;
     renderer.Begin2D();
     renderer.ResetMaterial();
-    StepStrengths(StatusBarBoxes(renderer, view.run), view.head);
+    std::vector<ScreenSpot> kept = renderer.pass.marksSeen;
+    kept.push_back(view.head);
+    StepStrengths(StatusBarBoxes(renderer, view.run), kept);
     DrawPendingPoints(view);
     DrawScore(view);
     if (view.run.challengeRun) {

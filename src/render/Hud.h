@@ -80,10 +80,11 @@ public:
     EscapeBanner escapeBanner;
 
     // How strongly a status-bar element (by its name in StatusBarBoxes) is drawn: a third
-    // while the player's head is behind it on screen, full otherwise.
+    // while the player's head, the ring at the feet or a goal arrow is behind it on screen,
+    // full otherwise.
     float Strength(const std::string& element) const;
-    // One frame of every element's fade toward what the head's place asks for.
-    void StepStrengths(const std::vector<HudBox>& boxes, const ScreenSpot& head);
+    // One frame of every element's fade toward what the places of those kept in sight ask for.
+    void StepStrengths(const std::vector<HudBox>& boxes, const std::vector<ScreenSpot>& kept);
 
 private:
     void DrawPendingPoints(const HudView& view);
