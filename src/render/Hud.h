@@ -115,6 +115,8 @@ bool HeadBehind(const HudBox& box, const ScreenSpot& spot);
 
 // The height of the row a panel keeps free inside its frame for each caption.
 float PanelCaptionRoom(const Renderer& renderer);
+// Where a stage's intro panel stands, for its lines (IntroLines).
+HudBox IntroPanelBox(const Renderer& renderer, int stage, const std::vector<std::string>& lines);
 BannerLayout PlaceBanner(const Renderer& renderer, const StageRun& run, int kind);
 // The chain number's scale, kept small enough to stay inside its window.
 float ChainNumberScale(const Renderer& renderer, const BannerLayout& layout, const std::string& text, float scale);
