@@ -130,6 +130,21 @@ bool Watch(Game& waiting, const Platform& player, const std::string& path, Frame
     return open;
 }
 
+// A run's replay is shown from its stage intro: the key reads that led up to the run are
+// played at once, unseen, on a clock hurried past each frame's wait.
+void RunLeadIn(Game& game, const ReplayKeyboard& player, const Replay& run) {
+    Clock* const real = game.platform.clock;
+    PlaybackClock hurried(*real);
+    game.platform.clock = &hurried;
+    while (player.Reads() < run.runStart && !game.quit) {
+        hurried.Skip(FrameClock::kFrameMs);
+        game.Update();
+    }
+    game.platform.clock = real;
+    game.frameClock.Start(*real);
+    AtRunStartAsRecorded(game, run);
+}
+
 // The game from its start to its end (quit, the window closed, or, playing a replay from
 // the command line, the recording run out) and its shutdown. Replays chosen from the list
 // are watched meanwhile, each in a game of its own.
@@ -143,6 +158,7 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
     game.platform.keyboard = playback ? static_cast<Keyboard*>(&player) : &recorder;
     if (playback) {
         BeginPlayback(game, run);
+        if (run.IsRun()) RunLeadIn(game, player, run);
     } else {
         SeedRandom(session.seed);
         game.Init();

@@ -5,16 +5,15 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include "core/AtomicFile.h"
 #include "core/Version.h"
+#include "platform/RegularFile.h"
 
 namespace {
 constexpr char kMagic[8] = {'V', 'X', 'R', 'E', 'P', 'L', 'A', 'Y'};
 constexpr uint8_t kBitmap = 0xFE, kFailedRead = 0xFF;
-constexpr size_t kLargestFile = 256u << 20;
 // Bits of the start byte.
 constexpr uint8_t kMenus = 1, kFromReplayList = 2, kHasStart = 4, kHasSettings = 8, kIsRun = 16;
 // The end state, then the start block when there is one.
@@ -219,24 +218,17 @@ bool CanWriteReplayAt(const std::string& path, std::string& error) {
 }
 
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open the replay " + path;
-        return false;
+    // A FIFO or a device named as a replay must not hang the game that opens it.
+    std::string text;
+    switch (ReadRegularFile(path, FileLimit::kReplay, text, error)) {
+    case FileRead::Read: break;
+    case FileRead::Missing: error = "cannot open the replay " + path; return false;
+    case FileRead::Refused: return false;
     }
-    std::vector<uint8_t> bytes;
-    char chunk[65536];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + file.gcount());
-        if (bytes.size() > kLargestFile) break;
-    }
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
     const std::string damaged = path + " is a damaged replay (";
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
         error = path + " is not a Vorpex Box replay";
-        return false;
-    }
-    if (bytes.size() > kLargestFile) {
-        error = damaged + "far larger than any recorded run)";
         return false;
     }
     Reader in{bytes, sizeof kMagic};

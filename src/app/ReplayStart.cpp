@@ -4,6 +4,7 @@
 #include "app/Replay.h"
 #include "app/ReplaySettings.h"
 #include "common/Random.h"
+#include "core/Log.h"
 #include "core/Version.h"
 #include "rules/Stages.h"
 
@@ -55,6 +56,12 @@ void BeginPlayback(Game& game, const Replay& replay) {
 std::array<float, 6> CameraPose(const Game& game) {
     const Camera& camera = game.renderer.camera;
     return {camera.eye.x, camera.eye.y, camera.eye.z, camera.target.x, camera.target.y, camera.target.z};
+}
+
+bool AtRunStartAsRecorded(const Game& game, const Replay& run) {
+    if (RandomState() == run.runRandom && CameraPose(game) == run.runCamera) return true;
+    WriteLog("The replay did not reach its run's start as recorded");
+    return false;
 }
 
 EndState EndNow(const Game& game, uint32_t frames) { return EndState{frames, game.run.stats.score, WorldHash(game)}; }

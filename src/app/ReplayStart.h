@@ -16,5 +16,8 @@ void NoteStart(const Game& game, Replay& recording, uint32_t seed, int startStag
 void BeginPlayback(Game& game, const Replay& replay);
 // The camera's eye and target, as a run's replay notes them at the run's start.
 std::array<float, 6> CameraPose(const Game& game);
+// Whether the game stands where a run's replay says its run began (its generator and camera);
+// logs when it does not.
+bool AtRunStartAsRecorded(const Game& game, const Replay& run);
 // Where the game stands after `frames` key reads, to compare with a recorded end.
 EndState EndNow(const Game& game, uint32_t frames);

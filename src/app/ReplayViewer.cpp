@@ -5,7 +5,6 @@
 #include <cstring>
 #include "app/Game.h"
 #include "app/ReplayStart.h"
-#include "common/Random.h"
 #include "core/KeyCodes.h"
 #include "core/Log.h"
 #include "core/Translation.h"
@@ -60,11 +59,7 @@ void ReplayViewer::Restart() {
 
 void ReplayViewer::StepFrame() {
     game->Update();
-    if (replay.IsRun() && Position() == replay.runStart &&
-        (RandomState() != replay.runRandom || CameraPose(*game) != replay.runCamera)) {
-        startDiverged = true;
-        WriteLog("The replay did not reach its run's start as recorded");
-    }
+    if (replay.IsRun() && Position() == replay.runStart && !AtRunStartAsRecorded(*game, replay)) startDiverged = true;
     if (!bar.ended && (player->Finished() || game->quit)) {
         bar.ended = true;
         bar.asRecorded = !startDiverged && EndNow(*game, Position()) == replay.end;
@@ -147,7 +142,9 @@ bool ReplayViewer::Run(FrameStatistics& shown) {
         if (pressed(Key::Up)) ChangeSpeed(1);
         if (pressed(Key::Down)) ChangeSpeed(-1);
         if (pressed(Key::Enter)) StepOneFrame();
-        const bool back = pressed(Key::Left), forward = pressed(Key::Right);
+        // Page Up and Page Down are also the pad's shoulders.
+        const bool back = pressed(Key::Left) || pressed(Key::PageUp);
+        const bool forward = pressed(Key::Right) || pressed(Key::PageDown);
         std::memcpy(before, keys, sizeof keys);
         if (escape) break;
         const uint32_t was = Position();

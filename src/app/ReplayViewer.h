@@ -1,8 +1,9 @@
 // A replay watched in the game's window, steered by the player's keys: Space pauses, Enter
-// then steps one frame; Up and Down change the speed from x0.25 to x8; Left and Right jump
-// 10 seconds back or forward; F11 takes a screenshot; Escape goes back. A jump runs the game
-// frames up to its target without drawing them (going back, from the replay's start), so it
-// lands on the exact frame, and the verdict at the end holds however the player got there.
+// then steps one frame; Up and Down change the speed from x0.25 to x8; Left and Right (also
+// Page Up and Page Down, which the pad's shoulders hold) jump 10 seconds back or forward;
+// F11 takes a screenshot; Escape goes back. A jump runs the game frames up to its target
+// without drawing them (going back, from the replay's start), so it lands on the exact
+// frame, and the verdict at the end holds however the player got there.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -114,6 +114,12 @@ void GamepadKeyboard::AddPadKeys(const JoystickState& read, uint8_t state[256]) 
     // Start opens and closes the pause menu; Back is the menu's quit key.
     hold(ActionExit, Button(read, b.start));
     if (Button(read, b.back)) state[Key::Q] = 0x80;
+    // A shoulder the player gave an action does only that.
+    auto spare = [&](int button) {
+        return button != b.attack && button != b.grab1 && button != b.grab2 && button != b.start && button != b.back;
+    };
+    if (spare(b.leftShoulder) && Button(read, b.leftShoulder)) state[Key::PageUp] = 0x80;
+    if (spare(b.rightShoulder) && Button(read, b.rightShoulder)) state[Key::PageDown] = 0x80;
 }
 
 void GamepadKeyboard::RebindActionKeys(const uint8_t* actionKeys, int count) {

@@ -16,14 +16,16 @@ struct PadControls {
     int moveX, moveY;      // left stick
     int cameraX, cameraY;  // right stick
     int dpadX, dpadY;      // a raw pad's d-pad reported as two axes (it may also be a hat)
+    int leftShoulder, rightShoulder;  // Page Up and Page Down: the replay viewer's jumps
 };
 
 // The "pad_" entries of INPConfig. A name (a, b, x, y, start, leftx, ...) binds a game
 // controller's control; a number binds a raw joystick's, as older settings did.
 struct GamepadBindings {
     PadControls controller = {PadButton::A, PadButton::X, PadButton::B, PadButton::Start, PadButton::Back,
-                              PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightX, PadAxis::RightY, -1, -1};
-    PadControls joystick = {0, 2, 1, 7, 6, 0, 1, 3, 4, 6, 7};  // the usual raw numbering
+                              PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightX, PadAxis::RightY, -1, -1,
+                              PadButton::LeftShoulder, PadButton::RightShoulder};
+    PadControls joystick = {0, 2, 1, 7, 6, 0, 1, 3, 4, 6, 7, 4, 5};  // the usual raw numbering
     int deadZone = 12000;  // of 32767: a stick moved less counts as centred
     uint8_t actionKeys[ActionCount] = {};
 };

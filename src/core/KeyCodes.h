@@ -15,5 +15,5 @@ constexpr int LeftAlt = 56;
 constexpr int Space = 57;
 constexpr int F1 = 59, F2 = 60, F3 = 61, F6 = 64;
 constexpr int F11 = 87, F12 = 88;
-constexpr int Up = 200, Left = 203, Right = 205, Down = 208;
+constexpr int Up = 200, PageUp = 201, Left = 203, Right = 205, Down = 208, PageDown = 209;
 }  // namespace Key

@@ -42,12 +42,12 @@ Fonts::~Fonts() = default;
 
 void Fonts::LoadFonts(GlyphCanvas& target) {
     canvas = &target;
+    bool damaged = false;
     for (auto& size : sizes) {
         size->own = FontFace::Open(kFontFile, size->pointSize);
-        if (!size->own)
-            WriteLog(std::string(kFontFile) + " is missing or damaged: text at size " + std::to_string(size->pointSize) +
-                     " is drawn only in installed fonts");
+        damaged = damaged || !size->own;
     }
+    if (damaged) WriteLog(std::string(kFontFile) + " is missing or damaged: text is drawn in installed fonts");
 }
 
 void Fonts::ReleaseFonts(GlyphCanvas& target) {

@@ -102,7 +102,7 @@ protected:
 TEST_P(DamagedEssentialFile, EndsTheStartWithStatusOneNamingTheFile) {
     // Without it there would be nothing to control.
     ::testing::internal::CaptureStderr();
-    const int status = RunApplication(game, RunSetup{1, 0, nullptr, {}, ""});
+    const int status = RunApplication(game, RunSetup{1, 0, nullptr, {}, "", ""});
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(devices.graphics.calls.empty());  // no window, no game

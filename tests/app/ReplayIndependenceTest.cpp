@@ -19,6 +19,7 @@
 #include "core/ReplayShelf.h"
 #include "core/UserPaths.h"
 #include "platform/HeadlessPlatform.h"
+#include "rules/Stages.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -254,6 +255,45 @@ TEST(RunReplay, ARunIsKeptOnItsOwnAndShownFromItsStageIntroToTheEndAsRecorded) {
     for (int pass = 0; pass < 5000 && !other.Bar().ended; ++pass) other.Pass();
     EXPECT_TRUE(other.Bar().ended);
     EXPECT_FALSE(other.Bar().asRecorded) << "a run that did not begin as recorded";
+}
+
+TEST(RunReplay, AHighScoreReplayIsItsRunsAloneAndStartsAtTheStageIntro) {
+    PlayerFolders folders;
+    // The points are not what is tested: the run is handed a winning score and then beaten,
+    // so the recording holds keys that do not earn it and the replay must not be checked
+    // for its end here, only for where it starts.
+    const Step scoreAndLose = [](const Game& shown, bool& done) {
+        if (!Playing(shown)) return 0;
+        Game& game = const_cast<Game&>(shown);
+        game.run.stats.score = 40000000;
+        DefeatPlayer(game.run, *game.stageWorld);
+        done = true;
+        return 0;
+    };
+    auto atTable = [](const Game& game) { return game.frontEnd.state == HighScores && game.frontEnd.step == 2; };
+    std::vector<Step> steps = {MenuDriver::Choose("Options"), MenuDriver::After(5, Key::Escape),
+                               MenuDriver::Choose("Play"), IntoPlay(), scoreAndLose,
+                               MenuDriver::TapWhen(Key::Space, [](const Game& game) {
+                                   return game.frontEnd.state == Interstitial && game.frontEnd.step == 2;
+                               }),
+                               MenuDriver::TapWhen(Key::Enter, atTable)};
+    for (const Step& step : MenuDriver::QuitGame()) steps.push_back(step);
+    RunDriven(steps, folders.data.File("last.vxr"));
+
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(ReplayFolder())) kept.push_back(entry.path().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].find("score-40000000-"), std::string::npos) << kept[0];
+    Replay run;
+    std::string error;
+    ASSERT_TRUE(LoadReplay(kept[0], run, error)) << error;
+    ASSERT_TRUE(run.IsRun()) << "a high score keeps its run, not the logos and menus before it";
+    EXPECT_EQ(run.runStage, 1);
+    HeadlessPlatform devices;
+    ReplayViewer viewer(devices.Devices(), run);
+    EXPECT_EQ(viewer.Position(), run.runStart);
+    EXPECT_EQ(viewer.Shown().frontEnd.state, InGame);
+    EXPECT_EQ(viewer.Shown().run.mode, StageRun::StageIntro);
 }
 
 TEST(ReplayViewer, JumpsAndSpeedsLandOnTheExactFrameAndTheEndStillHolds) {

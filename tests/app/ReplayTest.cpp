@@ -2,6 +2,7 @@
 // and a recorded run - the bot's stage 1, and a run of the program's own loop - plays back
 // to the very same end at any picture rate, while a changed recording is caught as diverged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
@@ -121,6 +122,10 @@ TEST(Replay, RefusesForeignVersionsAndDamagedFiles) {
     EXPECT_NE(error.find("recorded by Vorpex Box 0.9-old"), std::string::npos) << error;
     EXPECT_FALSE(LoadReplay(folder.File("missing.vxr"), loaded, error));
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    // No writer: a plain open of the FIFO would wait for ever.
+    ASSERT_EQ(mkfifo(folder.File("fifo.vxr").c_str(), 0644), 0);
+    EXPECT_FALSE(LoadReplay(folder.File("fifo.vxr"), loaded, error));
+    EXPECT_NE(error.find("is a FIFO"), std::string::npos) << error;
 }
 
 TEST(Replay, TheBotsStageOneRunPlaysBackToTheSameEnd) {

@@ -60,6 +60,7 @@ TEST(GamepadKeyboard, ControlsHoldTheKeysOfTheirActions) {
          {KeyOf(ActionGrab1), KeyOf(ActionGrab2)}},
         {"Start", [](JoystickState& s) { s.buttons[7] = true; }, {Key::Escape}},
         {"Back", [](JoystickState& s) { s.buttons[6] = true; }, {Key::Q}},
+        {"shoulders", [](JoystickState& s) { s.buttons[4] = s.buttons[5] = true; }, {Key::PageUp, Key::PageDown}},
         {"unbound buttons", [](JoystickState& s) { s.buttons[3] = s.buttons[15] = true; }, {}},
         {"unplugged", [](JoystickState& s) { s.connected = false; s.buttons[0] = true; }, {}},
     };
@@ -95,6 +96,9 @@ TEST(GamepadKeyboard, AGameControllerIsReadByItsLayoutWhateverThePad) {
          {KeyOf(ActionGrab1), KeyOf(ActionGrab2)}},
         {"Start pauses", [](JoystickState& s) { s.buttons[PadButton::Start] = true; }, {Key::Escape}},
         {"Back quits from the pause menu", [](JoystickState& s) { s.buttons[PadButton::Back] = true; }, {Key::Q}},
+        {"the shoulders jump a replay back and on",
+         [](JoystickState& s) { s.buttons[PadButton::LeftShoulder] = s.buttons[PadButton::RightShoulder] = true; },
+         {Key::PageUp, Key::PageDown}},
         // In raw numbers button 7 was Start; in the layout it is the left stick's click.
         {"left stick click is no action", [](JoystickState& s) { s.buttons[PadButton::LeftStick] = true; }, {}},
         {"left stick", [](JoystickState& s) { s.axes[PadAxis::LeftX] = -30000; }, {KeyOf(ActionMoveLeft)}},
