@@ -11,8 +11,13 @@ TEST_F(PresentationFrames, StageOneIntroShowsItsWhitePanelInTheMiddle) {
     ASSERT_EQ(game->intro.counter, 15);
     ASSERT_EQ(game->run.mode, StageRun::StageIntro);
     Frame("stage_intro");
-    const Rgb centre = At(512, 330);
-    EXPECT_GT(centre.Sum(), 3 * 150);  // the panel over the arena, at 200 of 255 opacity
+    const HudView view = game->HudState();
+    const HudBox panel = IntroPanelBox(view.renderer, 1, IntroLines(1, view.controls));
+    // The panel over the arena, at 200 of 255 opacity, left of its centred lines.
+    EXPECT_GT(At(static_cast<int>(panel.x0) + 12, 384).Sum(), 3 * 150);
+    // Its frame runs through none of the status bars (the hint strip waits for play).
+    for (const HudBox& box : ShownStatusBarBoxes(view.renderer, view.run, false))
+        EXPECT_FALSE(Overlap(panel, box)) << box.name;
 }
 
 TEST_F(PresentationFrames, HudInPlayShowsGreenHealthPipsAtTheTop) {
@@ -97,7 +102,9 @@ TEST_F(PresentationFrames, BonusStageCounterFadesInShowingTheEnemiesLeft) {
 TEST_F(PresentationFrames, HintStripIsASolidBlackBandAcrossTheTop) {
     StartPlaying();
     game->run.hintsOn = true;  // a new player: the first hint, how to walk
-    for (int i = 0; i < 12; ++i) {
+    // Once the player has landed: falling in, the ring at its feet passes behind the strip,
+    // which gives way to it for a moment.
+    for (int i = 0; i < 45; ++i) {
         game->Update();
         game->Render();
     }
