@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev gettext
   libgl-dev libgl1-mesa-dri libpng-dev
   libopenal-dev libsndfile1-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth xdotool openbox x11-utils wmctrl
   desktop-file-utils man-db dpkg-dev lintian appstream

@@ -2,6 +2,7 @@
 // platform devices, the game, and the process frame.
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include "app/Application.h"
@@ -10,6 +11,7 @@
 #include "app/Game.h"
 #include "app/Replay.h"
 #include "app/ReplaySettings.h"
+#include "app/VideoExport.h"
 #include "core/AtomicFile.h"
 #include "core/ConfigFile.h"
 #include "core/Translation.h"
@@ -69,6 +71,23 @@ void OverrideSettings(const CommandLine& line) {
     // A development start goes straight into play, past the logos and menus.
     if (line.stage != 0) ConfigFile::Override("UIConfig", "UseUI", "0");
 }
+// The replay as a video: drawn in a window that is never shown, its sound mixed without
+// speakers.
+int WriteVideo(const CommandLine& line, const std::string& path, const Replay& replay) {
+    VideoRequest request;
+    request.path = path;
+    request.shape.width = line.videoWidth;
+    request.shape.height = line.videoHeight;
+    request.shape.picturesPerSecond = line.videoFps;
+    // The whole-program tests compare a picture of the video with the game's own screenshot.
+    if (const char* still = std::getenv("VORPEX_VIDEO_SCREENSHOT")) request.screenshotAt = std::atoi(still);
+    SdlWindow window(true);
+    GlGraphicsDevice graphics;
+    SdlClock clock;
+    OpenAlSoundDevice sound(OpenAlSoundDevice::Output::Loopback);
+    const Platform platform{&window, nullptr, &graphics, &clock, &sound};
+    return RunVideoExport(platform, &sound, replay, request);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +109,7 @@ int main(int argc, char** argv) {
 
     const std::string recordPath = FromStartFolder(line.recordPath);
     const std::string replayPath = FromStartFolder(line.replayPath);
+    const std::string videoPath = FromStartFolder(line.videoPath);
     const std::string dataFolder = FindDataFolder(FromStartFolder(line.dataFolder), ExecutablePath(),
                                                   std::filesystem::current_path().string());
     if (dataFolder.empty() || chdir(dataFolder.c_str()) != 0) {
@@ -113,7 +133,8 @@ int main(int argc, char** argv) {
     }
     ChooseUserFolders();
     // Before anything that reads data: building the game already reads settings, scores and sounds.
-    OpenLog();
+    // A video is often made while the game runs: its log is its own.
+    OpenLog(line.videoPath.empty() ? "" : "video");
     OverrideSettings(line);
     ChooseLanguage(ConfigFile("UIConfig").GetString("Language"));
 
@@ -127,6 +148,7 @@ int main(int argc, char** argv) {
 
     // The game reads some settings as it is built: a replay's own stand from here on.
     PinnedSettings pins(replay.settings);
+    if (!line.videoPath.empty()) return WriteVideo(line, videoPath, replay);
     SdlWindow window;
     SdlKeyboard keys;
     SdlJoystick pad(PadLayouts(UserConfigFile("gamecontrollerdb.txt")));

@@ -18,6 +18,8 @@
 #include "app/ReplaySoundDevice.h"
 #include "app/ReplayStart.h"
 #include "app/ReplayViewer.h"
+#include "app/VideoExport.h"
+#include "app/VideoJob.h"
 #include "common/Random.h"
 #include "core/ConfigFile.h"
 #include "core/Translation.h"
@@ -54,20 +56,6 @@ std::string Describe(const EndState& end) {
     return text;
 }
 
-// Says whether the playback reached the recorded end.
-int ReportReplay(const EndState& recorded, const EndState& played) {
-    if (played == recorded) {
-        const std::string line = "Replay ended as recorded: " + Describe(played);
-        TellNews(line);
-        WriteLog(line);
-        return ExitNormal;
-    }
-    const std::string line = "Replay diverged: recorded " + Describe(recorded) + "; played " + Describe(played);
-    TellError(line);
-    WriteLog(line);
-    return ExitReplayDiverged;
-}
-
 bool KeepReplay(const Replay& replay, const std::string& path) {
     std::string error;
     if (SaveReplay(path, replay, error)) return true;
@@ -82,7 +70,22 @@ bool KeepRun(const Replay& replay, const RunSetup& setup) {
     for (const std::string& path : setup.keepReplayAs) KeepReplay(replay, path);
     return setup.recordTo.empty() || KeepReplay(replay, setup.recordTo);
 }
+}  // namespace
 
+int ReportReplay(const EndState& recorded, const EndState& played) {
+    if (played == recorded) {
+        const std::string line = "Replay ended as recorded: " + Describe(played);
+        TellNews(line);
+        WriteLog(line);
+        return ExitNormal;
+    }
+    const std::string line = "Replay diverged: recorded " + Describe(recorded) + "; played " + Describe(played);
+    TellError(line);
+    WriteLog(line);
+    return ExitReplayDiverged;
+}
+
+namespace {
 struct Session {
     uint32_t seed = 0;
     int picturesPerSecond = 30;  // how often pictures are drawn (0: as often as they can be)
@@ -177,6 +180,7 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
     Clock& clock = *game.platform.clock;
     bool playedRun = false, listed = false, watched = false, closed = false;
     RunReplays runs(setup.keepRunAs);
+    VideoJob videos;
     for (;;) {
         const WindowEvent event = window.PollEvent();
         if (event == WindowEvent::Quit) break;
@@ -217,6 +221,13 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
             }
         }
         if (closed) break;
+        if (!game.videoRequest.empty()) {
+            // Played back, the request was the recorded player's: the video is not made again.
+            if (!playback) videos.StartOrStop(game.videoRequest);
+            game.videoRequest.clear();
+        }
+        videos.Poll();
+        game.frontEnd.replays.video = videos.State();
         if (pictures.FramePictureDue()) {
             pictures.Draw(false);
             shown = game.statistics;
@@ -244,7 +255,10 @@ int RunGame(Game& game, const RunSetup& setup, const Session& session, FrameStat
 }
 }  // namespace
 
-int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
+namespace {
+// Opens the log, checks the data the game cannot do without and opens the window; false,
+// having said why, when the game cannot start.
+bool Start(Window& window, const ConfigFile& graphicsConfig) {
     // The program opens the log before it builds the game, so that nothing said meanwhile is lost.
     if (!LogIsOpen()) OpenLog();
 
@@ -253,17 +267,30 @@ int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
         ReportStartupFailure(TrFormat("Vorpex Box Error! Vorpex Box has encountered an error. Cause: %s. Please "
                                       "restore the file from the game's package or reinstall the game.",
                                       {missing}));
-        return ExitCannotStart;
+        return false;
     }
-    ConfigFile graphicsConfig("GFXConfig");
-    Window& window = *game.platform.window;
     if (!window.Create(graphicsConfig.GetInt("ScreenWidth"), graphicsConfig.GetInt("ScreenHeight"),
                        graphicsConfig.GetInt("FullScreen") != 0, "Vorpex Box", "graphics/IDI_ICON1.png")) {
         ReportStartupFailure(TrFormat("Vorpex Box Error! Vorpex Box has encountered an error. Cause: %s. Please "
                                       "ensure that you are running on an X or Wayland display with OpenGL support.",
                                       {window.LastError()}));
-        return ExitCannotStart;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+int RunVideoExport(const Platform& platform, MixSource* mix, const Replay& replay, const VideoRequest& request) {
+    if (!Start(*platform.window, ConfigFile("GFXConfig"))) return ExitCannotStart;
+    const int status = ExportVideo(platform, mix, replay, request);
+    CloseLog();
+    return status;
+}
+
+int RunApplication(Game& game, const RunSetup& setup, EndState* end) {
+    ConfigFile graphicsConfig("GFXConfig");
+    Window& window = *game.platform.window;
+    if (!Start(window, graphicsConfig)) return ExitCannotStart;
     // The overlay reads the figures of whichever game runs.
     static FrameStatistics shown;
     debugOverlay.RegisterStat("Drawn FPS", DebugOverlay::Integer, &shown.pictures.perSecond);

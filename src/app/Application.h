@@ -7,7 +7,10 @@
 #include "app/EndState.h"
 
 class Game;
+class MixSource;
+struct Platform;
 struct Replay;
+struct VideoRequest;
 
 struct RunSetup {
     uint32_t seed = 0;
@@ -20,6 +23,14 @@ struct RunSetup {
 
 // Exit codes of the process (2 is a command line that cannot be followed).
 enum ExitCode { ExitNormal = 0, ExitCannotStart = 1, ExitReplayDiverged = 3, ExitRecordingLost = 4 };
+
+// Says on the terminal and in the log whether a replay played to its end reached the
+// recorded end; returns ExitNormal or ExitReplayDiverged.
+int ReportReplay(const EndState& recorded, const EndState& played);
+
+// Writes the replay as a video (see ExportVideo) in a window of its own that is not shown;
+// returns the process exit code.
+int RunVideoExport(const Platform& platform, MixSource* mix, const Replay& replay, const VideoRequest& request);
 
 // Returns the process exit code; the end the run reached goes to *end when given.
 int RunApplication(Game& game, const RunSetup& setup, EndState* end = nullptr);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include "core/Translation.h"
+#include "platform/VideoEncoder.h"
 #include "rules/StageTable.h"
 
 namespace {
@@ -46,7 +47,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             hasValue = true;
         }
         const bool takesValue = option == "--size" || option == "--data" || option == "--stage" ||
-                                option == "--record" || option == "--replay" || option == "--seed" || option == "--max-fps";
+                                option == "--record" || option == "--replay" || option == "--seed" || option == "--max-fps" ||
+                                option == "--video" || option == "--video-size" || option == "--video-fps";
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) return Failed(TrFormat("option %s needs a value", {option}));
             value = argv[++i];
@@ -80,12 +82,22 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         } else if (option == "--replay") {
             if (value.empty()) return Failed(Tr("--replay wants a file name"));
             line.replayPath = value;
+        } else if (option == "--video") {
+            if (!VideoEncoder::KnownExtension(value)) return Failed(TrFormat("--video wants a file name ending in .mp4 or .webm, not '%s'", {value}));
+            line.videoPath = value;
+        } else if (option == "--video-size") {
+            if (!ParseSize(value, line.videoWidth, line.videoHeight) || line.videoWidth % 2 || line.videoHeight % 2)
+                return Failed(TrFormat("--video-size wants an even WIDTHxHEIGHT, e.g. 1280x720, not '%s'", {value}));
+        } else if (option == "--video-fps") {
+            if (!ParseNumber(value, 1, 240, number)) return Failed(TrFormat("--video-fps wants a number of pictures a second from 1 to 240, not '%s'", {value}));
+            line.videoFps = static_cast<int>(number);
         } else {
             return Failed(TrFormat("unknown option '%s'", {argv[i]}));
         }
     }
     if (!line.replayPath.empty() && (!line.recordPath.empty() || line.seedGiven || line.stage != 0))
         return Failed(Tr("--replay plays a recorded run as it was: it takes no --record, --seed or --stage"));
+    if (!line.videoPath.empty() && line.replayPath.empty()) return Failed(Tr("--video writes a replay as a video: name it with --replay FILE"));
     return line;
 }
 
@@ -103,6 +115,10 @@ std::string UsageText() {
            "  --seed N             start the random generator from N\n"
            "  --record FILE        also keep the replay of this run in FILE\n"
            "  --replay FILE        play a recorded run back\n"
+           "  --video FILE         with --replay: write the replay as a video, MP4 or WebM by\n"
+           "                       the name's ending, instead of showing it\n"
+           "  --video-size WxH     the video's size in pixels (default 1280x720)\n"
+           "  --video-fps N        the video's pictures a second (default 60)\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"

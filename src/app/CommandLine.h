@@ -12,6 +12,9 @@ struct CommandLine {
     int stage = 0;              // --stage N; 0 starts at the title
     std::string recordPath;     // --record FILE
     std::string replayPath;     // --replay FILE
+    std::string videoPath;      // --video FILE: the replay written as a video
+    int videoWidth = 1280, videoHeight = 720;  // --video-size WxH
+    int videoFps = 60;          // --video-fps N
     int maxFps = -1;            // --max-fps N; 0 unlimited, -1 as the settings say
     bool seedGiven = false;     // --seed N
     unsigned seed = 0;

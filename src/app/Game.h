@@ -78,6 +78,8 @@ public:
     // Asked of the process frame by the front end, which acts on them after the frame: the
     // replay to play back in place of this game, and the score of a run whose replay is kept.
     std::string watchRequest;
+    // The replay to save as a video (or whose saving to stop), for the process frame.
+    std::string videoRequest;
     int keepReplayScore = 0;
     // Drawn over everything while this game plays a replay back (frontEnd.watching).
     PlaybackBar playback;
@@ -108,6 +110,7 @@ private:
     void BindKeys(const uint8_t* actionKeys) override;
     std::vector<ReplayListing> ListReplays() const override;
     void WatchReplay(const std::string& path) override { watchRequest = path; }
+    void SaveReplayAsVideo(const std::string& path) override { videoRequest = path; }
     void KeepHighScoreReplay(int score) override { keepReplayScore = score; }
 
     bool drawingAgain = false;

@@ -9,7 +9,7 @@ constexpr int Enter = 28;
 constexpr int LeftControl = 29;
 constexpr int A = 30, S = 31, D = 32;
 constexpr int LeftShift = 42;
-constexpr int B = 48, N = 49, M = 50;
+constexpr int V = 47, B = 48, N = 49, M = 50;
 constexpr int RightShift = 54;
 constexpr int LeftAlt = 56;
 constexpr int Space = 57;

@@ -69,14 +69,14 @@ std::string LogHeading(long long when) {
 bool LogIsOpen() { return logFile != nullptr; }
 int LogClosings() { return closings; }
 
-void OpenLog() {
+void OpenLog(const std::string& prefix) {
     // Not counted as a closing: what was said before the log opened belongs to this run.
     if (logFile) std::fclose(logFile);
     logFile = nullptr;
-    const std::string path = UserDataFile("log.txt");
+    const std::string path = UserDataFile(prefix + "log.txt");
     if (path.empty()) return;
-    std::rename(path.c_str(), UserDataFile("log.1.txt").c_str());
-    StartSlowLog();
+    std::rename(path.c_str(), UserDataFile(prefix + "log.1.txt").c_str());
+    if (prefix.empty()) StartSlowLog();
     logFile = std::fopen(path.c_str(), "w");
     WriteLog(LogHeading(static_cast<long long>(std::time(nullptr))));
     if (logFile) WriteWaiting();

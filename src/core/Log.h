@@ -7,8 +7,10 @@
 #include <string>
 
 // Keeps the previous log as log.1.txt, starts a new log.txt and writes its first line: the
-// build stamp, then the local date and time the log was opened.
-void OpenLog();
+// build stamp, then the local date and time the log was opened. A program that runs beside
+// the game (writing a video) keeps its own log under another name ("video" gives
+// "videolog.txt" and "videolog.1.txt") and leaves the game's log and slow log alone.
+void OpenLog(const std::string& prefix = "");
 // Appends one line. While no log is open the line waits (up to a few hundred of them) and
 // is written when the log next opens; CloseLog drops what is still waiting.
 void WriteLog(const std::string& text);

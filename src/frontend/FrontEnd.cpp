@@ -692,6 +692,9 @@ void FrontEnd::UpdateReplays(const FrontEndContext& game) {
     case ReplaysScreen::Watch:
         game.host.WatchReplay(replays.Selected()->path);
         break;
+    case ReplaysScreen::SaveVideo:
+        game.host.SaveReplayAsVideo(replays.Selected()->path);
+        break;
     case ReplaysScreen::Leave:
         // A game that began here has no title yet: it is made as after the logos.
         if (startAtReplays) {

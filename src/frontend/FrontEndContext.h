@@ -40,6 +40,8 @@ public:
     virtual std::vector<struct ReplayListing> ListReplays() const = 0;
     // Ends this game after the frame and plays the replay at path back in its place.
     virtual void WatchReplay(const std::string& path) = 0;
+    // Saves the replay at path as a video beside the game, or stops the saving under way.
+    virtual void SaveReplayAsVideo(const std::string& path) = 0;
     // The run just ended entered the high-score table with this score: its replay so far is
     // kept beside the table after this frame.
     virtual void KeepHighScoreReplay(int score) = 0;

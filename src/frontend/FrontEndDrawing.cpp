@@ -42,12 +42,14 @@ void Rect(Renderer& renderer, float x0, float y0, float x1, float y1, uint32_t a
 // The menus' 3-D view ends in a straight line above the black band (a third of the way up
 // at full blend); boxes falling through it dissolve into the black instead of being cut flat.
 void FadeViewBottom(Renderer& renderer, float blend) {
-    constexpr int kSteps = 16;
+    constexpr int kSteps = 32;
     constexpr float kDepth = 56.0f;
     const float bottom = kHeight / 3.0f * blend;
+    // A view drawn scaled can reach a pixel row past its line; that row goes black too.
+    Rect(renderer, 0.0f, bottom - 2.0f, kWidth, bottom, Black(blend));
     for (int i = 0; i < kSteps; ++i) {
         const float y0 = bottom + kDepth * static_cast<float>(i) / kSteps;
-        const float shade = 1.0f - (static_cast<float>(i) + 0.5f) / kSteps;
+        const float shade = 1.0f - static_cast<float>(i) / kSteps;  // wholly black at the line
         Rect(renderer, 0.0f, y0, kWidth, y0 + kDepth / kSteps, Black(blend * shade * shade));
     }
 }

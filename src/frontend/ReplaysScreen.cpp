@@ -39,12 +39,14 @@ ReplaysScreen::Outcome ReplaysScreen::Update(const Input& input, SoundSystem& so
         message.clear();
         sound.PlayEffect(SoundEffect::MenuSwish);
     }
-    if (!ConfirmPressed(input)) return Stay;
+    const bool video = input.KeyPressed(Key::V);
+    if (!ConfirmPressed(input) && !video) return Stay;
     const ReplayListing* chosen = Selected();
     if (!chosen) return Stay;
     if (!chosen->playable) {
         message = TrFormat("This replay cannot be played: %s", {chosen->problem});
         return Stay;
     }
-    return watching ? Stay : Watch;
+    if (watching) return Stay;
+    return video ? SaveVideo : Watch;
 }

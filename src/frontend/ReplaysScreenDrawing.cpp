@@ -62,5 +62,25 @@ void ReplaysScreen::Draw(Renderer& renderer) const {
         }
     }
     if (!message.empty()) Centred(renderer, message, 0.32f, 80.0f, 255, 90, 90);
-    Centred(renderer, Tr("Up, Down: choose     Enter: watch     Escape: back"), 0.32f, 40.0f, 150, 150, 150);
+    DrawVideoSaving(renderer);
+    Centred(renderer,
+            video.running ? Tr("Up, Down: choose     Enter: watch     V: stop the video     Escape: back")
+                          : Tr("Up, Down: choose     Enter: watch     V: save as video     Escape: back"),
+            0.32f, 40.0f, 150, 150, 150);
+}
+
+// Under the list: the bar and where the video goes while it is written, what came of it after.
+void ReplaysScreen::DrawVideoSaving(Renderer& renderer) const {
+    constexpr float kLeft = 212.0f, kRight = kWidth - 212.0f, kBarY = 112.0f, kBarHeight = 14.0f;
+    if (!video.running) {
+        if (!video.outcome.empty()) Centred(renderer, video.outcome, 0.32f, 110.0f, 200, 200, 200);
+        return;
+    }
+    Centred(renderer, TrFormat("Saving as video: %s", {video.file}), 0.3f, kBarY + 22.0f, 220, 220, 220);
+    renderer.ResetMaterial();
+    renderer.DrawRect2D(kLeft, kBarY, kRight, kBarY + kBarHeight, 0xFF303848u, 0.5f);
+    const float filled = kLeft + (kRight - kLeft) * static_cast<float>(std::clamp(video.percent, 0, 100)) / 100.0f;
+    renderer.DrawRect2D(kLeft, kBarY, filled, kBarY + kBarHeight, 0xFF4C8CE0u, 0.5f);
+    const std::string figure = std::to_string(video.percent) + " %";
+    renderer.DrawText(0, figure, 0.3f, kRight + 12.0f, kBarY - 3.0f, 255, 220, 220, 220);
 }

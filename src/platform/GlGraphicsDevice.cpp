@@ -67,11 +67,6 @@ bool DrawableSize(int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-int WindowHeight(int fallback) {
-    int width = 0, height = 0;
-    return DrawableSize(width, height) ? height : fallback;
-}
-
 double NowMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -171,8 +166,9 @@ void GlGraphicsDevice::SetDefaultState() {
     arrays = ArrayBinding{};
 }
 
+// Drawing off screen goes on whether the window is shown or not.
 DeviceState GlGraphicsDevice::TestCooperativeLevel() {
-    if (!SdlWindowIsActive()) {
+    if (!SdlWindowIsActive() && !windowTarget) {
         wasLost = true;
         return DeviceState::Lost;
     }
@@ -205,11 +201,20 @@ void GlGraphicsDevice::ClearArea(int x, int y, int width, int height, uint32_t c
     glDisable(GL_SCISSOR_TEST);
 }
 
+bool GlGraphicsDevice::WindowSize(int& width, int& height) const {
+    const auto standIn = targets.find(windowTarget);
+    if (standIn == targets.end()) return DrawableSize(width, height);
+    width = standIn->second.width;
+    height = standIn->second.height;
+    return true;
+}
+
 void GlGraphicsDevice::BackBufferSize(int& width, int& height) const {
-    if (!DrawableSize(width, height)) width = height = 0;
+    if (!WindowSize(width, height)) width = height = 0;
 }
 
 void GlGraphicsDevice::Present() {
+    if (windowTarget) return;
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_SwapWindow(window);
 }
 
@@ -665,11 +670,11 @@ bool GlGraphicsDevice::ReadFrame(int& width, int& height, std::vector<uint32_t>&
     if (target != targets.end()) {
         width = target->second.width;
         height = target->second.height;
-    } else if (!DrawableSize(width, height)) {
+    } else if (!WindowSize(width, height)) {
         return false;
     }
     std::vector<uint32_t> bottomUp(static_cast<size_t>(width) * height);
-    glReadBuffer(target != targets.end() ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+    glReadBuffer(target != targets.end() || windowTarget ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
     pixels.resize(bottomUp.size());
     for (int row = 0; row < height; ++row)
@@ -679,8 +684,9 @@ bool GlGraphicsDevice::ReadFrame(int& width, int& height, std::vector<uint32_t>&
 }
 
 int GlGraphicsDevice::PictureHeight(int fallback) const {
+    int width = 0, height = 0;
     const auto target = targets.find(boundTarget);
-    return target != targets.end() ? target->second.height : WindowHeight(fallback);
+    return target != targets.end() ? target->second.height : WindowSize(width, height) ? height : fallback;
 }
 
 void GlGraphicsDevice::BeginScene() {
@@ -713,7 +719,7 @@ TargetId GlGraphicsDevice::CreateTarget(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     const auto bound = targets.find(boundTarget);
-    glBindFramebuffer(GL_FRAMEBUFFER, bound != targets.end() ? bound->second.framebuffer : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound != targets.end() ? bound->second.framebuffer : windowTarget);
     if (!complete || glGetError() != GL_NO_ERROR) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteRenderbuffers(1, &target.depth);
@@ -727,6 +733,7 @@ TargetId GlGraphicsDevice::CreateTarget(int width, int height) {
 void GlGraphicsDevice::ReleaseTarget(TargetId id) {
     const auto it = targets.find(id);
     if (it == targets.end()) return;
+    if (windowTarget == id) DrawWindowInto(0);
     if (boundTarget == id) SetTarget(0);
     glDeleteFramebuffers(1, &it->second.framebuffer);
     glDeleteRenderbuffers(1, &it->second.depth);
@@ -737,9 +744,15 @@ void GlGraphicsDevice::ReleaseTarget(TargetId id) {
 void GlGraphicsDevice::SetTarget(TargetId id) {
     if (targets.count(id) == 0) id = 0;
     boundTarget = id;
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
-    glDrawBuffer(id ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+    const unsigned framebuffer = id ? id : windowTarget;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDrawBuffer(framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     ApplyBlendFactors();
+}
+
+void GlGraphicsDevice::DrawWindowInto(TargetId id) {
+    windowTarget = targets.count(id) ? id : 0;
+    if (boundTarget == 0) SetTarget(0);
 }
 
 void GlGraphicsDevice::ClearTransparent() {

@@ -66,6 +66,7 @@ public:
     void SetTarget(TargetId target) override;
     void ClearTransparent() override;
     void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) override;
+    void DrawWindowInto(TargetId target) override;
 
     void TimeScenes(bool on) override { timingScenes = on; }
     double SceneMilliseconds() const override { return timingScenes ? sceneMilliseconds : 0.0; }
@@ -138,6 +139,10 @@ private:
     std::unordered_map<EffectId, Effect> effects;
     std::unordered_map<TargetId, Target> targets;
     TargetId boundTarget = 0;
+    // What stands in for the window (DrawWindowInto); 0 for the window itself.
+    TargetId windowTarget = 0;
+    // The window's size, or its stand-in's.
+    bool WindowSize(int& width, int& height) const;
     bool timingScenes = false;
     double sceneStart = 0.0, sceneMilliseconds = 0.0;
 };

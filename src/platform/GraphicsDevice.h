@@ -183,6 +183,10 @@ public:
     // was drawn into a transparent target lands as if drawn there itself; otherwise it
     // replaces what was there. Leaves every state as it was.
     virtual void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) = 0;
+    // Pictures meant for the window go into this target instead, for drawing what nobody
+    // watches (a video): binding 0 binds it, the picture's size is its size and presenting
+    // shows nothing. 0 gives the window back.
+    virtual void DrawWindowInto(TargetId target) = 0;
 
     // Timing the drawing itself: while on, EndScene waits until the scene is wholly drawn and
     // SceneMilliseconds then gives the time from BeginScene, without the wait for the screen

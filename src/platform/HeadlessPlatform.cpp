@@ -150,6 +150,8 @@ void RecordingGraphicsDevice::DrawTarget(TargetId target, int x, int y, int widt
     Record(Format("DrawTarget %u %d %d %d %d %s", target, x, y, width, height, blended ? "blended" : "opaque"));
 }
 
+void RecordingGraphicsDevice::DrawWindowInto(TargetId target) { Record(Format("DrawWindowInto %u", target)); }
+
 void RecordingGraphicsDevice::Present() {
     ++presentCount;
     Record("Present");

@@ -140,6 +140,7 @@ public:
     void SetTarget(TargetId target) override;
     void ClearTransparent() override { Record("ClearTransparent"); }
     void DrawTarget(TargetId target, int x, int y, int width, int height, bool blended) override;
+    void DrawWindowInto(TargetId target) override;
 
     void TimeScenes(bool on) override { timingScenes = on; }
     // What a scene costs here is the test's to say: a fixed part and a part that grows with

@@ -1,6 +1,7 @@
 // OpenAL Soft behind the sound-device operations. All state sits behind one lock because
 // the feeder thread touches the streams while the game calls in from the main thread.
 #include "platform/OpenAlSoundDevice.h"
+#include <AL/alext.h>
 #include <sndfile.h>
 #include "platform/RegularFile.h"
 #include "platform/SoundFileBytes.h"
@@ -36,14 +37,29 @@ bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
     return !sound.samples.empty();
 }
 
-bool OpenAlSoundDevice::Init(int mixRate, int maxChannels, unsigned) {
-    Close();
-    device = alcOpenDevice(nullptr);
-    if (!device) return false;
-    const ALCint attributes[] = {ALC_FREQUENCY, mixRate, ALC_MONO_SOURCES, maxChannels,
+bool OpenAlSoundDevice::OpenOutput(int mixRate, int maxChannels) {
+    if (output == Output::Speakers) {
+        device = alcOpenDevice(nullptr);
+        if (!device) return false;
+        const ALCint attributes[] = {ALC_FREQUENCY, mixRate, ALC_MONO_SOURCES, maxChannels,
+                                     ALC_STEREO_SOURCES, maxChannels, 0};
+        context = alcCreateContext(device, attributes);
+        return context && alcMakeContextCurrent(context);
+    }
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
+    const auto openLoopback =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    if (!openLoopback || !(device = openLoopback(nullptr))) return false;
+    const ALCint attributes[] = {ALC_FREQUENCY, kLoopbackRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_MONO_SOURCES, maxChannels,
                                  ALC_STEREO_SOURCES, maxChannels, 0};
     context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
+    return context && alcMakeContextCurrent(context);
+}
+
+bool OpenAlSoundDevice::Init(int mixRate, int maxChannels, unsigned) {
+    Close();
+    if (!OpenOutput(mixRate, maxChannels)) {
         Close();
         return false;
     }
@@ -61,6 +77,8 @@ bool OpenAlSoundDevice::Init(int mixRate, int maxChannels, unsigned) {
         Close();
         return false;
     }
+    // The loopback mix is made only when asked for, and its streams are fed then.
+    if (output == Output::Loopback) return true;
     feeding = true;
     feeder = std::thread([this] {
         while (feeding) {
@@ -266,6 +284,17 @@ void OpenAlSoundDevice::FeedStreams() {
     std::lock_guard<std::mutex> guard(lock);
     for (Channel& channel : channels)
         if (channel.stream && !channel.paused) channel.stream->Refill();
+}
+
+bool OpenAlSoundDevice::Mix(short* out, int frames) {
+    if (output != Output::Loopback || !device) return false;
+    static const auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!render) return false;
+    FeedStreams();
+    std::lock_guard<std::mutex> guard(lock);
+    render(device, out, frames);
+    return true;
 }
 
 void OpenAlSoundDevice::SetSampleGain(float gain) {

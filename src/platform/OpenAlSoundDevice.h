@@ -1,6 +1,8 @@
 // The real sound device: OpenAL Soft mixes, libsndfile decodes. Each channel is one OpenAL
 // source; samples are whole buffers; music streams are refilled by a small feeder thread so
-// that a slow frame never starves the song.
+// that a slow frame never starves the song. Or the mix comes back to the game instead of
+// going to the speakers, a stretch at a time when asked for (OpenAL Soft's loopback device),
+// so that a video gets the sound exactly as it would be heard, however slowly it is made.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -12,9 +14,18 @@
 #include "platform/OpenAlStream.h"
 #include "platform/SoundDevice.h"
 
-class OpenAlSoundDevice : public SoundDevice {
+class OpenAlSoundDevice : public SoundDevice, public MixSource {
 public:
+    enum class Output { Speakers, Loopback };
+    // The loopback mix: 16-bit stereo at this rate, whatever rate the game asks for.
+    static constexpr int kLoopbackRate = 48000;
+
+    explicit OpenAlSoundDevice(Output output = Output::Speakers) : output(output) {}
     ~OpenAlSoundDevice() override { Close(); }
+
+    // The loopback mix; the speakers' never comes back.
+    int MixRate() const override { return kLoopbackRate; }
+    bool Mix(short* out, int frames) override;
 
     bool Init(int mixRate, int maxChannels, unsigned flags) override;
     void Close() override;
@@ -54,7 +65,9 @@ private:
     Channel* ChannelOf(SoundStream* stream);
     OpenAlStream* Owned(SoundStream* stream);
     void FeedStreams();
+    bool OpenOutput(int mixRate, int maxChannels);
 
+    Output output;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<Channel> channels;

@@ -42,7 +42,7 @@ void IgnorePointer() {
 
 bool SdlWindowIsActive() { return activeState.Active(); }
 
-SdlWindow::SdlWindow() { SDL_Init(0); }
+SdlWindow::SdlWindow(bool hidden) : hidden(hidden) { SDL_Init(0); }
 
 SdlWindow::~SdlWindow() {
     Destroy();
@@ -94,7 +94,7 @@ bool SdlWindow::Create(int width, int height, bool fullScreen, const std::string
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | (hidden ? SDL_WINDOW_HIDDEN : 0);
     windowWidth = width;
     windowHeight = height;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

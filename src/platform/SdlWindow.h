@@ -8,7 +8,8 @@ struct SDL_Window;
 class SdlWindow : public Window {
 public:
     // Starts SDL with no subsystems; the video subsystem starts when the window is created.
-    SdlWindow();
+    // hidden: never shown, only a drawing context for pictures drawn off screen.
+    explicit SdlWindow(bool hidden = false);
     ~SdlWindow() override;
     // A second Create replaces the window and its drawing context with fresh ones.
     bool Create(int width, int height, bool fullScreen, const std::string& title,
@@ -28,6 +29,7 @@ private:
     bool StartVideo();
     void Destroy();
 
+    bool hidden;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     // The size the window has when it is not full screen, as asked for last.

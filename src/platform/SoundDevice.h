@@ -29,6 +29,18 @@ struct DecodedSound {
 // it is missing, unreadable or empty.
 bool DecodeSoundFile(const std::string& path, DecodedSound& sound);
 
+// A mix that comes back to the program instead of going to the speakers, a stretch at a
+// time when asked for: what a video hears.
+class MixSource {
+public:
+    virtual ~MixSource() = default;
+    // Frames a second of the mix.
+    virtual int MixRate() const = 0;
+    // The next `frames` frames of 16-bit stereo into out (2 * frames values); false, out as
+    // it was, when there is no mix.
+    virtual bool Mix(short* out, int frames) = 0;
+};
+
 class SoundDevice {
 public:
     virtual ~SoundDevice() = default;

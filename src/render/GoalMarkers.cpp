@@ -81,6 +81,8 @@ void Renderer::DrawGoalMarkers(WorldPassInputs& in) {
             };
             SetMaterialColor(look.rim);
             quad(MarkerRimScale(pass.markerPulse));
+            // Its corners reach out to the rim's half size times the square root of two.
+            pass.marksSeen.push_back(SeenInLayout(foot + Vec3(0, 3.0f, 0), 3.0f * MarkerRimScale(0.8f) * 1.41f));
             SetMaterialColor(look.core);
             quad(1.0f);
         }

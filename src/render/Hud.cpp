@@ -383,10 +383,10 @@ float Hud::Strength(const std::string& element) const {
     return found == strengths.end() ? 1.0f : found->second;
 }
 
-void Hud::StepStrengths(const std::vector<HudBox>& boxes, const ScreenSpot& head) {
+void Hud::StepStrengths(const std::vector<HudBox>& boxes, const std::vector<ScreenSpot>& kept) {
     for (const HudBox& box : boxes) {
         float& strength = strengths.emplace(box.name, 1.0f).first->second;
-        if (HeadBehind(box, head))
+        if (std::any_of(kept.begin(), kept.end(), [&](const ScreenSpot& spot) { return HeadBehind(box, spot); }))
             strength = std::max(strength - kFadeOutStep, kBehindStrength);
         else
             strength = std::min(strength + kFadeInStep, 1.0f);
@@ -403,7 +403,9 @@ void Hud::DrawStatusBars(const HudView& view) {
     Renderer& renderer = view.renderer;
     renderer.Begin2D();
     renderer.ResetMaterial();
-    StepStrengths(StatusBarBoxes(renderer, view.run), view.head);
+    std::vector<ScreenSpot> kept = renderer.pass.marksSeen;
+    kept.push_back(view.head);
+    StepStrengths(StatusBarBoxes(renderer, view.run), kept);
     DrawPendingPoints(view);
     DrawScore(view);
     if (view.run.challengeRun) {
@@ -575,43 +577,56 @@ float PanelCaptionRoom(const Renderer& renderer) {
     return Height(renderer, Tr("Press Spacebar"), kCaptionScale) * 1.3f + 12.0f;
 }
 
+namespace {
+// Stage 1's ten lines stand closer, so that its panel keeps clear of the health label above
+// it and the clock's caption below it.
+float IntroLineGap(int stage) { return stage == 1 ? 12.0f : 20.0f; }
+
+// The intro's lines are set at half size, or smaller in a language whose widest line is
+// wider than the screen has room for.
+float IntroScale(const Renderer& renderer, const std::vector<std::string>& lines) {
+    const auto widest = std::max_element(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
+        return Width(renderer, a, 0.5f) < Width(renderer, b, 0.5f);
+    });
+    return renderer.fonts.ScaleToFit(0, *widest, 0.5f, W - 140.0f);
+}
+}  // namespace
+
+HudBox IntroPanelBox(const Renderer& renderer, int stage, const std::vector<std::string>& lines) {
+    const float scale = IntroScale(renderer, lines);
+    const float h = Height(renderer, lines[IntroReferenceLine(stage)], scale);
+    // The panel takes the widest line, so that its frame never runs through a text.
+    float w = 0.0f;
+    for (const std::string& line : lines) w = std::max(w, Width(renderer, line, scale));
+    const float width = w + 40.0f;
+    const float stageOneHeight = static_cast<float>(lines.size() + 2) * (h + IntroLineGap(stage));
+    const float height = (stage == 1 ? stageOneHeight : stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * PanelCaptionRoom(renderer);
+    const float x = (W - width) / 2.0f, y = (H - height) / 2.0f;
+    return HudBox{"intro panel", x, y, x + width, y + height};
+}
+
 void Hud::DrawStageIntro(const HudView& view) {
     const std::vector<std::string> lines = IntroLines(view.run.stage, view.controls);
     if (lines.empty()) return;
     Renderer& renderer = view.renderer;
     const float r = static_cast<float>(view.introCounter) / 15.0f;
     const int textAlpha = static_cast<int>(r * 255.0f);
-    const std::string& reference = lines[IntroReferenceLine(view.run.stage)];
-    // The panel takes the widest line, so that its frame never runs through a text; a
-    // language whose widest line is wider than the screen has room for is set smaller.
-    const auto widest = std::max_element(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
-        return Width(renderer, a, 0.5f) < Width(renderer, b, 0.5f);
-    });
-    const float scale = renderer.fonts.ScaleToFit(0, *widest, 0.5f, W - 140.0f);
-    float w = 0.0f;
-    for (const std::string& line : lines) w = std::max(w, Width(renderer, line, scale));
-    const float h = Height(renderer, reference, scale);
-    const float width = w + 40.0f;
-    const float room = PanelCaptionRoom(renderer);
-    const float stageOneHeight = static_cast<float>(lines.size() + 2) * (h + 20.0f);
-    const float height = (view.run.stage == 1 ? stageOneHeight : view.run.stage == 13 ? 3 * h + 120 : 4 * h + 80) + 2 * room;
-    // Its bottom row, where "Press Spacebar" stands, stays above the clock's caption.
-    const float iconTop = static_cast<float>(renderer.textures[kClockTexture].imageHeight) + 7.0f;
-    const float x = (W - width) / 2.0f;
-    const float y = std::max((H - height) / 2.0f, ClockCaptionBox(renderer, view.run, iconTop).y1 + 10.0f);
-    DrawPanel(renderer, x, y, width, height, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
+    const HudBox panel = IntroPanelBox(renderer, view.run.stage, lines);
+    const float x = panel.x0, y = panel.y0, room = PanelCaptionRoom(renderer), gap = IntroLineGap(view.run.stage);
+    const float scale = IntroScale(renderer, lines);
+    DrawPanel(renderer, x, y, panel.x1 - x, panel.y1 - y, 5, static_cast<int>(r * 200.0f), 0xFFFFFF);
     const bool titled = view.run.stage >= 7;
     float baseline = y;
     for (size_t i = 0; i < lines.size(); ++i) {
         const float lineHeight = Height(renderer, lines[i], scale);
         if (i == 0)
-            baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + 20.0f;
+            baseline = view.run.stage == 13 ? y + room : y + room + lineHeight + gap;
         else if (titled && i + 1 == lines.size())
-            baseline += 2.0f * lineHeight + 20.0f;
+            baseline += 2.0f * lineHeight + gap;
         else if (view.run.stage == 1 && i == kIntroFirstControlLine)  // a gap between the goal and the controls
-            baseline += 2.0f * Height(renderer, lines[i - 1], scale) + 20.0f;
+            baseline += 2.0f * Height(renderer, lines[i - 1], scale) + gap;
         else
-            baseline += lineHeight + 20.0f;
+            baseline += lineHeight + gap;
         renderer.DrawText(0, lines[i], scale, Centred(renderer, lines[i], scale), baseline, textAlpha, 0, 0, 0);
     }
 }

@@ -80,10 +80,11 @@ public:
     EscapeBanner escapeBanner;
 
     // How strongly a status-bar element (by its name in StatusBarBoxes) is drawn: a third
-    // while the player's head is behind it on screen, full otherwise.
+    // while the player's head, the ring at the feet or a goal arrow is behind it on screen,
+    // full otherwise.
     float Strength(const std::string& element) const;
-    // One frame of every element's fade toward what the head's place asks for.
-    void StepStrengths(const std::vector<HudBox>& boxes, const ScreenSpot& head);
+    // One frame of every element's fade toward what the places of those kept in sight ask for.
+    void StepStrengths(const std::vector<HudBox>& boxes, const std::vector<ScreenSpot>& kept);
 
 private:
     void DrawPendingPoints(const HudView& view);
@@ -114,6 +115,8 @@ bool HeadBehind(const HudBox& box, const ScreenSpot& spot);
 
 // The height of the row a panel keeps free inside its frame for each caption.
 float PanelCaptionRoom(const Renderer& renderer);
+// Where a stage's intro panel stands, for its lines (IntroLines).
+HudBox IntroPanelBox(const Renderer& renderer, int stage, const std::vector<std::string>& lines);
 BannerLayout PlaceBanner(const Renderer& renderer, const StageRun& run, int kind);
 // The chain number's scale, kept small enough to stay inside its window.
 float ChainNumberScale(const Renderer& renderer, const BannerLayout& layout, const std::string& text, float scale);

@@ -12,6 +12,7 @@ constexpr int kSegments = 28;
 constexpr Rgba kPlayerMark{0.25f, 0.95f, 1.0f, 0.95f};
 constexpr Rgba kRim{0.02f, 0.03f, 0.08f, 0.85f};
 constexpr float kTwoPi = 6.28318531f;
+constexpr float kRingOuter = 4.6f;
 constexpr Rgba kHeldGlow{1.0f, 0.97f, 0.6f, 0.45f};
 
 // A flat ring from radius `inner` to `outer` around `centre`, as one triangle strip.
@@ -45,9 +46,10 @@ void Renderer::DrawPlayerMarker(const World& world, const Character& player) {
     device.SetTransform(TransformKind::World, identity);
     device.SetRenderState(RenderState::DepthTest, 0);
     SetMaterialColor(kRim);
-    DrawRing(device, centre, 2.6f, 4.6f);
+    DrawRing(device, centre, 2.6f, kRingOuter);
     SetMaterialColor(kPlayerMark);
     DrawRing(device, centre, 3.1f, 4.1f);
+    pass.marksSeen.push_back(SeenInLayout(centre, kRingOuter));
     device.SetRenderState(RenderState::DepthTest, 1);
     ResetMaterial();
 }

@@ -146,6 +146,10 @@ public:
         return {screenWidth > 0 ? static_cast<float>(layoutRect.width) / static_cast<float>(screenWidth) : 1.0f,
                 screenHeight > 0 ? static_cast<float>(layoutRect.height) / static_cast<float>(screenHeight) : 1.0f};
     }
+    // A sphere of the world as the 2-D layout sees it through the current camera.
+    ScreenSpot SeenInLayout(const Vec3& centre, float radius) const {
+        return SphereOnScreen(centre, radius, camera.view, projection, camera.nearClip, LayoutShareOfScreen());
+    }
     // Once per update, before the camera: every slot's colour follows the scheme blend.
     void UpdateSlotColors();
     Rgba BackdropColor() const;

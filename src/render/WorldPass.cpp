@@ -352,6 +352,7 @@ void Renderer::DrawLateWorld(WorldPassInputs& in) {
     if (in.goalReachable) *in.goalReachable = false;
     pass.exitsMarked = 0;
     pass.markerContrast = 0.0f;
+    pass.marksSeen.clear();
     if (in.mode != StageRun::Playing) return;
     if (in.player) {
         DrawPlayerMarker(world, *in.player);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include "render/CoveredScreen.h"
+#include "render/ScreenSpot.h"
 #include "render/SharedTileFaces.h"
 
 class Character;
@@ -31,6 +32,9 @@ struct WorldPassState {
     // The lowest contrast ratio between an arrow's core and the wall it lies on in the last
     // frame; 0 when none was drawn.
     float markerContrast = 0.0f;
+    // Where the goal arrows and the player's ring were drawn in the last frame, in the 2-D
+    // layout: the status bars give way to them as they do to the player's head.
+    std::vector<ScreenSpot> marksSeen;
     // Loose boxes by distance from the eye, reused every frame.
     std::vector<std::pair<float, int>> boxesByDistance;
 };

@@ -40,6 +40,17 @@ TEST(CommandLine, OptionsAreRead) {
     EXPECT_EQ(b.stage, 0);
     EXPECT_EQ(b.maxFps, -1);
     EXPECT_EQ(Parse({}).fullScreen, -1);
+
+    const CommandLine video = Parse({"--replay", "run.vxr", "--video", "Run.WebM", "--video-size=1920x1080", "--video-fps", "30"});
+    ASSERT_EQ(video.action, CommandLine::Play) << video.error;
+    EXPECT_EQ(video.videoPath, "Run.WebM");
+    EXPECT_EQ(video.videoWidth, 1920);
+    EXPECT_EQ(video.videoHeight, 1080);
+    EXPECT_EQ(video.videoFps, 30);
+    const CommandLine plain = Parse({"--replay", "run.vxr", "--video", "run.mp4"});
+    EXPECT_EQ(plain.videoWidth, 1280);
+    EXPECT_EQ(plain.videoHeight, 720);
+    EXPECT_EQ(plain.videoFps, 60);
 }
 
 TEST(CommandLine, MistakesFailWithAMessage) {
@@ -49,6 +60,11 @@ TEST(CommandLine, MistakesFailWithAMessage) {
         {"--stage", "two"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "12abc"}, {"--max-fps", "-1"}, {"--max-fps", "1001"}, {"--max-fps"}, {"--data"},
         {"--data="}, {"--record"}, {"--help=yes"}, {"--window=1"},
         {"--replay", "a.vxr", "--record", "b.vxr"}, {"--replay", "a.vxr", "--seed", "3"}, {"--replay", "a.vxr", "--stage", "2"},
+        // A video is made of a replay, in a container the encoder knows, at a size YUV pictures can take.
+        {"--video", "a.mp4"}, {"--replay", "a.vxr", "--video", "a.avi"}, {"--replay", "a.vxr", "--video", "mp4"},
+        {"--replay", "a.vxr", "--video", "a.mp4", "--video-size", "1279x720"},
+        {"--replay", "a.vxr", "--video", "a.mp4", "--video-fps", "0"},
+        {"--replay", "a.vxr", "--video", "a.mp4", "--video-fps", "241"},
     };
     for (const auto& words : cases) {
         const CommandLine line = Parse(words);
@@ -63,6 +79,6 @@ TEST(CommandLine, MistakesFailWithAMessage) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--size", "--data", "--stage",
-                               "--record", "--replay", "--seed", "--max-fps"})
+                               "--record", "--replay", "--seed", "--max-fps", "--video", "--video-size", "--video-fps"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -103,7 +103,7 @@ TEST(ReplayList, ListsEveryKeptReplayNewestFirstAndTheOnesItCannotPlayWithTheRea
     EXPECT_EQ(MinutesSeconds(30 * 725), "12:05");
 }
 
-TEST(ReplayList, TheScreenRefusesAnUnplayableReplayWithItsReasonAndHandsAPlayableOneOn) {
+TEST(ReplayList, TheScreenRefusesAnUnplayableReplayWithItsReasonAndHandsAPlayableOneOnToWatchOrSaveAsVideo) {
     TempUserFolder folder;
     HeadlessPlatform devices;
     Game game(devices.Devices());
@@ -125,10 +125,15 @@ TEST(ReplayList, TheScreenRefusesAnUnplayableReplayWithItsReasonAndHandsAPlayabl
     };
     EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Stay);
     EXPECT_NE(screen.message.find("cut short"), std::string::npos) << screen.message;
+    screen.message.clear();
+    EXPECT_EQ(frame(Key::V), ReplaysScreen::Stay) << "no video of a replay that cannot be played";
+    EXPECT_NE(screen.message.find("cut short"), std::string::npos) << screen.message;
     EXPECT_EQ(frame(Key::Down), ReplaysScreen::Stay);
     EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Watch);
     EXPECT_EQ(screen.Selected()->path, "good.vxr");
     EXPECT_EQ(screen.Update(game.input, game.sound, true), ReplaysScreen::Stay) << "no replay inside a replay";
+    EXPECT_EQ(frame(Key::V), ReplaysScreen::SaveVideo);
+    EXPECT_EQ(screen.Update(game.input, game.sound, true), ReplaysScreen::Stay) << "no video made inside a replay";
     EXPECT_EQ(frame(Key::Escape), ReplaysScreen::Leave);
     screen.Open({});
     EXPECT_EQ(frame(Key::Enter), ReplaysScreen::Stay) << "only Escape leaves, however many replays are listed";

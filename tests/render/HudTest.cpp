@@ -79,24 +79,29 @@ TEST(Hud, IntroTextsOfTheStagesThatHaveThem) {
 
 // An element fades to a third within a few frames of the head reaching it (its outline
 // touching the box is enough), holds there, and comes back once the head has gone; the
-// others stay at full strength throughout.
+// others stay at full strength throughout. A goal arrow or the player's ring behind an
+// element fades it the same way, whichever of those kept in sight it is.
 TEST(Hud, ElementsFadeWhileThePlayersHeadIsBehindThem) {
     Hud hud;
     const std::vector<HudBox> boxes = {{"pips", 400, 700, 600, 740}, {"score", 80, 10, 200, 50}};
     ScreenSpot head{true, 500, 690, 12};  // just below the pips, its outline reaching in
-    for (int frame = 0; frame < 5; ++frame) hud.StepStrengths(boxes, head);
+    for (int frame = 0; frame < 5; ++frame) hud.StepStrengths(boxes, {head});
     EXPECT_NEAR(hud.Strength("pips"), 1.0f / 3.0f, 1e-5f);
     EXPECT_EQ(hud.Strength("score"), 1.0f);
-    hud.StepStrengths(boxes, head);
+    hud.StepStrengths(boxes, {head});
     EXPECT_NEAR(hud.Strength("pips"), 1.0f / 3.0f, 1e-5f) << "it holds at a third";
     head.y = 600;  // clear of everything
-    hud.StepStrengths(boxes, head);
+    hud.StepStrengths(boxes, {head});
     EXPECT_GT(hud.Strength("pips"), 1.0f / 3.0f);
     EXPECT_LT(hud.Strength("pips"), 1.0f);
-    for (int frame = 0; frame < 20; ++frame) hud.StepStrengths(boxes, head);
+    for (int frame = 0; frame < 20; ++frame) hud.StepStrengths(boxes, {head});
+    EXPECT_EQ(hud.Strength("pips"), 1.0f);
+    const ScreenSpot arrow{true, 150, 60, 30};  // over the score's lower edge
+    for (int frame = 0; frame < 5; ++frame) hud.StepStrengths(boxes, {arrow, head});
+    EXPECT_NEAR(hud.Strength("score"), 1.0f / 3.0f, 1e-5f);
     EXPECT_EQ(hud.Strength("pips"), 1.0f);
     head = ScreenSpot{false, 500, 720, 12};  // a head out of the view hides nothing
-    hud.StepStrengths(boxes, head);
+    hud.StepStrengths(boxes, {head});
     EXPECT_EQ(hud.Strength("pips"), 1.0f);
     EXPECT_EQ(hud.Strength("unknown"), 1.0f);
 }

@@ -2,7 +2,6 @@
 // back as they are presented: the stage intro panel, the HUD in play, a bomb blast, a
 // score pop-up and a tally. With VORPEX_SCREENSHOT_DIR set, each frame is also kept there
 // as a PNG.
-#include <algorithm>
 #include "PresentationFrames.h"
 #include "rules/Stages.h"
 
@@ -12,10 +11,13 @@ TEST_F(PresentationFrames, StageOneIntroShowsItsWhitePanelInTheMiddle) {
     ASSERT_EQ(game->intro.counter, 15);
     ASSERT_EQ(game->run.mode, StageRun::StageIntro);
     Frame("stage_intro");
-    // The panel over the arena, at 200 of 255 opacity: nearly white around the middle,
-    // wherever its lines of text fall.
-    const auto whitish = [](Rgb c) { return c.Sum() > 3 * 150 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30; };
-    EXPECT_GT(CountPixels(492, 310, 532, 350, whitish), 40 * 40 / 2);
+    const HudView view = game->HudState();
+    const HudBox panel = IntroPanelBox(view.renderer, 1, IntroLines(1, view.controls));
+    // The panel over the arena, at 200 of 255 opacity, left of its centred lines.
+    EXPECT_GT(At(static_cast<int>(panel.x0) + 12, 384).Sum(), 3 * 150);
+    // Its frame runs through none of the status bars (the hint strip waits for play).
+    for (const HudBox& box : ShownStatusBarBoxes(view.renderer, view.run, false))
+        EXPECT_FALSE(Overlap(panel, box)) << box.name;
 }
 
 TEST_F(PresentationFrames, HudInPlayShowsGreenHealthPipsAtTheTop) {
@@ -100,7 +102,9 @@ TEST_F(PresentationFrames, BonusStageCounterFadesInShowingTheEnemiesLeft) {
 TEST_F(PresentationFrames, HintStripIsASolidBlackBandAcrossTheTop) {
     StartPlaying();
     game->run.hintsOn = true;  // a new player: the first hint, how to walk
-    for (int i = 0; i < 12; ++i) {
+    // Once the player has landed: falling in, the ring at its feet passes behind the strip,
+    // which gives way to it for a moment.
+    for (int i = 0; i < 45; ++i) {
         game->Update();
         game->Render();
     }

@@ -61,9 +61,15 @@ TEST_F(ReadabilityFrames, GoalArrowStandsOutOnAGreenWall) {
             }
     BinBodies(game->world);
     ASSERT_TRUE(WayOutAt(game->world, side, 4));
+    // Long enough for the status bars over the arrows to fade.
+    for (int i = 0; i < 5; ++i) game->Render();
     Frame("marker_on_green_wall");
     ASSERT_NE(game->renderer.pass.exitsMarked, 0u);
     EXPECT_GE(game->renderer.pass.markerContrast, 3.0f);
+    // The arrows stand in the middle of the top edge, where the health label and the pips
+    // are: those give way to them, the score in its corner does not.
+    EXPECT_LT(game->hud.Strength("health label"), 0.5f);
+    EXPECT_EQ(game->hud.Strength("score"), 1.0f);
     // The arrow's upper half stands against the sky over the wall top, clear of the pile.
     const float across = side % 2 == 0 ? -33.0f : 33.0f, along = side < 2 ? exit.z : exit.x;
     const Vec3 upper = side < 2 ? Vec3(across, -13.5f, along) : Vec3(along, -13.5f, across);

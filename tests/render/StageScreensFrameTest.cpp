@@ -265,7 +265,8 @@ TEST_P(WaitingTexts, PromptsAreTallEnoughAndStandOutFromTheirBand) {
 TEST_P(WaitingTexts, HintStripTextIsTallEnough) {
     StartPlaying();
     game->run.hintsOn = true;  // the first hint, how to walk
-    for (int i = 0; i < 12; ++i) {
+    // Once the player has landed: the strip gives way to the ring of a player falling in.
+    for (int i = 0; i < 45; ++i) {
         game->Update();
         game->Render();
     }

@@ -1,5 +1,5 @@
 // Stage 1 played through by the autoplay bot: a player who fights and piles the defeated
-// against a wall gets out of the box well inside the par time, and the same seed plays the
+// against a wall gets out of the box well inside the par time, by an arrow that stands out, and the same seed plays the
 // same game again. Frames are counted, never the clock.
 #include <gtest/gtest.h>
 #include "StagePlay.h"
@@ -26,6 +26,9 @@ TEST(Autoplay, StageOneIsWonBeforeParAndReplaysExactly) {
     EXPECT_EQ(first.outcome, RunResult::Won);
     EXPECT_LT(first.frames, StageSetupOf(1).timeLimit);
     EXPECT_GT(first.health, 0);
+    // It got out under an arrow, which stood out from its wall; no pop-up covered another.
+    EXPECT_GE(first.readability.markerContrast, 3.0f);
+    EXPECT_EQ(first.readability.overlapFrames, 0);
 
     const RunResult again = PlayStageOne(7);
     EXPECT_EQ(again.frames, first.frames);

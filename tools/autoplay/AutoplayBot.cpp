@@ -51,7 +51,10 @@ AutoplayBot::AutoplayBot(BotStyle chosen) : style(chosen) {
         pileSpot = Vec3(1.0f - kArenaEdge, 0.0f, 1.0f - kArenaEdge);
         throwWay = Normalize(Vec3(-1.0f, 0.0f, -1.0f));
     } else {
-        pileSpot = Vec3(0.0f, 0.0f, 1.0f - kArenaEdge);
+        // The middle of a stretch that carries an arrow: a pile heaped on the line between
+        // two stretches can rise above the wall top with the middle half of neither high
+        // enough for its arrow, and the bot would walk out by it with no arrow ever shown.
+        pileSpot = Vec3(ExitSpot(2, 4).x, 0.0f, 1.0f - kArenaEdge);
         throwWay = Vec3(0.0f, 0.0f, -1.0f);
     }
 }

@@ -13,7 +13,8 @@ struct BotStyle {
     // Brawler: punches most enemies where they stand, from the side away from the pile, and
     // carries one in three to the pile. Carrier: grabs every enemy and carries it there.
     enum Play { Brawler, Carrier } play = Brawler;
-    // The pile spot: the middle of the -z wall, or the corner of the -x and -z walls.
+    // The pile spot: by the -z wall, in the middle of the arrow's stretch left of the wall's
+    // middle, or the corner of the -x and -z walls.
     enum Site { Wall, Corner } site = Wall;
 };
 
