@@ -17,7 +17,8 @@ float TextWidth(const Renderer& renderer, const std::string& text, float scale) 
     return width;
 }
 
-void Centred(Renderer& renderer, const std::string& text, float scale, float y, int r, int g, int b) {
+void Centred(Renderer& renderer, const std::string& text, float wanted, float y, int r, int g, int b) {
+    const float scale = renderer.fonts.ScaleToFit(0, text, wanted, kWidth - 40.0f);
     renderer.DrawText(0, text, scale, (kWidth - TextWidth(renderer, text, scale)) * 0.5f, y, 255, r, g, b);
 }
 
