@@ -243,7 +243,7 @@ TEST(ConfigFile, AFifoADeviceOrAFolderIsRefusedByNameWithoutBlocking) {
         const char* message;
     } cases[] = {
         {"FIFO", [] { mkfifo("config/GFXConfig.dat", 0644); }, "config/GFXConfig.dat is a FIFO"},
-        {"device", [] { symlink("/dev/zero", "config/GFXConfig.dat"); }, "config/GFXConfig.dat is a device"},
+        {"device", [] { ASSERT_EQ(symlink("/dev/zero", "config/GFXConfig.dat"), 0); }, "config/GFXConfig.dat is a device"},
         {"folder", [] { mkdir("config/GFXConfig.dat", 0755); }, "config/GFXConfig.dat is a folder"},
     };
     for (const auto& c : cases) {

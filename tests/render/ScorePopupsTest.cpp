@@ -33,7 +33,9 @@ TEST_F(ScorePopupsTest, PopupShowsUntilAge39AndWaitsWhilePaused) {
     int shownDraws = 0;
     for (int frame = 0; frame < 60 && !popups.scorePopups.empty(); ++frame) {
         popups.DrawScorePopups(renderer, frame >= 10 && frame < 20);
-        if (frame >= 10 && frame < 20) EXPECT_EQ(popups.scorePopups[0].age, 10);
+        if (frame >= 10 && frame < 20) {
+            EXPECT_EQ(popups.scorePopups[0].age, 10);
+        }
         shownDraws += !popups.placed.empty() && popups.placed[0].shown;
     }
     EXPECT_EQ(shownDraws, 39 + 10);
@@ -96,7 +98,9 @@ TEST(PopupLayout, ACrowdStacksAndMergesWithoutOverlapOrLostPoints) {
             EXPECT_TRUE(Inside(placed[i].box));
             EXPECT_FALSE(Overlap(placed[i].box, bars[0])) << i;
             for (size_t j = i + 1; j < placed.size(); ++j)
-                if (placed[j].shown) EXPECT_FALSE(Overlap(placed[i].box, placed[j].box)) << i << " " << j;
+                if (placed[j].shown) {
+                    EXPECT_FALSE(Overlap(placed[i].box, placed[j].box)) << i << " " << j;
+                }
         }
         EXPECT_EQ(shownTotal, total) << y;
     }
