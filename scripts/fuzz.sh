@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-60}
 build=${VORPEX_SANITIZE_BUILD:-build-sanitize}
+# Absolute: the settings target works in a folder of its own, and libFuzzer writes the corpus
+# and findings after the target has moved there.
+case "$build" in /*) ;; *) build=$root/$build ;; esac
 
 targets=(config_section stage_script model animation colour_scheme special_colours credits sphere_mesh
          high_scores picture sound)
