@@ -225,6 +225,15 @@ Replay RecordedRun(const PlayerFolders& folders, int walk) {
 }
 }  // namespace
 
+namespace {
+// A viewer of a run's replay opens on the run's first frame: its stage intro.
+void ExpectShownFromTheStageIntro(const ReplayViewer& viewer, const Replay& run) {
+    EXPECT_EQ(viewer.Position(), run.runStart);
+    EXPECT_EQ(viewer.Shown().frontEnd.state, InGame);
+    EXPECT_EQ(viewer.Shown().run.mode, StageRun::StageIntro);
+}
+}  // namespace
+
 TEST(RunReplay, ARunIsKeptOnItsOwnAndShownFromItsStageIntroToTheEndAsRecorded) {
     PlayerFolders folders;
     const Replay run = RecordedRun(folders, 60);
@@ -240,9 +249,7 @@ TEST(RunReplay, ARunIsKeptOnItsOwnAndShownFromItsStageIntroToTheEndAsRecorded) {
 
     HeadlessPlatform devices;
     ReplayViewer viewer(devices.Devices(), run);
-    EXPECT_EQ(viewer.Position(), run.runStart);
-    EXPECT_EQ(viewer.Shown().frontEnd.state, InGame);
-    EXPECT_EQ(viewer.Shown().run.mode, StageRun::StageIntro);
+    ExpectShownFromTheStageIntro(viewer, run);
     EXPECT_EQ(viewer.Bar().progress, 0.0f);
     for (int pass = 0; pass < 5000 && !viewer.Bar().ended; ++pass) viewer.Pass();
     EXPECT_TRUE(viewer.Bar().ended);
@@ -291,9 +298,7 @@ TEST(RunReplay, AHighScoreReplayIsItsRunsAloneAndStartsAtTheStageIntro) {
     EXPECT_EQ(run.runStage, 1);
     HeadlessPlatform devices;
     ReplayViewer viewer(devices.Devices(), run);
-    EXPECT_EQ(viewer.Position(), run.runStart);
-    EXPECT_EQ(viewer.Shown().frontEnd.state, InGame);
-    EXPECT_EQ(viewer.Shown().run.mode, StageRun::StageIntro);
+    ExpectShownFromTheStageIntro(viewer, run);
 }
 
 TEST(ReplayViewer, JumpsAndSpeedsLandOnTheExactFrameAndTheEndStillHolds) {
